@@ -1,0 +1,197 @@
+#include "platform/Content.h"
+
+#include <algorithm>
+
+#include "platform/ContentReader.h"
+
+namespace fr {
+
+namespace fs = std::filesystem;
+
+bool ProjectSettings::HasTag(std::string_view tag) const {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+int ProjectSettings::LayerIndex(std::string_view name) const {
+  const auto it = std::find(layers.begin(), layers.end(), name);
+  return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
+}
+
+GameObject* StoredTree::NewObject(std::string name) {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr)));
+  return objects_.back().get();
+}
+
+Content::Content(fs::path root) : root_(std::move(root)) {}
+
+Content::~Content() = default;
+
+std::string Content::Describe(const fs::path& relative) const { return (root_ / relative).string(); }
+
+namespace {
+
+std::vector<std::string> StringList(const Json& json, const std::string& key, const std::string& file) {
+  std::vector<std::string> out;
+  const std::string pointer = "/" + key;
+  if (!json.contains(key)) return out;
+  if (!json[key].is_array()) throw ContentError(file, pointer, "expected a list of names");
+  for (std::size_t i = 0; i < json[key].size(); ++i) {
+    const Json& item = json[key][i];
+    if (!item.is_string() || item.get<std::string>().empty()) {
+      throw ContentError(file, pointer + "/" + std::to_string(i), "expected a non-empty name");
+    }
+    out.push_back(item.get<std::string>());
+  }
+  return out;
+}
+
+// Template paths are relative, in forward slashes, with no way out of the templates folder.
+bool SafeRelativePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Content::LoadProject() {
+  const std::string file = Describe("project.json");
+  const Json json = ContentReader::Parse(root_ / "project.json", file);
+  if (!json.is_object()) throw ContentError(file, "", "expected an object with \"tags\" and \"layers\"");
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    if (it.key() != "tags" && it.key() != "layers") {
+      throw ContentError(file, "/" + it.key(), "unknown field \"" + it.key() + "\" (its fields: layers, tags)");
+    }
+  }
+  project_.tags = StringList(json, "tags", file);
+  project_.layers = StringList(json, "layers", file);
+  if (!project_.HasTag("Untagged")) project_.tags.insert(project_.tags.begin(), "Untagged");
+  if (project_.LayerIndex("Default") < 0) project_.layers.insert(project_.layers.begin(), "Default");
+  if (project_.layers.size() > 32) throw ContentError(file, "/layers", "at most 32 layers can be declared");
+}
+
+void Content::LoadAll() {
+  LoadProject();
+  const fs::path templates = root_ / "templates";
+  if (fs::is_directory(templates)) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(templates)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      fs::path relative = fs::relative(entry.path(), templates);
+      relative.replace_extension();
+      paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) Template(path);
+  }
+  LoadScenes();
+}
+
+void Content::LoadScenes() {
+  const std::string listFile = Describe("scenes/scenes.json");
+  const Json list = ContentReader::Parse(root_ / "scenes" / "scenes.json", listFile);
+  if (!list.is_array() || list.empty()) throw ContentError(listFile, "", "expected a list of scene names in build order");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string pointer = "/" + std::to_string(i);
+    if (!list[i].is_string() || !SafeRelativePath(list[i].get<std::string>())) {
+      throw ContentError(listFile, pointer, "expected a scene name");
+    }
+    const std::string name = list[i].get<std::string>();
+    if (FindSceneByName(name)) throw ContentError(listFile, pointer, "the scene \"" + name + "\" is listed twice");
+    const std::string file = Describe(fs::path("scenes") / (name + ".json"));
+    const Json json = ContentReader::Parse(root_ / "scenes" / (name + ".json"), file);
+    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+      throw ContentError(file, "", "expected {\"objects\": [ ... ]}");
+    }
+    for (auto it = json.begin(); it != json.end(); ++it) {
+      if (it.key() != "objects") throw ContentError(file, "/" + it.key(), "unknown field \"" + it.key() + "\" (its fields: objects)");
+    }
+    auto scene = std::make_unique<SceneDefinition>();
+    scene->name = name;
+    scene->buildIndex = static_cast<int>(i);
+    ContentReader reader(*this, file);
+    const Json& objects = json["objects"];
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+      scene->tree.AddRoot(reader.BuildObject(objects[k], "/objects/" + std::to_string(k), scene->tree, nullptr));
+    }
+    reader.LoadFields();
+    scenes_.push_back(std::move(scene));
+  }
+}
+
+GameObject* Content::Template(std::string_view path) {
+  if (const auto it = templates_.find(path); it != templates_.end()) {
+    return it->second->tree.roots().empty() ? nullptr : it->second->tree.roots().front();
+  }
+  if (root_.empty() || !SafeRelativePath(path)) return nullptr;
+  const fs::path relative = fs::path("templates") / (std::string(path) + ".json");
+  if (!fs::is_regular_file(root_ / relative)) return nullptr;
+  const std::string file = Describe(relative);
+  const Json json = ContentReader::Parse(root_ / relative, file);
+  auto entry = std::make_unique<TemplateEntry>();
+  entry->path = std::string(path);
+  ContentReader reader(*this, file);
+  GameObject* root = reader.BuildObject(json, "", entry->tree, nullptr);
+  entry->tree.AddRoot(root);
+  // Registered before its fields load, so templates that refer to each other resolve.
+  TemplateEntry& stored = *entry;
+  templates_.emplace(stored.path, std::move(entry));
+  try {
+    reader.LoadFields();
+  } catch (...) {
+    templates_.erase(stored.path);
+    throw;
+  }
+  return root;
+}
+
+std::vector<GameObject*> Content::TemplatesIn(std::string_view folder) {
+  std::vector<GameObject*> out;
+  if (root_.empty() || !SafeRelativePath(folder)) return out;
+  const fs::path dir = root_ / "templates" / std::string(folder);
+  if (!fs::is_directory(dir)) return out;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    if (GameObject* t = Template(std::string(folder) + "/" + name)) out.push_back(t);
+  }
+  return out;
+}
+
+std::string Content::TemplatePathOf(const GameObject* root) const {
+  for (const auto& [path, entry] : templates_) {
+    if (!entry->tree.roots().empty() && entry->tree.roots().front() == root) return path;
+  }
+  return {};
+}
+
+const SceneDefinition* Content::FindSceneByName(std::string_view name) const {
+  for (const auto& s : scenes_) {
+    if (s->name == name) return s.get();
+  }
+  return nullptr;
+}
+
+const SceneDefinition* Content::FindSceneByIndex(int index) const {
+  if (index < 0 || index >= sceneCount()) return nullptr;
+  return scenes_[static_cast<std::size_t>(index)].get();
+}
+
+const SceneDefinition* Content::FindScene(const std::string& nameOrIndex) const {
+  if (const SceneDefinition* byName = FindSceneByName(nameOrIndex)) return byName;
+  if (!nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string::npos && nameOrIndex.size() < 9) {
+    return FindSceneByIndex(std::stoi(nameOrIndex));
+  }
+  return nullptr;
+}
+
+}  // namespace fr

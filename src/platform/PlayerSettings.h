@@ -1,0 +1,55 @@
+#pragma once
+// The player's stored settings: ints, floats and strings by key, kept as settings.json in the config
+// folder. Writes go to a temporary file that is renamed over the old one, so a crash never leaves half a
+// file. A file that does not parse is moved aside as settings.json.bad, reported once, and defaults are used.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fr {
+
+class SettingsStore {
+ public:
+  // `folder` empty: the default, $XDG_CONFIG_HOME/fiverows or ~/.config/fiverows.
+  explicit SettingsStore(std::filesystem::path folder);
+  static std::filesystem::path DefaultFolder();
+
+  void Load();
+  // False, with an error logged, when the file could not be written; the values stay in memory.
+  bool Save();
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  bool HasKey(const std::string& key) const { return values_.contains(key); }
+  int GetInt(const std::string& key, int fallback) const;
+  float GetFloat(const std::string& key, float fallback) const;
+  std::string GetString(const std::string& key, const std::string& fallback) const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+ private:
+  std::filesystem::path file_;
+  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  bool dirty_ = false;
+};
+
+// The current engine's settings, as game code reads them. A key stored as another kind reads as the
+// fallback.
+class PlayerSettings {
+ public:
+  static bool HasKey(const std::string& key);
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static void Save();
+};
+
+}  // namespace fr

@@ -1,1 +1,154 @@
-int main() { return 0; }
+// fiverows: the game. Headless runs (tests, benchmarks, the bot) end with one JSON summary line on stdout.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Log.h"
+#include "platform/SceneDump.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  bool headless = false;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  int fps = 60;
+  std::string scene = "0";
+  std::string content;
+  std::string configDir;
+  std::string input;
+  std::string dump;
+  std::string logLevel = "info";
+  std::string logFile;
+};
+
+// The installed content (<prefix>/share/fiverows/content beside <prefix>/bin) or else the source tree's.
+fs::path DefaultContent(const char* argv0) {
+  std::error_code ec;
+  const fs::path exe = fs::canonical("/proc/self/exe", ec);
+  const fs::path base = ec ? fs::path(argv0).parent_path() : exe.parent_path();
+  const fs::path installed = base / ".." / "share" / "fiverows" / "content";
+  if (fs::is_directory(installed)) return installed;
+  return FIVEROWS_CONTENT_DIR;
+}
+
+int Run(const Options& o, const char* argv0) {
+  fr::LogLevel level = fr::LogLevel::Info;
+  fr::Log::ParseLevel(o.logLevel, level);
+  fr::Log::Configure(level, o.logFile);
+
+  if (!o.headless) {
+    std::cerr << "fiverows: this build has no window yet; run it with --headless\n";
+    return 1;
+  }
+
+  const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
+  if (!o.seed) fr::Log::Info("seed {0}", seed);
+
+  fr::InputScript script;
+  if (!o.input.empty()) {
+    try {
+      script = fr::InputScript::Load(o.input);
+    } catch (const std::exception& e) {
+      std::cerr << "fiverows: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  fr::HeadlessBackend backend(std::move(script));
+  fr::EngineConfig config;
+  config.contentDir = o.content.empty() ? DefaultContent(argv0) : fs::path(o.content);
+  config.configDir = o.configDir;
+  config.seed = seed;
+  fr::Engine engine(backend, config);
+  try {
+    engine.LoadContent();
+  } catch (const fr::ContentError& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  if (!engine.LoadSceneNow(o.scene)) {
+    std::cerr << "fiverows: there is no scene \"" << o.scene << "\"\n";
+    return 1;
+  }
+
+  const double frameTime = 1.0 / o.fps;
+  std::string exit = "quit";
+  std::uint64_t frames = 0;
+  while (true) {
+    if (o.frames && frames >= *o.frames) {
+      exit = "frames";
+      break;
+    }
+    if (o.seconds && engine.clock().time() >= *o.seconds - 1e-9) {
+      exit = "seconds";
+      break;
+    }
+    engine.Frame(frameTime);
+    ++frames;
+    if (engine.quitRequested()) break;
+  }
+  engine.Shutdown();
+
+  if (!o.dump.empty()) {
+    std::ofstream out(o.dump, std::ios::binary | std::ios::trunc);
+    out << fr::DumpScene(engine).dump(1) << "\n";
+    if (!out) {
+      std::cerr << "fiverows: the dump could not be written to " << o.dump << "\n";
+      return 1;
+    }
+  }
+  const nlohmann::ordered_json summary = {{"frames", frames},
+                                          {"gameSeconds", std::round(engine.clock().time() * 1e6) / 1e6},
+                                          {"seed", seed},
+                                          {"scene", engine.scene().name},
+                                          {"exit", exit}};
+  std::cout << summary.dump() << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"Five Rows: a lane-defence auto-battler. Plants fight the zombies of five rows on their own;\n"
+               "you run the sun economy, the shop, the bench and the field."};
+  app.add_flag("--headless", o.headless, "No window and no sound device; frames advance at a fixed time step");
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers (default: from the clock, then logged)");
+  app.add_option("--frames", o.frames, "Stop after this many frames");
+  app.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
+  app.add_option("--fps", o.fps, "Frame rate of a headless run (fixed frame time)")->capture_default_str()->check(CLI::Range(1, 1000));
+  app.add_option("--scene", o.scene, "Scene to start, by name or build index")->capture_default_str();
+  app.add_option("--content", o.content, "Content folder (default: the installed or source content/)");
+  app.add_option("--config-dir", o.configDir, "Folder of settings.json (default: $XDG_CONFIG_HOME/fiverows)");
+  app.add_option("--input", o.input, "JSON file of timed input events to play")->check(CLI::ExistingFile);
+  app.add_option("--dump", o.dump, "Write the whole live scene as JSON to this file at the end");
+  app.add_option("--log-level", o.logLevel, "Lowest level written: info, warning or error")->capture_default_str()
+      ->check(CLI::IsMember({"info", "warning", "error"}));
+  app.add_option("--log-file", o.logFile, "Also write the log to this file");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 1;
+  }
+  try {
+    return Run(o, argv[0]);
+  } catch (const std::exception& e) {
+    std::cerr << "fiverows: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -109,8 +109,8 @@ void Engine::Frame(double unscaledDelta) {
 
   scene_->RunPendingStarts();
   scene_->TickUpdate();
-  routines_.ResumeDue(clock_.frameCount(), clock_.time(), clock_.unscaledTime());
-  invokes_.RunDue(clock_.frameCount(), clock_.time());
+  routines_.ResumeDue(clock_.frameStamp(), clock_.time(), clock_.unscaledTime());
+  invokes_.RunDue(clock_.frameStamp(), clock_.time());
   scene_->TickLateUpdate();
 
   scene_->ProcessDestroyQueue(clock_.time());

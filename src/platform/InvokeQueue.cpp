@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
-#include "platform/Time.h"
+#include "platform/Engine.h"
 
 namespace fr {
 
 void InvokeQueue::Add(Behaviour* owner, std::function<void()> call, std::string method, float delay, float interval) {
   entries_.push_back(Entry{Ref<Behaviour>(owner), std::move(call), std::move(method),
-                           Time::timeAsDouble() + std::max(delay, 0.0f), interval, Time::frameCount(), false});
+                           Time::timeAsDouble() + std::max(delay, 0.0f), interval,
+                           Engine::Current().clock().frameStamp(), false});
 }
 
 void InvokeQueue::Cancel(const Behaviour* owner, const std::string& method) {

@@ -14,7 +14,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
   state->wait = kind;
   state->until = until;
   state->predicate = std::move(predicate);
-  state->suspendedFrame = Time::frameCount();
+  state->suspendedFrame = Engine::Current().clock().frameStamp();
 }
 
 std::coroutine_handle<> NestedAwaiter::await_suspend(std::coroutine_handle<> parent) noexcept {

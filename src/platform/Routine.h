@@ -84,7 +84,7 @@ struct RoutineState {
   WaitKind wait = WaitKind::NextFrame;
   double until = 0.0;
   std::function<bool()> predicate;
-  std::uint64_t suspendedFrame = 0;
+  std::uint64_t suspendedFrame = 0;  // the clock's frame stamp when it last suspended
   bool running = false;
   bool finished = false;
 };

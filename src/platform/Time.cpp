@@ -7,6 +7,7 @@
 namespace fr {
 
 void Clock::BeginFrame(double unscaledDelta) {
+  ++frameStamp_;
   unscaledDeltaTime_ = std::max(unscaledDelta, 0.0);
   unscaledTime_ += unscaledDeltaTime_;
   deltaTime_ = std::min(unscaledDeltaTime_, kMaximumDeltaTime) * timeScale_;

@@ -26,6 +26,9 @@ class Clock {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
   std::uint64_t frameCount() const { return frameCount_; }
+  // Counts frames begun: between frames it still names the last one, so something that waits "until a
+  // later frame" from outside any frame (set-up, start-up) is due in the very next one.
+  std::uint64_t frameStamp() const { return frameStamp_; }
   bool inFixedStep() const { return inFixedStep_; }
 
  private:
@@ -37,6 +40,7 @@ class Clock {
   double accumulator_ = 0.0;
   float timeScale_ = 1.0f;
   std::uint64_t frameCount_ = 0;
+  std::uint64_t frameStamp_ = 0;
   bool inFixedStep_ = false;
 };
 

@@ -1,0 +1,104 @@
+#include "support/EngineFixture.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+namespace fr::test {
+
+std::filesystem::path MakeTempDir(const std::string& prefix) {
+  static std::atomic<int> counter{0};
+  const auto dir = std::filesystem::temp_directory_path() /
+                   (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+EngineFixture::EngineFixture() : configDir_(MakeTempDir("fiverows-config")) { Restart(); }
+
+EngineFixture::~EngineFixture() {
+  engine_.reset();
+  std::filesystem::remove_all(configDir_);
+}
+
+void EngineFixture::Restart(const std::filesystem::path& content) {
+  engine_.reset();
+  backend = HeadlessBackend();
+  EngineConfig config;
+  config.contentDir = content;
+  config.configDir = configDir_;
+  config.seed = 1;
+  engine_ = std::make_unique<Engine>(backend, config);
+  if (!content.empty()) engine_->LoadContent();
+}
+
+void EngineFixture::Step(int frames, double frameTime) {
+  for (int i = 0; i < frames; ++i) engine_->Frame(frameTime);
+}
+
+void EngineFixture::AdvanceSeconds(double seconds) {
+  const double end = engine_->clock().time() + seconds - 1e-9;
+  int guard = 0;
+  while (engine_->clock().time() < end && guard++ < 1000000) Step();
+}
+
+GameObject* EngineFixture::Make(const std::string& name, GameObject* parent) {
+  GameObject* object = GameObject::Create(name);
+  if (parent) object->transform()->SetParent(parent->transform(), false);
+  return object;
+}
+
+void EngineFixture::Inject(InputScript::Event e) {
+  e.frame = engine_->clock().frameCount();
+  backend.script().Add(e);
+}
+
+void EngineFixture::PressKey(KeyCode key) {
+  InputScript::Event e;
+  e.kind = InputScript::Event::Kind::KeyDown;
+  e.key = key;
+  Inject(e);
+}
+
+void EngineFixture::ReleaseKey(KeyCode key) {
+  InputScript::Event e;
+  e.kind = InputScript::Event::Kind::KeyUp;
+  e.key = key;
+  Inject(e);
+}
+
+void EngineFixture::MouseMove(Vector2 position) {
+  InputScript::Event e;
+  e.kind = InputScript::Event::Kind::MouseMove;
+  e.position = position;
+  Inject(e);
+}
+
+void EngineFixture::MouseDown(int button, Vector2 position) {
+  InputScript::Event e;
+  e.kind = InputScript::Event::Kind::MouseDown;
+  e.button = button;
+  e.position = position;
+  Inject(e);
+}
+
+void EngineFixture::MouseUp(int button, Vector2 position) {
+  InputScript::Event e;
+  e.kind = InputScript::Event::Kind::MouseUp;
+  e.button = button;
+  e.position = position;
+  Inject(e);
+}
+
+TempContent::TempContent() : path_(MakeTempDir("fiverows-content")) {}
+
+TempContent::~TempContent() { std::filesystem::remove_all(path_); }
+
+void TempContent::Write(const std::string& relative, const std::string& text) const {
+  const auto file = path_ / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace fr::test

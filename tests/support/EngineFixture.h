@@ -1,0 +1,71 @@
+#pragma once
+// A small headless world for tests: fixed 1/60 s frames, seed 1, captured log, a private config folder,
+// and input injected into the frame that runs next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace fr::test {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  EngineFixture();
+  ~EngineFixture() override;
+
+  Engine& engine() { return *engine_; }
+  Scene& scene() { return engine_->scene(); }
+  const std::filesystem::path& configDir() const { return configDir_; }
+
+  // Replaces the engine, keeping the config folder; optionally with a content folder loaded.
+  void Restart(const std::filesystem::path& content = {});
+
+  void Step(int frames = 1, double frameTime = kFrame);
+  // Advances frames until at least `seconds` more game seconds have passed.
+  void AdvanceSeconds(double seconds);
+
+  GameObject* Make(const std::string& name, GameObject* parent = nullptr);
+  template <class T>
+  T* Add(GameObject* object) {
+    return object->AddComponent<T>();
+  }
+
+  // Input for the next frame.
+  void PressKey(KeyCode key);
+  void ReleaseKey(KeyCode key);
+  void MouseMove(Vector2 position);
+  void MouseDown(int button, Vector2 position);
+  void MouseUp(int button, Vector2 position);
+
+  LogCapture log;
+  HeadlessBackend backend;
+
+ private:
+  void Inject(InputScript::Event e);
+  std::filesystem::path configDir_;
+  std::unique_ptr<Engine> engine_;
+};
+
+// A folder holding the given files (relative path -> text), removed with the object.
+class TempContent {
+ public:
+  TempContent();
+  ~TempContent();
+  void Write(const std::string& relative, const std::string& text) const;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::filesystem::path MakeTempDir(const std::string& prefix);
+
+}  // namespace fr::test

@@ -20,7 +20,7 @@ Engine::Engine(Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),
       previous_(CurrentEngine()),
-      content_(std::make_unique<Content>(config_.contentDir)),
+      content_(std::make_unique<Content>(std::filesystem::path())),
       settings_(config_.configDir) {
   CurrentEngine() = this;
   Random::InitState(config_.seed);

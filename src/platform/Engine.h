@@ -40,7 +40,8 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
-  // Reads and checks the whole content folder; throws ContentError and leaves nothing loaded on failure.
+  // Reads and checks the whole content folder; throws ContentError and keeps the content it had (none
+  // before the first load) on failure.
   void LoadContent();
   // Replaces the live scene with a content scene now (start-up); false when there is no such scene.
   bool LoadSceneNow(const std::string& nameOrIndex);

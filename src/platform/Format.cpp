@@ -36,7 +36,7 @@ std::string General(double v, int maxDigits, bool asFloat) {
   int exp = 0;
   ShortestDigits(std::fabs(v), maxDigits, asFloat, digits, exp);
   const int n = static_cast<int>(digits.size());
-  if (exp >= -5 && exp < maxDigits) {
+  if (exp > -5 && exp < maxDigits) {
     if (exp < 0) {
       out += "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
     } else if (n <= exp + 1) {

@@ -38,9 +38,11 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(bits % span));
 }
 
-float Random::value() {
-  return static_cast<float>(static_cast<double>(NextBits()) / std::numeric_limits<std::uint32_t>::max());
+float Random::UnitFromBits(std::uint32_t bits) {
+  return static_cast<float>(static_cast<double>(bits) / std::numeric_limits<std::uint32_t>::max());
 }
+
+float Random::value() { return UnitFromBits(NextBits()); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   const float t = value();

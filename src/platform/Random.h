@@ -17,6 +17,8 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   // Uniform float in [0, 1], both ends included.
   static float value();
+  // The mapping value() uses: 0 gives 0 and the largest 32-bit value gives exactly 1.
+  static float UnitFromBits(std::uint32_t bits);
 
  private:
   static std::uint32_t NextBits();

@@ -1,0 +1,120 @@
+// What the engine costs per frame: behaviour ticks, routine resumes, template copies, content loading.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/HeadlessBackend.h"
+#include "platform/Resources.h"
+#include "platform/TypeRegistry.h"
+#include "platform/World.h"
+
+namespace fr::bench {
+namespace {
+
+class Ticker : public Behaviour {
+  FR_COMPONENT(Ticker)
+ public:
+  int ticks = 0;
+  void Update() override { ++ticks; }
+};
+FR_REGISTER_COMPONENT(Ticker);
+
+class Waiter : public Behaviour {
+  FR_COMPONENT(Waiter)
+ public:
+  Routine Loop() {
+    while (true) co_await NextFrame{};
+  }
+};
+FR_REGISTER_COMPONENT(Waiter);
+
+class Stats : public Behaviour {
+  FR_COMPONENT(Stats)
+ public:
+  int health = 100;
+  float speed = 1.0f;
+  std::string label = "x";
+  Ref<GameObject> target;
+  std::vector<int> table{1, 2, 3, 4};
+  void Fields(FieldVisitor& v) override {
+    Field(v, "health", health);
+    Field(v, "speed", speed);
+    Field(v, "label", label);
+    Field(v, "target", target);
+    Field(v, "table", table);
+  }
+};
+FR_REGISTER_COMPONENT(Stats);
+
+struct World {
+  HeadlessBackend backend;
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+};
+
+void FrameDispatch(benchmark::State& state) {
+  World w;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) GameObject::Create("t")->AddComponent<Ticker>();
+  w.engine.Frame(1.0 / 60.0);
+  for (auto _ : state) w.engine.scene().TickUpdate();
+  state.counters["per_behaviour"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameDispatch)->Arg(2500);
+
+void WholeFrame(benchmark::State& state) {
+  World w;
+  for (int i = 0; i < 2500; ++i) GameObject::Create("t")->AddComponent<Ticker>();
+  for (auto _ : state) w.engine.Frame(1.0 / 60.0);
+}
+BENCHMARK(WholeFrame);
+
+void RoutineResume(benchmark::State& state) {
+  World w;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    auto* waiter = GameObject::Create("w")->AddComponent<Waiter>();
+    waiter->StartCoroutine(waiter->Loop());
+  }
+  std::uint64_t stamp = 1;
+  w.engine.Frame(1.0 / 60.0);
+  for (auto _ : state) {
+    // Resumes every routine once, as the frame's routine phase does.
+    w.engine.routines().ResumeDue(++stamp + 1, 0.0, 0.0);
+  }
+  state.counters["per_resume"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(RoutineResume)->Arg(1000);
+
+void InstantiateTemplate(benchmark::State& state) {
+  World w;
+  GameObject* root = GameObject::Create("Unit");
+  root->AddComponent<Stats>()->target.Reset(root);
+  for (int i = 1; i < 20; ++i) {
+    GameObject* child = GameObject::Create("part");
+    child->transform()->SetParent(root->transform(), false);
+    child->AddComponent<Stats>()->target.Reset(root);
+  }
+  int made = 0;
+  for (auto _ : state) {
+    Destroy(Instantiate(root));
+    if (++made % 64 == 0) w.engine.Frame(1.0 / 60.0);  // the destroyed copies go at the end of a frame
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(InstantiateTemplate);
+
+void LoadContentFolder(benchmark::State& state) {
+  for (auto _ : state) {
+    Content content{FIVEROWS_CONTENT_DIR};
+    content.LoadAll();
+    benchmark::DoNotOptimize(content.sceneCount());
+  }
+}
+BENCHMARK(LoadContentFolder);
+
+}  // namespace
+}  // namespace fr::bench
+
+BENCHMARK_MAIN();

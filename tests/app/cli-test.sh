@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# End-to-end checks of the fiverows executable: summary line, dump, exit codes, content errors, settings.
+# Usage: cli-test.sh FIVEROWS_BINARY CONTENT_DIR
+set -u
+bin=$1
+content=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+run() {  # run EXPECTED_CODE ARGS... ; leaves stdout in $work/out, stderr in $work/err
+  local want=$1
+  shift
+  "$bin" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "fiverows $* exited $got, expected $want; stderr: $(cat "$work/err")"
+}
+
+# A normal run prints the summary as its last line and writes the dump.
+run 0 --headless --frames 120 --seed 5 --content "$content" --config-dir "$work/cfg" --dump "$work/dump.json"
+last=$(tail -n 1 "$work/out")
+for want in '"frames":120' '"seed":5' '"scene":"Battle"' '"exit":"frames"' '"gameSeconds":2'; do
+  case "$last" in *"$want"*) ;; *) fail "summary line lacks $want: $last" ;; esac
+done
+grep -q '"objects"' "$work/dump.json" || fail "the dump has no objects"
+grep -q '"path": "/GameManager"' "$work/dump.json" || fail "the dump lacks the GameManager's path"
+
+run 0 --headless --seconds 1.5 --fps 30 --seed 1 --content "$content" --config-dir "$work/cfg"
+case "$(tail -n 1 "$work/out")" in *'"exit":"seconds"'*) ;; *) fail "a --seconds run did not end by seconds" ;; esac
+
+# Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
+broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
+  rm -rf "$work/content"
+  cp -r "$content" "$work/content"
+  printf '%s' "$2" >"$work/content/$1"
+  run 2 --headless --frames 1 --content "$work/content" --config-dir "$work/cfg"
+  grep -qF "$work/content/$1 at $3" "$work/err" || fail "content error for $1 did not say '$3': $(cat "$work/err")"
+}
+broken scenes/Battle.json '{"objects": [{"name": "A",}]}' '/objects/0/name: not valid JSON'
+broken scenes/Battle.json '{"objects": [{"name": "A", "components": [{"type": "Nonexistent"}]}]}' '/objects/0/components/0/type: unknown component type "Nonexistent"'
+broken scenes/Battle.json '{"objects": [{"name": "A", "colour": 1}]}' '/objects/0/colour: unknown field "colour"'
+
+# A garbage settings file does not stop the game: it is kept aside and defaults are used.
+mkdir -p "$work/bad"
+printf 'garbage{' >"$work/bad/settings.json"
+run 0 --headless --frames 2 --content "$content" --config-dir "$work/bad"
+[ -f "$work/bad/settings.json.bad" ] || fail "the garbage settings file was not kept aside"
+grep -q 'settings.json.bad' "$work/err" || fail "the garbage settings file was not reported"
+
+# Bad input and unknown scenes are ordinary failures.
+printf '[{"frame": 1, "key": "NoKey", "action": "down"}]' >"$work/input.json"
+run 1 --headless --frames 2 --content "$content" --input "$work/input.json"
+run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --scene Nowhere
+run 0 --help
+
+[ "$failures" -eq 0 ] && echo "all checks passed"
+exit $((failures > 0))

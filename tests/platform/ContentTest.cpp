@@ -195,6 +195,7 @@ TEST_F(ContentTest, DumpWritesFieldsAndReferencesAsPaths) {
 }
 
 struct BadFile {
+  const char* name;
   const char* file;
   const char* text;
   const char* message;  // the whole message after "content error: <content dir>/"
@@ -220,45 +221,46 @@ TEST_P(ContentErrorTest, NamesFilePointerAndExpectation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentErrorTest,
     ::testing::Values(
-        BadFile{"templates/t.json", R"({"name": "T", "components": [{"type": "Sample", "health": }]})",
+        BadFile{"SyntaxError", "templates/t.json", R"({"name": "T", "components": [{"type": "Sample", "health": }]})",
                 "templates/t.json at /components/0/health: not valid JSON: parse error at line 1, column 59: syntax error "
                 "while parsing value - "
                 "unexpected '}'; expected '[', '{', or a literal"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Nope"}]})",
+        BadFile{"UnknownType", "templates/t.json", R"({"components": [{"type": "Nope"}]})",
                 "templates/t.json at /components/0/type: unknown component type \"Nope\""},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "helth": 1}]})",
+        BadFile{"UnknownField", "templates/t.json", R"({"components": [{"type": "Sample", "helth": 1}]})",
                 "templates/t.json at /components/0/helth: unknown field \"helth\" for Sample (its fields: flag, "
                 "head, health, label, mood, numbers, offset, peer, prefab, speed, tint, waves)"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "health": "lots"}]})",
+        BadFile{"WrongType", "templates/t.json", R"({"components": [{"type": "Sample", "health": "lots"}]})",
                 "templates/t.json at /components/0/health: expected an integer, got \"lots\""},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "health": 3000000000}]})",
+        BadFile{"IntOutOfRange", "templates/t.json", R"({"components": [{"type": "Sample", "health": 3000000000}]})",
                 "templates/t.json at /components/0/health: expected a 32-bit integer, got 3000000000"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "head": "Missing"}]})",
+        BadFile{"BrokenPath", "templates/t.json", R"({"components": [{"type": "Sample", "head": "Missing"}]})",
                 "templates/t.json at /components/0/head: broken reference: no object at the path \"Missing\""},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "prefab": {"template": "x/y"}}]})",
+        BadFile{"MissingTemplate", "templates/t.json", R"({"components": [{"type": "Sample", "prefab": {"template": "x/y"}}]})",
                 "templates/t.json at /components/0/prefab: broken reference: there is no template \"x/y\" "
                 "(templates/x/y.json)"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "peer": "Kid"}], "children": [{"name": "Kid"}]})",
+        BadFile{"WrongComponent", "templates/t.json", R"({"components": [{"type": "Sample", "peer": "Kid"}], "children": [{"name": "Kid"}]})",
                 "templates/t.json at /components/0/peer: expected a reference to Sample, but \"Kid\" has none"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "mood": "Sad"}]})",
+        BadFile{"UnknownEnumValue", "templates/t.json", R"({"components": [{"type": "Sample", "mood": "Sad"}]})",
                 "templates/t.json at /components/0/mood: expected one of \"Calm\", \"Angry\", got \"Sad\""},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "waves": [{"count": 1.5}]}]})",
+        BadFile{"ListElement", "templates/t.json", R"({"components": [{"type": "Sample", "waves": [{"count": 1.5}]}]})",
                 "templates/t.json at /components/0/waves/0/count: expected an integer, got 1.5"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "waves": [{"size": 1}]}]})",
+        BadFile{"RecordUnknownField", "templates/t.json", R"({"components": [{"type": "Sample", "waves": [{"size": 1}]}]})",
                 "templates/t.json at /components/0/waves/0/size: unknown field \"size\" for this record (its "
                 "fields: count, name, prefab)"},
-        BadFile{"templates/t.json", R"({"components": [{"type": "Sample", "offset": [1]}]})",
+        BadFile{"VectorArity", "templates/t.json", R"({"components": [{"type": "Sample", "offset": [1]}]})",
                 "templates/t.json at /components/0/offset: expected [x, y], got [1]"},
-        BadFile{"templates/t.json", R"({"tag": "Boss"})",
+        BadFile{"UndeclaredTag", "templates/t.json", R"({"tag": "Boss"})",
                 "templates/t.json at /tag: the tag \"Boss\" is not declared in project.json"},
-        BadFile{"templates/t.json", R"({"layer": "Sky"})",
+        BadFile{"UndeclaredLayer", "templates/t.json", R"({"layer": "Sky"})",
                 "templates/t.json at /layer: the layer \"Sky\" is not declared in project.json"},
-        BadFile{"templates/t.json", R"({"postion": [1, 2]})",
+        BadFile{"UnknownObjectKey", "templates/t.json", R"({"postion": [1, 2]})",
                 "templates/t.json at /postion: unknown field \"postion\" for an object (its fields: active, "
                 "children, components, layer, name, position, rotation, scale, tag)"},
-        BadFile{"scenes/Main.json", R"({"objects": [{"name": "A"}, {"children": [{"position": "left"}]}]})",
+        BadFile{"NestedChild", "scenes/Main.json", R"({"objects": [{"name": "A"}, {"children": [{"position": "left"}]}]})",
                 "scenes/Main.json at /objects/1/children/0/position: expected [x, y] or [x, y, z], got \"left\""},
-        BadFile{"scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"}));
+        BadFile{"MissingScene", "scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, AFailedLoadLeavesNothingHalfLoaded) {
   files.Write("templates/units/Broken.json", R"({"components": [{"type": "Nope"}]})");

@@ -57,6 +57,32 @@ class Holder : public Behaviour {
 };
 FR_REGISTER_COMPONENT(Holder);
 
+class Damageable {
+ public:
+  static constexpr const char* kTypeName = "Damageable";
+  virtual ~Damageable() = default;
+  virtual void Hit(int amount) = 0;
+};
+
+// Methods callable by name, and an interface to be found by.
+class Target : public Behaviour, public Damageable {
+  FR_COMPONENT(Target)
+ public:
+  int total = 0;
+  std::string said;
+  void Hit(int amount) override { total += amount; }
+  void Reset() { total = 0; }
+  void Scale(float f) { total = static_cast<int>(static_cast<float>(total) * f); }
+  void Say(const std::string& s) { said = s; }
+  void Methods(MethodBinder& m) override {
+    m.Method("Hit", &Target::Hit);
+    m.Method("Reset", &Target::Reset);
+    m.Method("Scale", &Target::Scale);
+    m.Method("Say", &Target::Say);
+  }
+};
+FR_REGISTER_COMPONENT(Target);
+
 class LifecycleTest : public EngineFixture {
  protected:
   void SetUp() override { calls.clear(); }
@@ -268,6 +294,42 @@ TEST_F(LifecycleTest, ComponentsByTypeNameAndAtRunTime) {
   EXPECT_EQ(a->GetComponent("Recorder"), c);
   EXPECT_EQ(a->AddComponent("NoSuchType"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "no component type is named 'NoSuchType'"));
+}
+
+TEST_F(LifecycleTest, MethodsAreCalledByNameWithTheirArgumentKind) {
+  GameObject* a = Make("a");
+  auto* t = Add<Target>(a);
+  EXPECT_TRUE(t->CallMethod("Hit", 5));
+  EXPECT_TRUE(t->CallMethod("Scale", 2));  // an int serves a float parameter
+  EXPECT_EQ(t->total, 10);
+  EXPECT_FALSE(t->CallMethod("Hit", std::string("x")));  // wrong argument kind: not called
+  EXPECT_FALSE(t->CallMethod("Missing"));
+  EXPECT_TRUE(a->CallMethod("Say", std::string("hello")));
+  EXPECT_EQ(t->said, "hello");
+  t->Invoke("Reset", 0.1f);
+  AdvanceSeconds(0.2);
+  EXPECT_EQ(t->total, 0);
+  MethodBinder list;
+  t->Methods(list);
+  ASSERT_EQ(list.listed().size(), 4u);
+  EXPECT_EQ(list.listed()[2].arg, MethodArgKind::Float);
+}
+
+TEST_F(LifecycleTest, ComponentsAreFoundByInterface) {
+  GameObject* a = Make("a");
+  GameObject* child = Make("child", a);
+  Add<Recorder>(a);
+  auto* t = Add<Target>(child);
+  EXPECT_EQ(a->GetComponent<Damageable>(), nullptr);
+  Damageable* d = a->GetComponentInChildren<Damageable>();
+  ASSERT_EQ(d, t);
+  Ref<Damageable> ref(d);
+  d->Hit(3);
+  EXPECT_EQ(t->total, 3);
+  EXPECT_EQ(FindObjectsOfType<Damageable>().size(), 1u);
+  Destroy(child);
+  Step();
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -54,38 +54,16 @@ void EngineFixture::Inject(InputScript::Event e) {
   backend.script().Add(e);
 }
 
-void EngineFixture::PressKey(KeyCode key) {
+void EngineFixture::Key(InputScript::Event::Kind kind, KeyCode key) {
   InputScript::Event e;
-  e.kind = InputScript::Event::Kind::KeyDown;
+  e.kind = kind;
   e.key = key;
   Inject(e);
 }
 
-void EngineFixture::ReleaseKey(KeyCode key) {
+void EngineFixture::Mouse(InputScript::Event::Kind kind, int button, Vector2 position) {
   InputScript::Event e;
-  e.kind = InputScript::Event::Kind::KeyUp;
-  e.key = key;
-  Inject(e);
-}
-
-void EngineFixture::MouseMove(Vector2 position) {
-  InputScript::Event e;
-  e.kind = InputScript::Event::Kind::MouseMove;
-  e.position = position;
-  Inject(e);
-}
-
-void EngineFixture::MouseDown(int button, Vector2 position) {
-  InputScript::Event e;
-  e.kind = InputScript::Event::Kind::MouseDown;
-  e.button = button;
-  e.position = position;
-  Inject(e);
-}
-
-void EngineFixture::MouseUp(int button, Vector2 position) {
-  InputScript::Event e;
-  e.kind = InputScript::Event::Kind::MouseUp;
+  e.kind = kind;
   e.button = button;
   e.position = position;
   Inject(e);

@@ -39,17 +39,19 @@ class EngineFixture : public ::testing::Test {
   }
 
   // Input for the next frame.
-  void PressKey(KeyCode key);
-  void ReleaseKey(KeyCode key);
-  void MouseMove(Vector2 position);
-  void MouseDown(int button, Vector2 position);
-  void MouseUp(int button, Vector2 position);
+  void PressKey(KeyCode key) { Key(InputScript::Event::Kind::KeyDown, key); }
+  void ReleaseKey(KeyCode key) { Key(InputScript::Event::Kind::KeyUp, key); }
+  void MouseMove(Vector2 position) { Mouse(InputScript::Event::Kind::MouseMove, 0, position); }
+  void MouseDown(int button, Vector2 position) { Mouse(InputScript::Event::Kind::MouseDown, button, position); }
+  void MouseUp(int button, Vector2 position) { Mouse(InputScript::Event::Kind::MouseUp, button, position); }
 
   LogCapture log;
   HeadlessBackend backend;
 
  private:
   void Inject(InputScript::Event e);
+  void Key(InputScript::Event::Kind kind, KeyCode key);
+  void Mouse(InputScript::Event::Kind kind, int button, Vector2 position);
   std::filesystem::path configDir_;
   std::unique_ptr<Engine> engine_;
 };

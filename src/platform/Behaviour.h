@@ -20,6 +20,8 @@
 
 namespace fr {
 
+class Collider2D;
+
 class Behaviour : public Component {
  public:
   bool enabled() const { return enabled_; }
@@ -35,6 +37,17 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+
+  // Trigger contacts; see Physics2D.h. Sent to disabled behaviours too, as long as the object is active.
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnTriggerStay2D(Collider2D*) {}
+  virtual void OnTriggerExit2D(Collider2D*) {}
+  // The pointer over this object's collider, when no control took it; see EventSystem.h.
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
 
   // Callable methods by name; see Methods.h.
   virtual void Methods(MethodBinder&) {}

@@ -37,6 +37,8 @@ class Component : public Object {
   // Creation order across the whole engine; scene order among components.
   std::uint64_t sequence() const { return sequence_; }
   bool destroyPending() const { return destroyPending_; }
+  // Its destruction has begun (OnDisable / OnDestroy are running or done).
+  bool dying() const { return dying_; }
 
  private:
   friend class GameObject;

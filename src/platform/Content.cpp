@@ -1,12 +1,38 @@
 #include "platform/Content.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/ContentReader.h"
 
 namespace fr {
 
 namespace fs = std::filesystem;
+
+ProjectSettings::ProjectSettings() {
+  for (unsigned& m : collisionMask) m = 0xffffffffu;
+}
+
+int ProjectSettings::SortingLayerIndex(std::string_view name) const {
+  const auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+  return it == sortingLayers.end() ? -1 : static_cast<int>(it - sortingLayers.begin());
+}
+
+bool ProjectSettings::LayersCollide(int a, int b) const {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+  return (collisionMask[a] >> b) & 1u;
+}
+
+void ProjectSettings::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+  if (ignore) {
+    collisionMask[a] &= ~(1u << b);
+    collisionMask[b] &= ~(1u << a);
+  } else {
+    collisionMask[a] |= 1u << b;
+    collisionMask[b] |= 1u << a;
+  }
+}
 
 bool ProjectSettings::HasTag(std::string_view tag) const {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -64,16 +90,42 @@ void Content::LoadProject() {
   const std::string file = Describe("project.json");
   const Json json = ContentReader::Parse(root_ / "project.json", file);
   if (!json.is_object()) throw ContentError(file, "", "expected an object with \"tags\" and \"layers\"");
+  static const std::set<std::string> kKeys{"tags", "layers", "sortingLayers", "ignoreLayerCollisions", "gravity"};
   for (auto it = json.begin(); it != json.end(); ++it) {
-    if (it.key() != "tags" && it.key() != "layers") {
-      throw ContentError(file, "/" + it.key(), "unknown field \"" + it.key() + "\" (its fields: layers, tags)");
+    if (!kKeys.count(it.key())) {
+      throw ContentError(file, "/" + it.key(),
+                         "unknown field \"" + it.key() + "\" (its fields: gravity, ignoreLayerCollisions, layers, sortingLayers, tags)");
     }
   }
   project_.tags = StringList(json, "tags", file);
   project_.layers = StringList(json, "layers", file);
+  project_.sortingLayers = StringList(json, "sortingLayers", file);
   if (!project_.HasTag("Untagged")) project_.tags.insert(project_.tags.begin(), "Untagged");
   if (project_.LayerIndex("Default") < 0) project_.layers.insert(project_.layers.begin(), "Default");
+  if (project_.SortingLayerIndex("Default") < 0) project_.sortingLayers.insert(project_.sortingLayers.begin(), "Default");
   if (project_.layers.size() > 32) throw ContentError(file, "/layers", "at most 32 layers can be declared");
+  if (json.contains("gravity")) {
+    const Json& g = json["gravity"];
+    if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) {
+      throw ContentError(file, "/gravity", "expected [x, y]");
+    }
+    project_.gravity = Vector2{g[0].get<float>(), g[1].get<float>()};
+  }
+  if (json.contains("ignoreLayerCollisions")) {
+    const Json& pairs = json["ignoreLayerCollisions"];
+    if (!pairs.is_array()) throw ContentError(file, "/ignoreLayerCollisions", "expected a list of [layer, layer] pairs");
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const std::string at = "/ignoreLayerCollisions/" + std::to_string(i);
+      const Json& p = pairs[i];
+      if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string()) {
+        throw ContentError(file, at, "expected a pair of layer names");
+      }
+      const int a = project_.LayerIndex(p[0].get<std::string>());
+      const int b = project_.LayerIndex(p[1].get<std::string>());
+      if (a < 0 || b < 0) throw ContentError(file, at, "both layers must be declared in \"layers\"");
+      project_.IgnoreLayerCollision(a, b);
+    }
+  }
 }
 
 void Content::LoadAll() {

@@ -1,6 +1,7 @@
 #pragma once
 // The content folder, read at start-up and checked whole before anything runs:
-//   project.json            {"tags": [...], "layers": [...]}: the names objects may use
+//   project.json            {"tags": [...], "layers": [...], "sortingLayers": [...] (back to front),
+//                            "ignoreLayerCollisions": [["Plant", "Plant"], ...], "gravity": [0, -9.81]}
 //   scenes/scenes.json      ["Battle", ...]: the scenes in build order, each in scenes/<name>.json
 //   scenes/<name>.json      {"objects": [ object, ... ]}
 //   templates/**.json       one object tree each, addressed by its path below templates/ without ".json"
@@ -25,9 +26,16 @@ namespace fr {
 struct ProjectSettings {
   std::vector<std::string> tags{"Untagged"};
   std::vector<std::string> layers{"Default"};
+  std::vector<std::string> sortingLayers{"Default"};  // drawn in this order, first at the back
+  Vector2 gravity{0.0f, -9.81f};
+  unsigned collisionMask[32];  // per layer, the layers it collides with
 
+  ProjectSettings();
   bool HasTag(std::string_view tag) const;
-  int LayerIndex(std::string_view name) const;  // -1 when not declared
+  int LayerIndex(std::string_view name) const;         // -1 when not declared
+  int SortingLayerIndex(std::string_view name) const;  // -1 when not declared
+  bool LayersCollide(int a, int b) const;
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
 };
 
 // Objects that live outside the scene: a template's or a scene definition's tree.

@@ -25,6 +25,7 @@ Engine::Engine(Backend& backend, EngineConfig config)
   CurrentEngine() = this;
   Random::InitState(config_.seed);
   settings_.Load();
+  physics_ = std::make_unique<PhysicsWorld>(content_->project());
   scene_ = std::make_unique<Scene>(*this);
 }
 
@@ -47,6 +48,7 @@ bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 void Engine::LoadContent() {
   auto fresh = std::make_unique<Content>(config_.contentDir);
   fresh->LoadAll();
+  physics_->SetProject(fresh->project());
   content_ = std::move(fresh);
 }
 
@@ -104,6 +106,7 @@ void Engine::Frame(double unscaledDelta) {
   while (clock_.NextFixedStep()) {
     scene_->RunPendingStarts();
     scene_->TickFixedUpdate();
+    physics_->Step(static_cast<float>(Clock::kFixedDeltaTime));
   }
   clock_.EndFixedSteps();
 

@@ -4,8 +4,8 @@
 // read it.
 //
 // One frame, in order: read input; Start what is new; the fixed steps due (Start what is new,
-// FixedUpdate); Start what is new; Update; routines and delayed calls; LateUpdate; end-of-frame
-// destruction; a requested scene load; quit when asked.
+// FixedUpdate, the physics step with its trigger callbacks); Start what is new; Update; routines and
+// delayed calls; LateUpdate; end-of-frame destruction; a requested scene load; quit when asked.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +17,7 @@
 #include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/InvokeQueue.h"
+#include "platform/Physics2D.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -68,6 +69,7 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
   InvokeQueue& invokes() { return invokes_; }
   Content& content() { return *content_; }
+  PhysicsWorld& physics() { return *physics_; }
   Scene& scene() { return *scene_; }
   const EngineConfig& config() const { return config_; }
 
@@ -87,6 +89,7 @@ class Engine {
   InvokeQueue invokes_;
   Event<> quitting_;
   Event<const std::string&> sceneLoaded_;
+  std::unique_ptr<PhysicsWorld> physics_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
   bool shutDown_ = false;

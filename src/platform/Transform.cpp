@@ -20,6 +20,7 @@ void Transform::Fields(FieldVisitor& v) {
 }
 
 void Transform::Invalidate() {
+  ++placementChanges_;
   if (dirty_) return;  // a dirty transform's whole subtree is already dirty
   dirty_ = true;
   for (Transform* child : children_) child->Invalidate();

@@ -51,6 +51,11 @@ class Transform final : public Component {
 
   void Fields(FieldVisitor& v) override;
 
+  // Counts every change of any placement (and of collider shapes): whoever saw the same count since
+  // knows that nothing has moved.
+  static unsigned placementChanges() { return placementChanges_; }
+  static void NotePlacementChange() { ++placementChanges_; }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -76,6 +81,7 @@ class Transform final : public Component {
   mutable Vector3 worldScale_ = Vector3::one();
   mutable float worldZ_ = 0.0f;
   mutable bool dirty_ = true;
+  static inline unsigned placementChanges_ = 0;
 };
 
 }  // namespace fr

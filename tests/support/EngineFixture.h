@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace fr::test {

@@ -37,6 +37,8 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // After this object or one above it got a new parent.
+  virtual void OnTransformParentChanged() {}
 
   // Trigger contacts; see Physics2D.h. Sent to disabled behaviours too, as long as the object is active.
   virtual void OnTriggerEnter2D(Collider2D*) {}

@@ -33,7 +33,11 @@ void Collider2D::OnEnable() { Engine::Current().physics().Add(this); }
 
 void Collider2D::OnDisable() { Engine::Current().physics().Remove(this); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.get(); }
+
+void Collider2D::OnTransformParentChanged() {
+  if (registered_) attached_.Reset(GetComponentInParent<Rigidbody2D>());
+}
 
 Bounds Collider2D::bounds() const {
   if (!registered_) return Bounds{Vector2(transform()->position()), {}};

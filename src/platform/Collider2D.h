@@ -36,6 +36,7 @@ class Collider2D : public Behaviour {
   void Fields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnTransformParentChanged() override;
 
  protected:
   friend class PhysicsWorld;
@@ -44,6 +45,7 @@ class Collider2D : public Behaviour {
   void ShapeChanged();
 
   Vector2 offset_;
+  Ref<Rigidbody2D> attached_;  // kept current by the world: on add, on reparenting, on body changes
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Vector3 builtScale_;

@@ -15,6 +15,9 @@ struct ComponentType {
   bool hasUpdate;
   bool hasFixedUpdate;
   bool hasLateUpdate;
+  bool hasTriggerEnter;
+  bool hasTriggerStay;
+  bool hasTriggerExit;
   // Lower runs first within each frame phase; ties go by creation order.
   int executionOrder;
 };

@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"
+#include "platform/TypeRegistry.h"
 
 namespace fr {
 

@@ -41,7 +41,9 @@ class QueryCallback final : public b2QueryCallback {
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
 PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
-    : project_(&project), world_(std::make_unique<b2World>(ToB2(project.gravity))) {}
+    : project_(&project), world_(std::make_unique<b2World>(ToB2(project.gravity))) {
+  world_->SetAllowSleeping(false);  // a sleeping pair stops being tested; transforms move bodies any time
+}
 
 void PhysicsWorld::SetProject(const ProjectSettings& project) {
   project_ = &project;
@@ -55,6 +57,8 @@ b2Body* PhysicsWorld::CreateBody(int type, Vector3 position, float rotation) {
   def.type = static_cast<b2BodyType>(type);
   def.position = b2Vec2(position.x, position.y);
   def.angle = rotation * Mathf::Deg2Rad;
+  def.gravityScale = 0.0f;  // collider bodies only carry shapes; rigid bodies set their own scale
+  def.fixedRotation = true;
   return world_->CreateBody(&def);
 }
 
@@ -73,6 +77,7 @@ void PhysicsWorld::Add(Collider2D* c) {
   c->syncedRotation_ = t->rotation();
   c->shapeDirty_ = true;
   c->registered_ = true;
+  c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
   colliders_.insert(std::upper_bound(colliders_.begin(), colliders_.end(), c, Earlier), c);
   SyncCollider(*c);
   Transform::NotePlacementChange();
@@ -106,6 +111,13 @@ void PhysicsWorld::Add(Rigidbody2D* r) {
   bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), r,
                                   [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->sequence() < y->sequence(); }),
                  r);
+  RefreshAttachments(r);
+}
+
+void PhysicsWorld::RefreshAttachments(Rigidbody2D* r) {
+  for (Collider2D* c : colliders_) {
+    if (c->transform()->IsChildOf(r->transform())) c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
+  }
 }
 
 void PhysicsWorld::Remove(Rigidbody2D* r) {
@@ -115,11 +127,15 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
   std::erase(bodies_, r);
   world_->DestroyBody(r->body_);
   r->body_ = nullptr;
+  RefreshAttachments(r);
 }
 
 // ---- Placement ----
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
+  // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
+  const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
+  if (c.body_->GetType() != type) c.body_->SetType(type);
   Transform* t = c.transform();
   const Vector3 position = t->position();
   const float rotation = t->rotation();
@@ -157,36 +173,29 @@ void PhysicsWorld::SyncTransforms() {
 bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) const {
   if (!a->isTrigger && !b->isTrigger) return false;
   if (!project_->LayersCollide(a->gameObject()->layer, b->gameObject()->layer)) return false;
-  auto moving = [](const Collider2D* c) {
-    const Rigidbody2D* r = c->attachedRigidbody();
-    return r && r->bodyType() != RigidbodyType2D::Static && r->simulated() && r->isActiveAndEnabled();
-  };
-  return moving(a) || moving(b);
+  return Moving(a) || Moving(b);
+}
+
+bool PhysicsWorld::Moving(const Collider2D* c) {
+  const Rigidbody2D* r = c->attachedRigidbody();
+  return r && r->bodyType() != RigidbodyType2D::Static && r->simulated() && r->isActiveAndEnabled();
 }
 
 void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
-  for (Collider2D* a : colliders_) {
-    const Rigidbody2D* ra = a->attachedRigidbody();
-    if (!ra || ra->bodyType() == RigidbodyType2D::Static || !ra->simulated() || !ra->isActiveAndEnabled()) continue;
-    const b2Transform& xa = a->body_->GetTransform();
-    QueryBox(a->fixture_->GetAABB(0), [&](b2Fixture* fixture) {
-      Collider2D* b = ColliderOf(fixture);
-      if (b == a || !Reportable(a, b)) return;
-      const Rigidbody2D* rb = b->attachedRigidbody();
-      const bool bMoving = rb && rb->bodyType() != RigidbodyType2D::Static && rb->simulated() && rb->isActiveAndEnabled();
-      if (bMoving && b->sequence() < a->sequence()) return;  // found from b's side
-      if (!b2TestOverlap(a->fixture_->GetShape(), 0, fixture->GetShape(), 0, xa, b->body_->GetTransform())) return;
-      out.push_back(Earlier(a, b) ? Contact{a, b, false} : Contact{b, a, false});
-    });
+  // Box2D keeps the candidate pairs (a moving shape's body is dynamic) and tests them exactly each step.
+  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+    if (!k->IsTouching()) continue;
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!Reportable(a, b)) continue;
+    out.push_back(Earlier(a, b) ? Contact{a, b, false} : Contact{b, a, false});
   }
   auto key = [](const Contact& k) { return std::pair(k.a->sequence(), k.b->sequence()); };
   std::sort(out.begin(), out.end(), [&](const Contact& x, const Contact& y) { return key(x) < key(y); });
-  out.erase(std::unique(out.begin(), out.end(), [&](const Contact& x, const Contact& y) { return key(x) == key(y); }),
-            out.end());
 }
 
 void PhysicsWorld::Step(float dt) {
-  SyncTransforms();
+  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* r : bodies_) {
     if (r->bodyType_ == RigidbodyType2D::Static || !r->simulated_) continue;
@@ -201,7 +210,7 @@ void PhysicsWorld::Step(float dt) {
     r->syncedPosition_ = t->position();
     r->syncedRotation_ = t->rotation();
   }
-  SyncTransforms();
+  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
 
   std::vector<Contact> current;
   FindContacts(current);
@@ -250,19 +259,24 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
-  std::vector<GameObject*> receivers{self->gameObject()};
-  if (Rigidbody2D* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject()) {
-    receivers.push_back(r->gameObject());
-  }
-  std::vector<Ref<Behaviour>> behaviours;
-  for (GameObject* object : receivers) {
-    if (!object->activeInHierarchy()) continue;
+  auto wants = [event](const ComponentType& t) {
+    return event == ContactEvent::Enter ? t.hasTriggerEnter : event == ContactEvent::Stay ? t.hasTriggerStay : t.hasTriggerExit;
+  };
+  std::vector<Ref<Behaviour>>& receivers = scratch_;
+  receivers.clear();
+  GameObject* objects[2] = {self->gameObject(), nullptr};
+  if (Rigidbody2D* r = self->attachedRigidbody(); r && r->gameObject() != objects[0]) objects[1] = r->gameObject();
+  for (GameObject* object : objects) {
+    if (!object || !object->activeInHierarchy()) continue;
     for (const auto& c : object->components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->dying()) behaviours.emplace_back(b);
+      if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
   }
+  if (receivers.empty()) return;
+  // Callbacks may raise more contact events: work from a copy of this list.
+  const std::vector<Ref<Behaviour>> list = receivers;
   Ref<Collider2D> otherRef(other);
-  for (const Ref<Behaviour>& b : behaviours) {
+  for (const Ref<Behaviour>& b : list) {
     if (!b || !otherRef || b->dying()) continue;
     switch (event) {
       case ContactEvent::Enter:
@@ -344,8 +358,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   const Vector2 dir = direction.normalized();
   if (dir == Vector2{} || !(distance >= 0.0f)) return {};
   distance = std::min(distance, 1e6f);
-  const std::vector<Collider2D*> inside = OverlapPointAll(origin, mask);
-  if (!inside.empty()) return RaycastHit2D{inside.front(), origin, -dir, 0.0f, 0.0f};
+  Collider2D* inside = nullptr;
+  b2AABB at;
+  at.lowerBound = at.upperBound = ToB2(origin);
+  QueryBox(at, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if ((!inside || Earlier(c, inside)) && InMask(c, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
+  });
+  if (inside) return RaycastHit2D{inside, origin, -dir, 0.0f, 0.0f};
   if (distance == 0.0f) return {};
   RayCollector collector(false, mask);
   world_->RayCast(&collector, ToB2(origin), ToB2(origin + dir * distance));

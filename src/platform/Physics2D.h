@@ -76,6 +76,7 @@ class PhysicsWorld {
   enum class ContactEvent { Enter, Stay, Exit };
 
   bool Reportable(const Collider2D* a, const Collider2D* b) const;
+  static bool Moving(const Collider2D* c);
   void SyncCollider(Collider2D& c);
   void FindContacts(std::vector<Contact>& out);
   void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
@@ -83,6 +84,7 @@ class PhysicsWorld {
   template <class F>
   void QueryBox(const b2AABB& box, F&& each);
   b2Body* CreateBody(int type, Vector3 position, float rotation);
+  void RefreshAttachments(Rigidbody2D* body);
 
   const ProjectSettings* project_;
   std::unique_ptr<b2World> world_;
@@ -90,6 +92,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;    // creation order
   std::vector<Contact> contacts_;       // sorted by (a, b) creation order
   unsigned syncedChanges_ = ~0u;
+  std::vector<Ref<Behaviour>> scratch_;
 };
 
 // The current engine's physics, as game code queries it.

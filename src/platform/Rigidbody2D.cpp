@@ -39,6 +39,7 @@ void Rigidbody2D::Apply() {
   body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
   body_->SetEnabled(simulated_);
   body_->SetAwake(true);
+  Transform::NotePlacementChange();  // the colliders it carries may change how they pair
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
@@ -86,6 +87,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;
   if (body_) body_->SetEnabled(simulated);
+  Transform::NotePlacementChange();
 }
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) { SetVelocity(velocity() + impulse / std::max(mass, 1e-4f)); }

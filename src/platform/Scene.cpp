@@ -152,7 +152,20 @@ void Scene::SetActive(GameObject* object, bool active) {
   RefreshHierarchy(object);
 }
 
-void Scene::OnHierarchyChanged(GameObject* object) { RefreshHierarchy(object); }
+void Scene::OnHierarchyChanged(GameObject* object) {
+  RefreshHierarchy(object);
+  std::vector<GameObject*> nodes;
+  Subtree(object, nodes);
+  std::vector<Ref<Behaviour>> behaviours;
+  for (GameObject* node : nodes) {
+    for (const auto& c : node->components_) {
+      if (c->type().isBehaviour) behaviours.emplace_back(static_cast<Behaviour*>(c.get()));
+    }
+  }
+  for (const Ref<Behaviour>& b : behaviours) {
+    if (b && b->awoken_) b->OnTransformParentChanged();
+  }
+}
 
 void Scene::SetEnabled(Behaviour* b, bool enabled) {
   if (b->enabled_ == enabled) return;

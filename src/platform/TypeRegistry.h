@@ -22,6 +22,10 @@ const ComponentType& ComponentTypeOf() {
       t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
       t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
       t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+      using Contact = void (Behaviour::*)(Collider2D*);
+      t.hasTriggerEnter = !std::is_same_v<decltype(&T::OnTriggerEnter2D), Contact>;
+      t.hasTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), Contact>;
+      t.hasTriggerExit = !std::is_same_v<decltype(&T::OnTriggerExit2D), Contact>;
     }
     if constexpr (requires { T::kExecutionOrder; }) t.executionOrder = T::kExecutionOrder;
     return t;

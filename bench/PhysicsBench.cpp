@@ -1,0 +1,170 @@
+// Our physics layer against the same work done directly on Box2D, on one board: 300 zombie-sized
+// triggers and 45 plants. Each iteration makes 1,000 ray casts, 300 circle overlaps and one step.
+// The ratio of the two "Board/7" times is the cost of the layer; the other arguments split it by part.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/HeadlessBackend.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+
+namespace fr::bench {
+namespace {
+
+constexpr int kZombies = 300;
+constexpr int kRays = 1000;
+constexpr int kOverlaps = 300;
+constexpr unsigned kZombieLayer = 1;
+constexpr unsigned kPlantLayer = 2;
+constexpr long kRaysPart = 1;
+constexpr long kOverlapsPart = 2;
+constexpr long kStepPart = 4;
+
+struct Layout {
+  std::vector<Vector2> zombies;
+  std::vector<Vector2> plants;
+  Layout() {
+    Random::InitState(3);
+    for (int i = 0; i < kZombies; ++i) zombies.push_back({Random::Range(0.0f, 12.0f), -2.0f + Random::Range(0, 5)});
+    for (int row = 0; row < 5; ++row) {
+      for (int col = 0; col < 9; ++col) plants.push_back({-6.0f + col * 0.9f, -2.0f + row});
+    }
+  }
+};
+
+void OurBoard(benchmark::State& state) {
+  const Layout layout;
+  HeadlessBackend backend;
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  engine.content().project().layers = {"Default", "Zombie", "Plant"};
+  for (Vector2 p : layout.zombies) {
+    GameObject* z = GameObject::Create("zombie");
+    z->layer = kZombieLayer;
+    z->transform()->SetPosition(p);
+    z->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = z->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.6f, 1.4f});
+  }
+  for (Vector2 p : layout.plants) {
+    GameObject* plant = GameObject::Create("plant");
+    plant->layer = kPlantLayer;
+    plant->transform()->SetPosition(p);
+    auto* box = plant->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.8f, 0.8f});
+  }
+  PhysicsWorld& physics = engine.physics();
+  physics.Step(0.02f);
+  const unsigned zombieMask = 1u << kZombieLayer;
+  int hits = 0;
+  const auto parts = state.range(0);
+  for (auto _ : state) {
+    for (int i = 0; (parts & kRaysPart) && i < kRays; ++i) {
+      const Vector2 from = layout.plants[static_cast<std::size_t>(i) % layout.plants.size()];
+      hits += physics.Raycast(from, {1, 0}, 20.0f, zombieMask) ? 1 : 0;
+    }
+    for (int i = 0; (parts & kOverlapsPart) && i < kOverlaps; ++i) {
+      hits += static_cast<int>(physics.OverlapCircleAll(layout.zombies[static_cast<std::size_t>(i)], 1.0f, zombieMask).size());
+    }
+    if (parts & kStepPart) physics.Step(0.02f);
+  }
+  benchmark::DoNotOptimize(hits);
+}
+// Arg: which parts run (1 rays, 2 overlaps, 4 step); 7 is the whole board.
+BENCHMARK(OurBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);
+
+class Closest final : public b2RayCastCallback {
+ public:
+  b2Fixture* hit = nullptr;
+  float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+    if (f->GetFilterData().categoryBits != (1u << kZombieLayer)) return -1.0f;
+    hit = f;
+    return fraction;
+  }
+};
+
+class Overlaps final : public b2QueryCallback {
+ public:
+  const b2Shape* shape = nullptr;
+  b2Transform at;
+  int count = 0;
+  bool ReportFixture(b2Fixture* f) override {
+    if (f->GetFilterData().categoryBits == (1u << kZombieLayer) &&
+        b2TestOverlap(shape, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) {
+      ++count;
+    }
+    return true;
+  }
+};
+
+class Counter final : public b2ContactListener {
+ public:
+  int begins = 0;
+  void BeginContact(b2Contact*) override { ++begins; }
+};
+
+void RawBox2d(benchmark::State& state, bool allowSleeping) {
+  const Layout layout;
+  b2World world(b2Vec2(0, -9.81f));
+  world.SetAllowSleeping(allowSleeping);
+  Counter counter;
+  world.SetContactListener(&counter);
+  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) {
+    b2BodyDef def;
+    def.type = type;
+    def.gravityScale = 0.0f;
+    def.position = b2Vec2(p.x, p.y);
+    b2Body* body = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy);
+    b2FixtureDef f;
+    f.shape = &box;
+    f.isSensor = true;
+    f.filter.categoryBits = static_cast<uint16>(1u << layer);
+    body->CreateFixture(&f);
+  };
+  for (Vector2 p : layout.zombies) add(p, b2_dynamicBody, 0.3f, 0.7f, kZombieLayer);
+  for (Vector2 p : layout.plants) add(p, b2_staticBody, 0.4f, 0.4f, kPlantLayer);
+  world.Step(0.02f, 8, 3);
+  int hits = 0;
+  b2CircleShape circle;
+  circle.m_radius = 1.0f;
+  const auto parts = state.range(0);
+  for (auto _ : state) {
+    for (int i = 0; (parts & kRaysPart) && i < kRays; ++i) {
+      const Vector2 from = layout.plants[static_cast<std::size_t>(i) % layout.plants.size()];
+      Closest ray;
+      world.RayCast(&ray, b2Vec2(from.x, from.y), b2Vec2(from.x + 20.0f, from.y));
+      hits += ray.hit ? 1 : 0;
+    }
+    for (int i = 0; (parts & kOverlapsPart) && i < kOverlaps; ++i) {
+      const Vector2 c = layout.zombies[static_cast<std::size_t>(i)];
+      Overlaps query;
+      query.shape = &circle;
+      query.at.Set(b2Vec2(c.x, c.y), 0.0f);
+      b2AABB box;
+      circle.ComputeAABB(&box, query.at, 0);
+      world.QueryAABB(&query, box);
+      hits += query.count;
+    }
+    if (parts & kStepPart) world.Step(0.02f, 8, 3);
+  }
+  benchmark::DoNotOptimize(hits);
+}
+// Bodies awake, as ours keep them and as moving zombies would: the like-for-like comparison.
+void RawBox2dBoard(benchmark::State& state) { RawBox2d(state, false); }
+BENCHMARK(RawBox2dBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);
+// Bodies allowed to fall asleep on this still board, so the step skips their contacts.
+void RawBox2dSleepingBoard(benchmark::State& state) { RawBox2d(state, true); }
+BENCHMARK(RawBox2dSleepingBoard)->Arg(7)->Arg(4);
+
+}  // namespace
+}  // namespace fr::bench
+
+BENCHMARK_MAIN();

@@ -44,7 +44,7 @@ void OurBoard(benchmark::State& state) {
   engine.content().project().layers = {"Default", "Zombie", "Plant"};
   for (Vector2 p : layout.zombies) {
     GameObject* z = GameObject::Create("zombie");
-    z->layer = kZombieLayer;
+    z->SetLayer(kZombieLayer);
     z->transform()->SetPosition(p);
     z->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     auto* box = z->AddComponent<BoxCollider2D>();
@@ -53,7 +53,7 @@ void OurBoard(benchmark::State& state) {
   }
   for (Vector2 p : layout.plants) {
     GameObject* plant = GameObject::Create("plant");
-    plant->layer = kPlantLayer;
+    plant->SetLayer(kPlantLayer);
     plant->transform()->SetPosition(p);
     auto* box = plant->AddComponent<BoxCollider2D>();
     box->isTrigger = true;

@@ -84,7 +84,7 @@ GameObject* Cloner::CopyObject(const GameObject* source, Scene& scene, Transform
   GameObject* copy = scene.NewObject(source->name);
   map[source] = copy;
   copy->tag = source->tag;
-  copy->layer = source->layer;
+  copy->layer_ = source->layer_;
   copy->activeSelf_ = source->activeSelf_;
   map[source->transform()] = copy->transform();
   if (parent) {

@@ -340,8 +340,8 @@ GameObject* ContentReader::BuildObject(const Json& json, const std::string& poin
     Fail(Pointer(pointer, "tag"), "the tag " + Quote(object->tag) + " is not declared in project.json");
   }
   const std::string layer = text("layer", "Default");
-  object->layer = content_.project().LayerIndex(layer);
-  if (object->layer < 0) Fail(Pointer(pointer, "layer"), "the layer " + Quote(layer) + " is not declared in project.json");
+  object->layer_ = content_.project().LayerIndex(layer);
+  if (object->layer_ < 0) Fail(Pointer(pointer, "layer"), "the layer " + Quote(layer) + " is not declared in project.json");
   if (json.contains("active")) {
     if (!json["active"].is_boolean()) Fail(Pointer(pointer, "active"), "expected true or false, got " + Describe(json["active"]));
     object->activeSelf_ = json["active"].get<bool>();

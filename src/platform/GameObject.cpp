@@ -25,6 +25,8 @@ GameObject* GameObject::Create(std::string objectName) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  const ComponentType& t = component->type();
+  if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) ++triggerListeners_;
   components_.push_back(std::move(component));
   return components_.back().get();
 }
@@ -49,6 +51,11 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     if (typeName == c->type().name) return c.get();
   }
   return nullptr;
+}
+
+void GameObject::SetLayer(int layer) {
+  layer_ = layer;
+  Transform::NotePlacementChange();  // queries filter by layer: they must look again
 }
 
 void GameObject::SetActive(bool active) {

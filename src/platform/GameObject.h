@@ -23,7 +23,10 @@ class GameObject final : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+
+  // The physics layer (an index into project.json "layers").
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }
@@ -91,6 +94,8 @@ class GameObject final : public Object {
   std::uint64_t sequence() const { return sequence_; }
   bool destroyPending() const { return destroyPending_; }
   bool keptAcrossLoads() const { return keptAcrossLoads_; }
+  // How many of its components take trigger callbacks; contacts skip objects that have none.
+  int triggerListeners() const { return triggerListeners_; }
 
   // An active object found by name, or by path ("/Root/Child", "Parent/Child"); first in scene order.
   static GameObject* Find(std::string_view nameOrPath);
@@ -122,6 +127,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t sequence_ = 0;
   std::size_t sceneIndex_ = 0;
+  int layer_ = 0;
+  int triggerListeners_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;

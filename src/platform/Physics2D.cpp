@@ -18,10 +18,7 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->sequence() < b->sequence(); }
 
-bool InMask(const Collider2D* c, unsigned mask) {
-  const int layer = c->gameObject()->layer;
-  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
-}
+
 
 template <class F>
 class QueryCallback final : public b2QueryCallback {
@@ -88,11 +85,14 @@ void PhysicsWorld::Remove(Collider2D* c) {
   c->registered_ = false;
   std::erase(colliders_, c);
   std::vector<Contact> ended;
-  std::erase_if(contacts_, [&](const Contact& k) {
-    if (k.a != c && k.b != c) return false;
-    if (k.announced) ended.push_back(k);
-    return true;
-  });
+  for (Contact& k : contacts_) {
+    if ((k.a == c || k.b == c) && !k.ended) {
+      if (k.announced) ended.push_back(k);
+      k.ended = true;
+    }
+  }
+  // During a dispatch the list keeps its places (the loop holds indices); it is compacted after.
+  if (!dispatching_) std::erase_if(contacts_, [](const Contact& k) { return k.ended; });
   world_->DestroyBody(c->body_);
   c->body_ = nullptr;
   c->fixture_ = nullptr;
@@ -135,6 +135,7 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
   const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
+  c.layer_ = c.gameObject()->layer();  // kept beside the shape, where queries read it
   if (c.body_->GetType() != type) c.body_->SetType(type);
   Transform* t = c.transform();
   const Vector3 position = t->position();
@@ -172,8 +173,13 @@ void PhysicsWorld::SyncTransforms() {
 
 bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) const {
   if (!a->isTrigger && !b->isTrigger) return false;
-  if (!project_->LayersCollide(a->gameObject()->layer, b->gameObject()->layer)) return false;
+  if (!project_->LayersCollide(a->layer_, b->layer_)) return false;
   return Moving(a) || Moving(b);
+}
+
+bool PhysicsWorld::InMask(const Collider2D* c, unsigned mask) {
+  const int layer = c->layer_;
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
 }
 
 bool PhysicsWorld::Moving(const Collider2D* c) {
@@ -188,10 +194,14 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
     Collider2D* a = ColliderOf(k->GetFixtureA());
     Collider2D* b = ColliderOf(k->GetFixtureB());
     if (!Reportable(a, b)) continue;
-    out.push_back(Earlier(a, b) ? Contact{a, b, false} : Contact{b, a, false});
+    out.push_back(MakeContact(a, b));
   }
-  auto key = [](const Contact& k) { return std::pair(k.a->sequence(), k.b->sequence()); };
-  std::sort(out.begin(), out.end(), [&](const Contact& x, const Contact& y) { return key(x) < key(y); });
+  std::sort(out.begin(), out.end());
+}
+
+PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* a, Collider2D* b) {
+  if (Earlier(b, a)) std::swap(a, b);
+  return Contact{a->sequence(), b->sequence(), a, b, false, false};
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -214,48 +224,43 @@ void PhysicsWorld::Step(float dt) {
 
   std::vector<Contact> current;
   FindContacts(current);
-  auto key = [](const Contact& k) { return std::pair(k.a->sequence(), k.b->sequence()); };
-  auto less = [&](const Contact& x, const Contact& y) { return key(x) < key(y); };
-  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits, enters, stays;
+  // Exits name colliders no longer in the list, so they hold references. Enters and stays are indices
+  // into the new list: while they are dispatched, a collider switched off only marks its contacts ended.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits;
+  std::vector<std::size_t> enters, stays;
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < contacts_.size() || j < current.size()) {
-    if (j == current.size() || (i < contacts_.size() && less(contacts_[i], current[j]))) {
+    if (j == current.size() || (i < contacts_.size() && contacts_[i] < current[j])) {
       if (contacts_[i].announced) exits.emplace_back(contacts_[i].a, contacts_[i].b);
       ++i;
-    } else if (i == contacts_.size() || less(current[j], contacts_[i])) {
-      enters.emplace_back(current[j].a, current[j].b);
+    } else if (i == contacts_.size() || current[j] < contacts_[i]) {
+      enters.push_back(j);
       ++j;
     } else {
       current[j].announced = contacts_[i].announced;
-      if (current[j].announced) stays.emplace_back(current[j].a, current[j].b);
+      if (current[j].announced) stays.push_back(j);
       ++i;
       ++j;
     }
   }
   contacts_ = std::move(current);
-
-  // Callbacks may end contacts (a collider switched off) before their turn: look each one up again.
-  auto find = [&](Collider2D* a, Collider2D* b) -> Contact* {
-    const Contact probe{a, b, false};
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), probe, less);
-    return it != contacts_.end() && it->a == a && it->b == b ? &*it : nullptr;
-  };
+  dispatching_ = true;
   for (auto& [a, b] : exits) {
     if (a && b) Deliver(ContactEvent::Exit, a.get(), b.get());
   }
-  for (auto& [a, b] : enters) {
-    if (!a || !b) continue;
-    Contact* k = find(a.get(), b.get());
-    if (!k) continue;
-    k->announced = true;
-    Deliver(ContactEvent::Enter, a.get(), b.get());
+  for (std::size_t index : enters) {
+    Contact& c = contacts_[index];
+    if (c.ended) continue;
+    c.announced = true;
+    Deliver(ContactEvent::Enter, c.a, c.b);
   }
-  for (auto& [a, b] : stays) {
-    if (!a || !b) continue;
-    Contact* k = find(a.get(), b.get());
-    if (k && k->announced) Deliver(ContactEvent::Stay, a.get(), b.get());
+  for (std::size_t index : stays) {
+    const Contact& c = contacts_[index];
+    if (!c.ended) Deliver(ContactEvent::Stay, c.a, c.b);
   }
+  dispatching_ = false;
+  std::erase_if(contacts_, [](const Contact& c) { return c.ended; });
 }
 
 void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
@@ -267,7 +272,7 @@ void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
   GameObject* objects[2] = {self->gameObject(), nullptr};
   if (Rigidbody2D* r = self->attachedRigidbody(); r && r->gameObject() != objects[0]) objects[1] = r->gameObject();
   for (GameObject* object : objects) {
-    if (!object || !object->activeInHierarchy()) continue;
+    if (!object || !object->activeInHierarchy() || object->triggerListeners() == 0) continue;
     for (const auto& c : object->components()) {
       if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
@@ -310,7 +315,7 @@ class RayCollector final : public b2RayCastCallback {
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider2D* c = ColliderOf(fixture);
-    if (!InMask(c, mask_)) return -1.0f;  // filter out, go on
+    if (!PhysicsWorld::InMask(c, mask_)) return -1.0f;  // filter out, go on
     RaycastHit2D hit{c, FromB2(point), FromB2(normal), 0.0f, fraction};
     if (all_) {
       hits.push_back(hit);

@@ -13,6 +13,7 @@
 // Queries see every enabled collider where its object is now, triggers included, filtered by a layer
 // mask. A ray that starts inside a collider hits it at distance 0. Equal distances, and lists without a
 // distance, come in the colliders' creation order.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,18 +66,32 @@ class PhysicsWorld {
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
 
   b2World& box2d() { return *world_; }
-  std::size_t contactCount() const { return contacts_.size(); }
+  std::size_t contactCount() const {
+    return static_cast<std::size_t>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.ended; }));
+  }
 
  private:
   struct Contact {
+    std::uint64_t first;  // creation sequences of a and b, the order contacts are kept and dispatched in
+    std::uint64_t second;
     Collider2D* a;  // the earlier created of the two
     Collider2D* b;
     bool announced;  // Enter was delivered, so Exit is owed
+    bool ended;      // a collider left during a dispatch; dropped when it ends
+    friend bool operator<(const Contact& x, const Contact& y) {
+      return x.first != y.first ? x.first < y.first : x.second < y.second;
+    }
   };
+  static Contact MakeContact(Collider2D* a, Collider2D* b);
   enum class ContactEvent { Enter, Stay, Exit };
 
   bool Reportable(const Collider2D* a, const Collider2D* b) const;
   static bool Moving(const Collider2D* c);
+
+ public:
+  static bool InMask(const Collider2D* c, unsigned mask);
+
+ private:
   void SyncCollider(Collider2D& c);
   void FindContacts(std::vector<Contact>& out);
   void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
@@ -93,6 +108,7 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;       // sorted by (a, b) creation order
   unsigned syncedChanges_ = ~0u;
   std::vector<Ref<Behaviour>> scratch_;
+  bool dispatching_ = false;
 };
 
 // The current engine's physics, as game code queries it.

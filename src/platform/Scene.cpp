@@ -281,6 +281,8 @@ void Scene::DestroyComponentNow(Component* component) {
     engine_.invokes().CancelAll(b);
   }
   Unregister(component);
+  const ComponentType& t = component->type();
+  if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) --object->triggerListeners_;
   std::erase_if(object->components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 

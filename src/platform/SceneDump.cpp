@@ -75,9 +75,9 @@ Json DumpObject(Engine& engine, const GameObject& object) {
   out["name"] = object.name;
   out["path"] = object.path();
   out["tag"] = object.tag;
-  out["layer"] = engine.content().project().layers.size() > static_cast<std::size_t>(object.layer)
-                     ? Json(engine.content().project().layers[static_cast<std::size_t>(object.layer)])
-                     : Json(object.layer);
+  const auto& layers = engine.content().project().layers;
+  const auto layer = static_cast<std::size_t>(object.layer());
+  out["layer"] = layer < layers.size() ? Json(layers[layer]) : Json(object.layer());
   out["active"] = object.activeSelf();
   out["activeInHierarchy"] = object.activeInHierarchy();
   out["position"] = Vec(object.transform()->position());

@@ -104,7 +104,7 @@ TEST_F(ContentTest, InstantiateCopiesEveryFieldAndRemapsInsideReferences) {
   GameObject* b = Instantiate(unit, Vector3{5, 5}, 0.0f);
   EXPECT_EQ(a->name, "Unit(Clone)");
   EXPECT_EQ(a->tag, "Zombie");
-  EXPECT_EQ(a->layer, LayerMask::NameToLayer("Zombie"));
+  EXPECT_EQ(a->layer(), LayerMask::NameToLayer("Zombie"));
   EXPECT_EQ(a->transform()->position(), (Vector3{1, 2}));
   EXPECT_EQ(b->transform()->position(), (Vector3{5, 5}));
 

@@ -24,6 +24,17 @@ class ContactLog : public Behaviour {
 };
 FR_REGISTER_COMPONENT(ContactLog);
 
+// Switches another collider off when its object is first touched.
+class SwitchOff : public Behaviour {
+  FR_COMPONENT(SwitchOff)
+ public:
+  Ref<Collider2D> target;
+  void OnTriggerEnter2D(Collider2D*) override {
+    if (target) target->SetEnabled(false);
+  }
+};
+FR_REGISTER_COMPONENT(SwitchOff);
+
 class PhysicsTest : public EngineFixture {
  protected:
   void SetUp() override {
@@ -36,7 +47,7 @@ class PhysicsTest : public EngineFixture {
   // A moving trigger (kinematic body) or a still one, 1 x 1, with a contact log.
   GameObject* Box(const std::string& name, Vector2 at, bool moving, const char* layer = "Default") {
     GameObject* o = Make(name);
-    o->layer = LayerMask::NameToLayer(layer);
+    o->SetLayer(LayerMask::NameToLayer(layer));
     o->transform()->SetPosition(at);
     if (moving) Add<Rigidbody2D>(o)->SetBodyType(RigidbodyType2D::Kinematic);
     Add<BoxCollider2D>(o)->isTrigger = true;
@@ -94,6 +105,17 @@ TEST_F(PhysicsTest, DisablingOrDeactivatingEndsContactsAtOnce) {
   EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
   zombie->SetActive(false);  // the inactive side hears nothing
   EXPECT_EQ(Take(), (Log{"plant exit zombie"}));
+}
+
+TEST_F(PhysicsTest, AContactEndedByAnEarlierCallbackIsNotDeliveredLater) {
+  GameObject* p1 = Box("p1", {0, 0}, false);
+  GameObject* p2 = Box("p2", {0, 0}, false);
+  Box("zombie", {0, 0}, true);
+  Add<SwitchOff>(p1)->target.Reset(p2->GetComponent<Collider2D>());
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"p1 enter zombie", "zombie enter p1"}));  // p2's pair never began: no exit owed
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"p1 stay zombie", "zombie stay p1"}));
 }
 
 TEST_F(PhysicsTest, DestroyingMidContactTellsOnlyTheSurvivor) {

@@ -28,6 +28,7 @@ class Recorder final : public FieldVisitor {
   void Value(const char*, Color& v) override { slots.push_back(Slot{&v}); }
   void Enum(const char*, int& v, std::span<const char* const>) override { slots.push_back(Slot{nullptr, v}); }
   void Reference(const char*, RefField& ref) override { slots.push_back(Slot{nullptr, 0, ref.Get()}); }
+  void AssetRef(const char*, AssetField& asset) override { slots.push_back(Slot{asset.Get()}); }
   void List(const char*, ListField& list) override {
     slots.push_back(Slot{nullptr, 0, nullptr, list.Size()});
     for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
@@ -56,6 +57,7 @@ class Applier final : public FieldVisitor {
     if (const auto it = map_.find(target); it != map_.end()) target = it->second;
     if (!ref.Set(target)) ref.Clear();
   }
+  void AssetRef(const char*, AssetField& asset) override { asset.Set(static_cast<const Asset*>(Next().value)); }
   void List(const char*, ListField& list) override {
     const std::size_t size = Next().size;
     list.Resize(size);

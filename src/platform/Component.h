@@ -12,12 +12,16 @@ namespace fr {
 
 class GameObject;
 class Transform;
+struct ProjectSettings;
 
 class Component : public Object {
  public:
   virtual const ComponentType& type() const = 0;
   // Reflected data fields; see Fields.h.
   virtual void Fields(FieldVisitor&) {}
+  // After loading from content: what is wrong with the loaded values (empty when nothing is), so the
+  // load fails with the file and place named.
+  virtual std::string CheckContent(const ProjectSettings&) const { return {}; }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;

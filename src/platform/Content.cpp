@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/Animator.h"
+#include "platform/AssetLoader.h"
 #include "platform/ContentReader.h"
 
 namespace fr {
@@ -142,6 +144,19 @@ void Content::LoadAll() {
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) Template(path);
   }
+  // Controllers are checked whole even when nothing refers to them yet.
+  const fs::path animations = root_ / "animations";
+  if (fs::is_directory(animations)) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(animations)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      fs::path relative = fs::relative(entry.path(), animations);
+      relative.replace_extension();
+      paths.push_back(relative.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& path : paths) LoadAsset(AssetKind::Animation, path);
+  }
   LoadScenes();
 }
 
@@ -201,6 +216,55 @@ GameObject* Content::Template(std::string_view path) {
     throw;
   }
   return root;
+}
+
+const char* Content::KindName(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Sprite:
+      return "sprite";
+    case AssetKind::Sound:
+      return "sound";
+    case AssetKind::Animation:
+      return "animator controller";
+  }
+  return "asset";
+}
+
+std::string Content::AssetFile(AssetKind kind, std::string_view path) {
+  switch (kind) {
+    case AssetKind::Sprite:
+      return "sprites/" + std::string(path) + ".svg";
+    case AssetKind::Sound:
+      return "sounds/" + std::string(path) + ".wav";
+    case AssetKind::Animation:
+      return "animations/" + std::string(path) + ".json";
+  }
+  return std::string(path);
+}
+
+const Asset* Content::LoadAsset(AssetKind kind, std::string_view path) {
+  auto& cache = assets_[static_cast<int>(kind)];
+  if (const auto it = cache.find(path); it != cache.end()) return it->second.get();
+  if (root_.empty() || !SafeRelativePath(path)) return nullptr;
+  const fs::path relative = AssetFile(kind, path);
+  const fs::path file = root_ / relative;
+  if (!fs::is_regular_file(file)) return nullptr;
+  const std::string described = Describe(relative);
+  std::unique_ptr<Asset> asset;
+  switch (kind) {
+    case AssetKind::Sprite:
+      asset = LoadSprite(file, std::string(path), described);
+      break;
+    case AssetKind::Sound:
+      asset = LoadAudioClip(file, std::string(path), described);
+      break;
+    case AssetKind::Animation:
+      asset = AnimatorController::Load(*this, ContentReader::Parse(file, described), std::string(path), described);
+      break;
+  }
+  const Asset* raw = asset.get();
+  cache.emplace(std::string(path), std::move(asset));
+  return raw;
 }
 
 std::vector<GameObject*> Content::TemplatesIn(std::string_view folder) {

@@ -81,6 +81,17 @@ class Content {
   const SceneDefinition* FindSceneByIndex(int index) const;
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
 
+  // The asset of a kind at `path` (loading it if needed); null when there is no such file. Throws
+  // ContentError when the file is bad.
+  const Asset* LoadAsset(AssetKind kind, std::string_view path);
+  template <class T>
+  const T* Load(std::string_view path) {
+    return static_cast<const T*>(LoadAsset(T::kKind, path));
+  }
+  static const char* KindName(AssetKind kind);
+  // "sprites/<path>.svg" and the like.
+  static std::string AssetFile(AssetKind kind, std::string_view path);
+
   // A content-relative file name for messages.
   std::string Describe(const std::filesystem::path& relative) const;
 
@@ -95,6 +106,7 @@ class Content {
   ProjectSettings project_;
   std::map<std::string, std::unique_ptr<TemplateEntry>, std::less<>> templates_;
   std::vector<std::unique_ptr<SceneDefinition>> scenes_;
+  std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_[3];  // by AssetKind
 };
 
 }  // namespace fr

@@ -222,6 +222,21 @@ class JsonFieldReader final : public FieldVisitor {
       Fail(name, std::string("expected a reference to ") + ref.ExpectedType() + ", but " + Quote(what) + " has none");
     }
   }
+  void AssetRef(const char* name, AssetField& asset) override {
+    const Json* j = Enter(name);
+    if (!j) return;
+    if (j->is_null()) {
+      asset.Set(nullptr);
+      return;
+    }
+    if (!j->is_string()) Fail(name, "expected the path of an asset, got " + Describe(*j));
+    const Asset* found = reader_.content_.LoadAsset(asset.Kind(), j->get<std::string>());
+    if (!found) {
+      Fail(name, "broken reference: there is no " + std::string(Content::KindName(asset.Kind())) + " " +
+                     Quote(j->get<std::string>()) + " (" + Content::AssetFile(asset.Kind(), j->get<std::string>()) + ")");
+    }
+    asset.Set(found);
+  }
   void List(const char* name, ListField& list) override {
     const Json* j = Enter(name);
     if (!j) return;
@@ -392,6 +407,9 @@ void ContentReader::LoadFields() {
     }
     p.component->Fields(reader);
     reader.CheckUnknown(kComponentKeys, p.component->type().name);
+    if (const std::string problem = p.component->CheckContent(content_.project()); !problem.empty()) {
+      Fail(p.pointer, problem);
+    }
   }
   pending_.clear();
 }

@@ -114,6 +114,7 @@ void Engine::Frame(double unscaledDelta) {
   scene_->TickUpdate();
   routines_.ResumeDue(clock_.frameStamp(), clock_.time(), clock_.unscaledTime());
   invokes_.RunDue(clock_.frameStamp(), clock_.time());
+  animation_.Advance(static_cast<float>(clock_.deltaTime()));
   scene_->TickLateUpdate();
 
   scene_->ProcessDestroyQueue(clock_.time());

@@ -5,12 +5,13 @@
 //
 // One frame, in order: read input; Start what is new; the fixed steps due (Start what is new,
 // FixedUpdate, the physics step with its trigger callbacks); Start what is new; Update; routines and
-// delayed calls; LateUpdate; end-of-frame destruction; a requested scene load; quit when asked.
+// delayed calls; animation; LateUpdate; end-of-frame destruction; a requested scene load; quit when asked.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Application.h"
 #include "platform/Backend.h"
 #include "platform/Content.h"
@@ -19,6 +20,7 @@
 #include "platform/InvokeQueue.h"
 #include "platform/Physics2D.h"
 #include "platform/PlayerSettings.h"
+#include "platform/Renderer.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -70,6 +72,8 @@ class Engine {
   InvokeQueue& invokes() { return invokes_; }
   Content& content() { return *content_; }
   PhysicsWorld& physics() { return *physics_; }
+  Graphics& graphics() { return graphics_; }
+  AnimationSystem& animation() { return animation_; }
   Scene& scene() { return *scene_; }
   const EngineConfig& config() const { return config_; }
 
@@ -90,6 +94,8 @@ class Engine {
   Event<> quitting_;
   Event<const std::string&> sceneLoaded_;
   std::unique_ptr<PhysicsWorld> physics_;
+  Graphics graphics_;
+  AnimationSystem animation_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
   bool shutDown_ = false;

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Asset.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -41,6 +42,27 @@ class RefField {
   virtual const char* ExpectedType() const = 0;
 };
 
+// An asset field of some `const T*`, seen without knowing T.
+class AssetField {
+ public:
+  virtual ~AssetField() = default;
+  virtual AssetKind Kind() const = 0;
+  virtual const Asset* Get() const = 0;
+  virtual void Set(const Asset* asset) = 0;  // of this field's kind
+};
+
+template <class T>
+class AssetFieldOf final : public AssetField {
+ public:
+  explicit AssetFieldOf(const T*& slot) : slot_(slot) {}
+  AssetKind Kind() const override { return T::kKind; }
+  const Asset* Get() const override { return slot_; }
+  void Set(const Asset* asset) override { slot_ = static_cast<const T*>(asset); }
+
+ private:
+  const T*& slot_;
+};
+
 class ListField {
  public:
   virtual ~ListField() = default;
@@ -68,6 +90,7 @@ class FieldVisitor {
   virtual void Value(const char* name, Color& value) = 0;
   virtual void Enum(const char* name, int& value, std::span<const char* const> names) = 0;
   virtual void Reference(const char* name, RefField& ref) = 0;
+  virtual void AssetRef(const char* name, AssetField& asset) = 0;
   virtual void List(const char* name, ListField& list) = 0;
   virtual void Record(const char* name, RecordField& record) = 0;
 };
@@ -143,6 +166,10 @@ void Field(FieldVisitor& v, const char* name, T& value) {
   } else if constexpr (IsRef<T>::value) {
     RefFieldOf<typename std::remove_reference_t<decltype(*value.get())>> access(value);
     v.Reference(name, access);
+  } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Asset, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    static_assert(std::is_const_v<std::remove_pointer_t<T>>, "assets are shared: hold them as const T*");
+    AssetFieldOf<std::remove_cv_t<std::remove_pointer_t<T>>> access(value);
+    v.AssetRef(name, access);
   } else if constexpr (IsVector<T>::value) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::vector<int> for a list of flags");
     ListFieldOf<typename T::value_type> access(value);

@@ -5,6 +5,7 @@
 
 #include "platform/HeadlessBackend.h"
 #include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -104,6 +105,21 @@ void InstantiateTemplate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(InstantiateTemplate);
+
+void BuildDrawList(benchmark::State& state) {
+  World w;
+  w.engine.content().project().sortingLayers = {"Default", "Row1", "Row2", "Row3"};
+  Sprite sprite;
+  for (int i = 0; i < 1000; ++i) {
+    auto* r = GameObject::Create("r")->AddComponent<SpriteRenderer>();
+    r->sprite = &sprite;
+    r->SetSortingLayerName(w.engine.content().project().sortingLayers[static_cast<std::size_t>(i % 4)]);
+    r->SetSortingOrder(i % 7);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(w.engine.graphics().BuildDrawList());
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BuildDrawList);
 
 void LoadContentFolder(benchmark::State& state) {
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 
 namespace fr {
 
+class AudioDevice;
 class InputState;
 
 struct DisplaySettings {
@@ -26,6 +27,7 @@ class Backend {
   virtual void ApplyDisplay(const DisplaySettings& display) = 0;
   // Opens an already validated http(s) address in the system browser.
   virtual void OpenUrl(const std::string& url) = 0;
+  virtual AudioDevice& audio() = 0;
 };
 
 }  // namespace fr

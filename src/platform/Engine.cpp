@@ -21,7 +21,8 @@ Engine::Engine(Backend& backend, EngineConfig config)
       config_(std::move(config)),
       previous_(CurrentEngine()),
       content_(std::make_unique<Content>(std::filesystem::path())),
-      settings_(config_.configDir) {
+      settings_(config_.configDir),
+      audio_(backend.audio()) {
   CurrentEngine() = this;
   Random::InitState(config_.seed);
   settings_.Load();
@@ -116,6 +117,7 @@ void Engine::Frame(double unscaledDelta) {
   invokes_.RunDue(clock_.frameStamp(), clock_.time());
   animation_.Advance(static_cast<float>(clock_.deltaTime()));
   scene_->TickLateUpdate();
+  audio_.Advance(clock_.unscaledDeltaTime());
 
   scene_->ProcessDestroyQueue(clock_.time());
   ApplyPendingSceneLoad();

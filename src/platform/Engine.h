@@ -5,7 +5,8 @@
 //
 // One frame, in order: read input; Start what is new; the fixed steps due (Start what is new,
 // FixedUpdate, the physics step with its trigger callbacks); Start what is new; Update; routines and
-// delayed calls; animation; LateUpdate; end-of-frame destruction; a requested scene load; quit when asked.
+// delayed calls; animation; LateUpdate; sound; end-of-frame destruction; a requested scene load; quit when
+// asked.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Application.h"
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/Content.h"
 #include "platform/Event.h"
@@ -74,6 +76,7 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   Graphics& graphics() { return graphics_; }
   AnimationSystem& animation() { return animation_; }
+  AudioSystem& audio() { return audio_; }
   Scene& scene() { return *scene_; }
   const EngineConfig& config() const { return config_; }
 
@@ -96,6 +99,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   Graphics graphics_;
   AnimationSystem animation_;
+  AudioSystem audio_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
   bool shutDown_ = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Backend.h"
 #include "platform/InputScript.h"
 
@@ -20,6 +21,7 @@ class HeadlessBackend final : public Backend {
     ++displayChanges_;
   }
   void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
+  RecordingAudioDevice& audio() override { return audio_; }
 
   const DisplaySettings& display() const { return display_; }
   int displayChanges() const { return displayChanges_; }
@@ -31,6 +33,7 @@ class HeadlessBackend final : public Backend {
   DisplaySettings display_;
   int displayChanges_ = 0;
   std::vector<std::string> openedUrls_;
+  RecordingAudioDevice audio_;
 };
 
 }  // namespace fr

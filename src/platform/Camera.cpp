@@ -33,14 +33,16 @@ void Camera::Fields(FieldVisitor& v) {
   Field(v, "backgroundColor", backgroundColor);
 }
 
+void Camera::OnEnable() { Engine::Current().graphics().Add(this); }
+
+void Camera::OnDisable() { Engine::Current().graphics().Remove(this); }
+
 Camera* Camera::main() {
-  Camera* first = nullptr;
-  for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>()) {
-    if (!c->isActiveAndEnabled()) continue;
+  const auto& cameras = Engine::Current().graphics().cameras();
+  for (Camera* c : cameras) {
     if (c->CompareTag("MainCamera")) return c;
-    if (!first) first = c;
   }
-  return first;
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {

@@ -30,6 +30,8 @@ class Camera final : public Behaviour {
   float unitsPerPixel() const { return 2.0f * orthographicSize / Letterbox::kDesignHeight; }
 
   void Fields(FieldVisitor& v) override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace fr

@@ -22,7 +22,8 @@ Engine::Engine(Backend& backend, EngineConfig config)
       previous_(CurrentEngine()),
       content_(std::make_unique<Content>(std::filesystem::path())),
       settings_(config_.configDir),
-      audio_(backend.audio()) {
+      audio_(backend.audio()),
+      events_(*this) {
   CurrentEngine() = this;
   Random::InitState(config_.seed);
   settings_.Load();
@@ -102,6 +103,7 @@ void Engine::Frame(double unscaledDelta) {
   clock_.BeginFrame(unscaledDelta);
   input_.BeginFrame();
   backend_.PollInput(input_, clock_.frameCount());
+  events_.Route();
 
   scene_->RunPendingStarts();
   while (clock_.NextFixedStep()) {

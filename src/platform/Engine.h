@@ -3,7 +3,7 @@
 // frame loop. One engine is current at a time; the static facades (Time, Input, GameObject::Find, ...)
 // read it.
 //
-// One frame, in order: read input; Start what is new; the fixed steps due (Start what is new,
+// One frame, in order: read input; route the pointer to controls and colliders; Start what is new; the fixed steps due (Start what is new,
 // FixedUpdate, the physics step with its trigger callbacks); Start what is new; Update; routines and
 // delayed calls; animation; LateUpdate; sound; end-of-frame destruction; a requested scene load; quit when
 // asked.
@@ -18,6 +18,7 @@
 #include "platform/Backend.h"
 #include "platform/Content.h"
 #include "platform/Event.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/InvokeQueue.h"
 #include "platform/Physics2D.h"
@@ -77,6 +78,7 @@ class Engine {
   Graphics& graphics() { return graphics_; }
   AnimationSystem& animation() { return animation_; }
   AudioSystem& audio() { return audio_; }
+  EventSystem& events() { return events_; }
   Scene& scene() { return *scene_; }
   const EngineConfig& config() const { return config_; }
 
@@ -100,6 +102,7 @@ class Engine {
   Graphics graphics_;
   AnimationSystem animation_;
   AudioSystem audio_;
+  EventSystem events_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
   bool shutDown_ = false;

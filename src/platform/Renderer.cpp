@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/SpriteRenderer.h"
 
@@ -84,6 +86,22 @@ void Graphics::Add(Renderer* r) {
 }
 
 void Graphics::Remove(Renderer* r) { std::erase(renderers_, r); }
+
+void Graphics::Add(Camera* c) {
+  cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), c,
+                                   [](const Camera* x, const Camera* y) { return x->sequence() < y->sequence(); }),
+                  c);
+}
+
+void Graphics::Remove(Camera* c) { std::erase(cameras_, c); }
+
+std::vector<Canvas*> Graphics::canvases() const {
+  std::vector<Canvas*> out;
+  for (Renderer* r : renderers_) {
+    if (&r->type() == &ComponentTypeOf<Canvas>()) out.push_back(static_cast<Canvas*>(r));
+  }
+  return out;
+}
 
 void SortDrawList(std::vector<DrawItem>& items) {
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {

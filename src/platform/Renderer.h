@@ -64,16 +64,24 @@ class Renderer : public Behaviour {
   int sortingLayerIndex_ = 0;
 };
 
-// Every visible renderer, in creation order; builds the sorted draw list.
+class Camera;
+class Canvas;
+
+// Every visible renderer and every enabled camera, in creation order; builds the sorted draw list.
 class Graphics {
  public:
   void Add(Renderer* r);
   void Remove(Renderer* r);
+  void Add(Camera* c);
+  void Remove(Camera* c);
   std::vector<DrawItem> BuildDrawList() const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  std::vector<Canvas*> canvases() const;
 
  private:
   std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
 };
 
 void SortDrawList(std::vector<DrawItem>& items);

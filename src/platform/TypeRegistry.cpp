@@ -1,7 +1,8 @@
 #include "platform/TypeRegistry.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -22,7 +23,12 @@ Registry& TheRegistry() {
 
 bool TypeRegistry::Register(const ComponentType& type) {
   Registry& r = TheRegistry();
-  if (r.byName.emplace(type.name, &type).second) r.all.push_back(&type);
+  if (!r.byName.emplace(type.name, &type).second) {
+    // Content names types by name: two with one name would make that name mean either.
+    std::fprintf(stderr, "fiverows: two component types are named %s\n", type.name);
+    std::abort();
+  }
+  r.all.push_back(&type);
   return true;
 }
 

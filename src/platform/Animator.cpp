@@ -272,6 +272,12 @@ void Animator::Fields(FieldVisitor& v) {
   Field(v, "applyRootMotion", applyRootMotion);
 }
 
+void Animator::Methods(MethodBinder& m) {
+  m.Method("SetTrigger", &Animator::SetTrigger);
+  m.Method("ResetTrigger", &Animator::ResetTrigger);
+  m.Method("Play", &Animator::Play);
+}
+
 void Animator::Awake() { Reset(); }
 
 void Animator::OnEnable() { Engine::Current().animation().Add(this); }

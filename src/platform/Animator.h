@@ -125,6 +125,7 @@ class Animator final : public Behaviour {
   void Advance(float dt);
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

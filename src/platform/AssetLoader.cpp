@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "platform/ContentError.h"
@@ -21,11 +22,29 @@ std::string ReadAll(const std::filesystem::path& file) {
   return s.str();
 }
 
-// A length attribute of the <svg> element, in pixels ("120", "120px"); negative when absent.
-float SvgLength(const std::string& tag, const char* name) {
-  const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)\\s*(px)?\\s*[\"']");
-  std::smatch m;
-  return std::regex_search(tag, m, re) ? std::strtof(m[1].str().c_str(), nullptr) : -1.0f;
+// The value of an attribute of the <svg> element ("120", "120px", "0 0 120 80"); empty when absent.
+std::string SvgAttribute(const std::string& tag, const std::string& name) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    std::size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (!starts || i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const std::size_t end = tag.find(tag[i], i + 1);
+    if (end != std::string::npos) return tag.substr(i + 1, end - i - 1);
+  }
+  return {};
+}
+
+// A length in pixels ("120", "120px"); negative when it is not one.
+float SvgLength(const std::string& value) {
+  char* end = nullptr;
+  const float v = std::strtof(value.c_str(), &end);
+  if (end == value.c_str()) return -1.0f;
+  const std::string unit(end);
+  return unit.empty() || unit == "px" ? v : -1.0f;
 }
 
 }  // namespace
@@ -36,14 +55,14 @@ std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::
   const std::size_t close = open == std::string::npos ? open : text.find('>', open);
   if (close == std::string::npos) throw ContentError(described, "", "not an SVG picture: no <svg> element");
   const std::string tag = text.substr(open, close - open);
-  float width = SvgLength(tag, "width");
-  float height = SvgLength(tag, "height");
+  float width = SvgLength(SvgAttribute(tag, "width"));
+  float height = SvgLength(SvgAttribute(tag, "height"));
   if (width <= 0 || height <= 0) {
-    std::smatch m;
-    if (std::regex_search(tag, m, std::regex("viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)"))) {
-      width = std::strtof(m[1].str().c_str(), nullptr);
-      height = std::strtof(m[2].str().c_str(), nullptr);
-    }
+    std::string box = SvgAttribute(tag, "viewBox");
+    std::replace(box.begin(), box.end(), ',', ' ');
+    std::istringstream in(box);
+    float x = 0, y = 0;
+    if (!(in >> x >> y >> width >> height)) width = height = -1.0f;
   }
   if (width <= 0 || height <= 0) throw ContentError(described, "", "the SVG gives no width and height (nor a viewBox)");
   auto sprite = std::make_unique<Sprite>();

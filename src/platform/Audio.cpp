@@ -107,6 +107,14 @@ void AudioSource::Fields(FieldVisitor& v) {
   Field(v, "playOnAwake", playOnAwake);
 }
 
+void AudioSource::Methods(MethodBinder& m) {
+  m.Method("Play", &AudioSource::Play);
+  m.Method("Pause", &AudioSource::Pause);
+  m.Method("UnPause", &AudioSource::UnPause);
+  m.Method("Stop", &AudioSource::Stop);
+  m.Method("SetVolume", &AudioSource::SetVolume);
+}
+
 void AudioSource::OnEnable() {
   if (playOnAwake && !enabledOnce_) Play();
   enabledOnce_ = true;

@@ -66,6 +66,7 @@ class AudioSource final : public Behaviour {
   float time() const;  // seconds played of the current clip
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -26,6 +26,8 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   Field(v, "playOnAwake", playOnAwake);
 }
 
+void ParticleSystem::Methods(MethodBinder& m) { m.Method("Play", &ParticleSystem::Play); }
+
 void ParticleSystem::Start() {
   if (playOnAwake) Play();
 }

@@ -27,6 +27,7 @@ class ParticleSystem final : public Renderer {
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   void Start() override;
   void Update() override;
   void Emit(std::vector<DrawItem>& out) const override;

@@ -30,6 +30,8 @@ void Selectable::Fields(FieldVisitor& v) {
   Field(v, "colors", colors);
 }
 
+void Selectable::Methods(MethodBinder& m) { m.Method("SetInteractable", &Selectable::SetInteractable); }
+
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());
 }
@@ -91,6 +93,12 @@ void Toggle::Fields(FieldVisitor& v) {
   Field(v, "onValueChanged", onValueChanged.calls);
 }
 
+void Toggle::Methods(MethodBinder& m) {
+  Selectable::Methods(m);
+  m.Method("SetIsOn", &Toggle::SetIsOn);
+  m.Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+}
+
 std::string Toggle::CheckContent(const ProjectSettings&) const { return onValueChanged.Check(); }
 
 void Toggle::Start() { Show(); }
@@ -125,6 +133,12 @@ void Slider::Fields(FieldVisitor& v) {
   Field(v, "fillRect", fillRect);
   Field(v, "handleRect", handleRect);
   Field(v, "onValueChanged", onValueChanged.calls);
+}
+
+void Slider::Methods(MethodBinder& m) {
+  Selectable::Methods(m);
+  m.Method("SetValue", &Slider::SetValue);
+  m.Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }
 
 std::string Slider::CheckContent(const ProjectSettings&) const {
@@ -197,6 +211,13 @@ void Dropdown::Fields(FieldVisitor& v) {
   Field(v, "captionText", captionText);
   Field(v, "itemHeight", itemHeight);
   Field(v, "onValueChanged", onValueChanged.calls);
+}
+
+void Dropdown::Methods(MethodBinder& m) {
+  Selectable::Methods(m);
+  m.Method("SetValue", &Dropdown::SetValue);
+  m.Method("Show", &Dropdown::Show);
+  m.Method("Hide", &Dropdown::Hide);
 }
 
 std::string Dropdown::CheckContent(const ProjectSettings&) const { return onValueChanged.Check(); }

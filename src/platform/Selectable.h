@@ -34,6 +34,7 @@ class Selectable : public Behaviour,
   void SetInteractable(bool interactable);
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   void Awake() override;
   void OnEnable() override { Refresh(); }
   void OnPointerEnter(PointerEventData& e) override;
@@ -71,6 +72,7 @@ class Toggle final : public Selectable, public IPointerClickHandler {
   void SetIsOnWithoutNotify(bool on);
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   std::string CheckContent(const ProjectSettings& project) const override;
   void Start() override;
   void OnPointerClick(PointerEventData& e) override;
@@ -97,6 +99,7 @@ class Slider final : public Selectable, public IDragHandler {
   void SetValueWithoutNotify(float v);
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   std::string CheckContent(const ProjectSettings& project) const override;
   void Start() override;
   void OnPointerDown(PointerEventData& e) override;
@@ -129,6 +132,7 @@ class Dropdown final : public Selectable, public IPointerClickHandler {
   GameObject* list() const { return list_.get(); }
 
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   std::string CheckContent(const ProjectSettings& project) const override;
   void Start() override;
   void OnPointerClick(PointerEventData& e) override;

@@ -33,6 +33,14 @@ grep -q '"path": "/GameManager"' "$work/dump.json" || fail "the dump lacks the G
 run 0 --headless --seconds 1.5 --fps 30 --seed 1 --content "$content" --config-dir "$work/cfg"
 case "$(tail -n 1 "$work/out")" in *'"exit":"seconds"'*) ;; *) fail "a --seconds run did not end by seconds" ;; esac
 
+# A scripted click on a button, seen in the dump: the button's bound call switches the toggle on.
+here=$(dirname "$0")
+run 0 --headless --frames 10 --content "$here/ui-content" --config-dir "$work/cfg" --input "$here/ui-click.json" --dump "$work/ui.json"
+tr -d ' \n' <"$work/ui.json" | grep -q '"type":"Toggle","enabled":true,"fields":{"interactable":true,[^}]*}*,"isOn":true' ||
+  fail "the scripted click did not switch the toggle on"
+run 0 --headless --frames 10 --content "$here/ui-content" --config-dir "$work/cfg" --dump "$work/ui-idle.json"
+tr -d ' \n' <"$work/ui-idle.json" | grep -q '"isOn":false' || fail "without the click the toggle should stay off"
+
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
 broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   rm -rf "$work/content"

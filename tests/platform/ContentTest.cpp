@@ -179,6 +179,22 @@ TEST_F(ContentTest, ResourcesTakeUtf8NamesAndLoadFoldersInNameOrder) {
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "射手"}));
 }
 
+TEST_F(ContentTest, SpritesTakeTheirSizeFromTheSvgOrTheSidecar) {
+  files.Write("sprites/px.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120px" height="80"></svg>)");
+  files.Write("sprites/box.svg", R"(<svg viewBox="0 0 250 50" xmlns="http://www.w3.org/2000/svg"></svg>)");
+  files.Write("sprites/side.svg", R"(<svg width="10" height="10"></svg>)");
+  files.Write("sprites/side.json", R"({"size": [1.5, 3], "pivot": [0.5, 0]})");
+  files.Write("sprites/bad.svg", R"(<svg width="10cm" height="5cm"></svg>)");
+  Restart(files.path());
+  Content& content = engine().content();
+  EXPECT_EQ(content.Load<Sprite>("px")->size, (Vector2{1.2f, 0.8f}));
+  EXPECT_EQ(content.Load<Sprite>("box")->size, (Vector2{2.5f, 0.5f}));
+  EXPECT_EQ(content.Load<Sprite>("side")->size, (Vector2{1.5f, 3.0f}));
+  EXPECT_EQ(content.Load<Sprite>("side")->pivot, (Vector2{0.5f, 0.0f}));
+  EXPECT_EQ(content.Load<Sprite>("missing"), nullptr);
+  EXPECT_THROW(content.Load<Sprite>("bad"), ContentError);
+}
+
 TEST_F(ContentTest, DumpWritesFieldsAndReferencesAsPaths) {
   Restart(files.path());
   ASSERT_TRUE(engine().LoadSceneNow("Main"));

@@ -86,6 +86,20 @@ bool SafeRelativePath(std::string_view path) {
   return true;
 }
 
+// The .json files below a folder, as paths relative to it without the extension, in name order.
+std::vector<std::string> JsonFilesBelow(const fs::path& folder) {
+  std::vector<std::string> paths;
+  if (!fs::is_directory(folder)) return paths;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    fs::path relative = fs::relative(entry.path(), folder);
+    relative.replace_extension();
+    paths.push_back(relative.generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
 }  // namespace
 
 void Content::LoadProject() {
@@ -132,31 +146,9 @@ void Content::LoadProject() {
 
 void Content::LoadAll() {
   LoadProject();
-  const fs::path templates = root_ / "templates";
-  if (fs::is_directory(templates)) {
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(templates)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      fs::path relative = fs::relative(entry.path(), templates);
-      relative.replace_extension();
-      paths.push_back(relative.generic_string());
-    }
-    std::sort(paths.begin(), paths.end());
-    for (const std::string& path : paths) Template(path);
-  }
+  for (const std::string& path : JsonFilesBelow(root_ / "templates")) Template(path);
   // Controllers are checked whole even when nothing refers to them yet.
-  const fs::path animations = root_ / "animations";
-  if (fs::is_directory(animations)) {
-    std::vector<std::string> paths;
-    for (const auto& entry : fs::recursive_directory_iterator(animations)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      fs::path relative = fs::relative(entry.path(), animations);
-      relative.replace_extension();
-      paths.push_back(relative.generic_string());
-    }
-    std::sort(paths.begin(), paths.end());
-    for (const std::string& path : paths) LoadAsset(AssetKind::Animation, path);
-  }
+  for (const std::string& path : JsonFilesBelow(root_ / "animations")) LoadAsset(AssetKind::Animation, path);
   LoadScenes();
 }
 

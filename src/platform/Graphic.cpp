@@ -26,16 +26,7 @@ namespace {
 
 // The rectangle's placement: its pivot's position and the transform's linear part.
 void Place(const Graphic& g, DrawItem& item, Vector2& size, Vector2& pivot) {
-  const Transform* t = g.transform();
-  const float rad = t->rotation() * Mathf::Deg2Rad;
-  const Vector3 s = t->lossyScale();
-  const Vector3 p = t->position();
-  item.a = std::cos(rad) * s.x;
-  item.b = std::sin(rad) * s.x;
-  item.c = -std::sin(rad) * s.y;
-  item.d = std::cos(rad) * s.y;
-  item.tx = p.x;
-  item.ty = p.y;
+  PlaceAt(*g.transform(), item);
   const RectTransform* r = g.rectTransform();
   size = r ? r->size() : Vector2{100, 100};
   pivot = r ? r->pivot : Vector2{0.5f, 0.5f};

@@ -39,18 +39,21 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() { Engine::Current().graphics().Remove(this); }
 
-DrawItem Renderer::Base() const {
-  DrawItem item;
-  const Transform* t = transform();
-  const float rad = t->rotation() * Mathf::Deg2Rad;
-  const Vector3 s = t->lossyScale();
-  const Vector3 p = t->position();
+void PlaceAt(const Transform& t, DrawItem& item) {
+  const float rad = t.rotation() * Mathf::Deg2Rad;
+  const Vector3 s = t.lossyScale();
+  const Vector3 p = t.position();
   item.a = std::cos(rad) * s.x;
   item.b = std::sin(rad) * s.x;
   item.c = -std::sin(rad) * s.y;
   item.d = std::cos(rad) * s.y;
   item.tx = p.x;
   item.ty = p.y;
+}
+
+DrawItem Renderer::Base() const {
+  DrawItem item;
+  PlaceAt(*transform(), item);
   item.sortingLayer = sortingLayerIndex();
   item.sortingOrder = sortingOrder_;
   item.sequence = sequence();

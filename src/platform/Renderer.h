@@ -85,5 +85,7 @@ class Graphics {
 };
 
 void SortDrawList(std::vector<DrawItem>& items);
+// Sets the item's affine map from a transform's world position, rotation and scale.
+void PlaceAt(const Transform& t, DrawItem& item);
 
 }  // namespace fr

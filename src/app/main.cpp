@@ -1,6 +1,7 @@
 // fiverows: the game. Headless runs (tests, benchmarks, the bot) end with one JSON summary line on stdout.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,10 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
 #include "platform/SceneDump.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlSystem.h"
 
 namespace {
 
@@ -33,6 +39,9 @@ struct Options {
   std::string dump;
   std::string logLevel = "info";
   std::string logFile;
+  std::string screenshot;
+  std::optional<std::uint64_t> screenshotAt;
+  std::string font;
 };
 
 // The installed content (<prefix>/share/fiverows/content beside <prefix>/bin) or else the source tree's.
@@ -45,15 +54,27 @@ fs::path DefaultContent(const char* argv0) {
   return FIVEROWS_CONTENT_DIR;
 }
 
+bool TakeScreenshot(fr::Engine& engine, const fr::sdl::FontFace& font, const std::string& file) {
+  fr::sdl::OffscreenTarget target(1920, 1080, font);
+  target.Draw(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
+  return target.SavePng(file);
+}
+
+// The display a window starts with: the stored one, or 1920x1080 full screen.
+fr::DisplaySettings StoredDisplay(const std::string& configDir) {
+  fr::SettingsStore stored(configDir);
+  stored.Load();
+  fr::DisplaySettings d;
+  d.width = std::max(stored.GetInt("ScreenWidth", 1920), 320);
+  d.height = std::max(stored.GetInt("ScreenHeight", 1080), 180);
+  d.fullScreen = stored.GetInt("IsFullScreen", 1) != 0;
+  return d;
+}
+
 int Run(const Options& o, const char* argv0) {
   fr::LogLevel level = fr::LogLevel::Info;
   fr::Log::ParseLevel(o.logLevel, level);
   fr::Log::Configure(level, o.logFile);
-
-  if (!o.headless) {
-    std::cerr << "fiverows: this build has no window yet; run it with --headless\n";
-    return 1;
-  }
 
   const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
@@ -68,12 +89,27 @@ int Run(const Options& o, const char* argv0) {
       return 1;
     }
   }
-  fr::HeadlessBackend backend(std::move(script));
+  // SDL starts for a window, or headless only to draw a screenshot.
+  std::unique_ptr<fr::sdl::SdlSystem> sdl;
+  fr::sdl::FontFace font;
+  if (!o.headless || !o.screenshot.empty()) {
+    sdl = std::make_unique<fr::sdl::SdlSystem>(o.headless);
+    font = fr::sdl::LocateFont(o.font);
+  }
+  std::unique_ptr<fr::Backend> backend;
+  fr::sdl::SdlBackend* window = nullptr;
+  if (o.headless) {
+    backend = std::make_unique<fr::HeadlessBackend>(std::move(script));
+  } else {
+    auto sdlBackend = std::make_unique<fr::sdl::SdlBackend>(StoredDisplay(o.configDir), font);
+    window = sdlBackend.get();
+    backend = std::move(sdlBackend);
+  }
   fr::EngineConfig config;
   config.contentDir = o.content.empty() ? DefaultContent(argv0) : fs::path(o.content);
   config.configDir = o.configDir;
   config.seed = seed;
-  fr::Engine engine(backend, config);
+  fr::Engine engine(*backend, config);
   try {
     engine.LoadContent();
   } catch (const fr::ContentError& e) {
@@ -88,6 +124,8 @@ int Run(const Options& o, const char* argv0) {
   const double frameTime = 1.0 / o.fps;
   std::string exit = "quit";
   std::uint64_t frames = 0;
+  bool shot = false;
+  auto last = std::chrono::steady_clock::now();
   while (true) {
     if (o.frames && frames >= *o.frames) {
       exit = "frames";
@@ -97,11 +135,23 @@ int Run(const Options& o, const char* argv0) {
       exit = "seconds";
       break;
     }
-    engine.Frame(frameTime);
+    double dt = frameTime;
+    if (window) {
+      const auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine.Frame(dt);
     ++frames;
+    if (window) {
+      window->Present(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
+      window->PaceFrame();
+    }
+    if (!o.screenshot.empty() && o.screenshotAt && frames == *o.screenshotAt) shot = TakeScreenshot(engine, font, o.screenshot);
     if (engine.quitRequested()) break;
   }
   engine.Shutdown();
+  if (!o.screenshot.empty() && !shot && !TakeScreenshot(engine, font, o.screenshot)) return 1;
 
   if (!o.dump.empty()) {
     std::ofstream out(o.dump, std::ios::binary | std::ios::trunc);
@@ -139,6 +189,9 @@ int main(int argc, char** argv) {
   app.add_option("--log-level", o.logLevel, "Lowest level written: info, warning or error")->capture_default_str()
       ->check(CLI::IsMember({"info", "warning", "error"}));
   app.add_option("--log-file", o.logFile, "Also write the log to this file");
+  app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");
+  app.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot after this frame instead")->needs("--screenshot");
+  app.add_option("--font", o.font, "Font file for the texts (default: a Chinese font found through fontconfig)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,6 +1,7 @@
 #include "platform/Content.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "platform/Animator.h"
@@ -296,6 +297,13 @@ const SceneDefinition* Content::FindSceneByIndex(int index) const {
 
 const SceneDefinition* Content::FindScene(const std::string& nameOrIndex) const {
   if (const SceneDefinition* byName = FindSceneByName(nameOrIndex)) return byName;
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  for (const auto& s : scenes_) {
+    if (lower(s->name) == lower(nameOrIndex)) return s.get();  // "--scene battle" finds "Battle"
+  }
   if (!nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string::npos && nameOrIndex.size() < 9) {
     return FindSceneByIndex(std::stoi(nameOrIndex));
   }

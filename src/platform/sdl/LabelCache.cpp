@@ -1,0 +1,176 @@
+#include "platform/sdl/LabelCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/RichText.h"
+
+namespace fr::sdl {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 300;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint32_t Pack(Color c) {
+  return static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+         static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a);
+}
+
+// Han characters and CJK punctuation: a line may break before and after each.
+bool BreaksAround(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// One UTF-8 character starting at `i`: its length and its code point.
+std::size_t Next(const std::string& s, std::size_t i, char32_t& c) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+  n = std::min(n, s.size() - i);
+  c = n == 1 ? b : static_cast<char32_t>(b & (0x7F >> n));
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return n;
+}
+
+struct Piece {
+  std::string text;
+  Color color;
+  bool newline = false;  // a hard break after this piece
+  bool space = false;    // a space: may vanish at a line end
+};
+
+// Breakable pieces: single Han characters, words, spaces, line breaks.
+std::vector<Piece> Split(const std::vector<TextRun>& runs) {
+  std::vector<Piece> pieces;
+  for (const TextRun& run : runs) {
+    std::string word;
+    auto flush = [&] {
+      if (!word.empty()) pieces.push_back(Piece{word, run.color});
+      word.clear();
+    };
+    for (std::size_t i = 0; i < run.text.size();) {
+      char32_t c = 0;
+      const std::size_t n = Next(run.text, i, c);
+      const std::string ch = run.text.substr(i, n);
+      i += n;
+      if (c == '\n') {
+        flush();
+        pieces.push_back(Piece{"", run.color, true});
+      } else if (c == ' ') {
+        flush();
+        pieces.push_back(Piece{" ", run.color, false, true});
+      } else if (BreaksAround(c)) {
+        flush();
+        pieces.push_back(Piece{ch, run.color});
+      } else {
+        word += ch;
+      }
+    }
+    flush();
+  }
+  return pieces;
+}
+
+}  // namespace
+
+LabelCache::~LabelCache() {
+  for (auto& [key, entry] : labels_) {
+    if (entry.label.texture) SDL_DestroyTexture(entry.label.texture);
+  }
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* LabelCache::Font(int pixelSize) {
+  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+  TTF_Font* font = face_.file.empty() ? nullptr : TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index);
+  if (!font && !face_.file.empty()) Log::Error("the font {0} could not be opened: {1}", face_.file, TTF_GetError());
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Color color) {
+  if (text.empty() || pixelSize <= 0) return {};
+  pixelSize = std::min(pixelSize, 400);
+  const auto key = std::make_tuple(text, pixelSize, wrapWidth, Pack(color));
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.label;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return {};
+
+  // Lay the pieces out in lines.
+  struct Placed {
+    const Piece* piece;
+    int x;
+    int line;
+  };
+  const std::vector<Piece> pieces = Split(ParseRichText(text, color));
+  std::vector<Placed> placed;
+  int x = 0;
+  int line = 0;
+  int widest = 0;
+  for (const Piece& p : pieces) {
+    if (p.newline) {
+      ++line;
+      x = 0;
+      continue;
+    }
+    int w = 0;
+    int h = 0;
+    TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+    if (wrapWidth > 0 && x > 0 && x + w > wrapWidth) {
+      ++line;
+      x = 0;
+      if (p.space) continue;  // a space that would start a line
+    }
+    placed.push_back(Placed{&p, x, line});
+    x += w;
+    widest = std::max(widest, x);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  const int width = std::max(widest, 1);
+  const int height = skip * (line + 1);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!canvas) return {};
+  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  for (const Placed& p : placed) {
+    if (p.piece->space) continue;
+    const Color c = p.piece->color;
+    const SDL_Color ink{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.piece->text.c_str(), ink);
+    if (!glyphs) continue;
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    SDL_Rect at{p.x, p.line * skip, glyphs->w, glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+    SDL_FreeSurface(glyphs);
+  }
+  Label label{SDL_CreateTextureFromSurface(renderer_, canvas), width, height};
+  SDL_FreeSurface(canvas);
+  if (label.texture) {
+    SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
+  }
+  labels_.emplace(key, Entry{label, frame_});
+  return label;
+}
+
+void LabelCache::EndFrame() {
+  ++frame_;
+  if (labels_.size() < 512) return;
+  for (auto it = labels_.begin(); it != labels_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      if (it->second.label.texture) SDL_DestroyTexture(it->second.label.texture);
+      it = labels_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace fr::sdl

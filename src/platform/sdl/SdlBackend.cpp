@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+namespace fr::sdl {
+namespace {
+
+KeyCode KeyOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+  }
+}
+
+int ButtonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+
+}  // namespace
+
+SdlBackend::SdlBackend(const DisplaySettings& display, const FontFace& font) : display_(display) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("Five Rows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.width, display.height, flags);
+  if (!window_) throw std::runtime_error(std::string("the window could not be opened: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    Log::Warning("no accelerated renderer ({0}); drawing in software", SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("no renderer for the window: ") + SDL_GetError());
+  }
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, font);
+  audio_ = std::make_unique<SdlAudioDevice>();
+  ApplyDisplay(display);
+  frameStart_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  drawer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlBackend::PollInput(InputState& input, std::uint64_t) {
+  int windowW = 0;
+  int windowH = 0;
+  SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+  int logicalW = 0;
+  int logicalH = 0;
+  SDL_GetWindowSize(window_, &logicalW, &logicalH);
+  // Mouse events come in window points; drawing is in output pixels (they differ on high-density screens).
+  const float sx = logicalW > 0 ? static_cast<float>(windowW) / logicalW : 1.0f;
+  const float sy = logicalH > 0 ? static_cast<float>(windowH) / logicalH : 1.0f;
+  const Letterbox box = Letterbox::Fit(windowW, windowH);
+  auto design = [&](int x, int y) { return box.DesignFromWindow(Vector2{x * sx, y * sy}); };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closeRequested_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat && KeyOf(e.key.keysym.sym) != KeyCode::None) input.PressKey(KeyOf(e.key.keysym.sym));
+        break;
+      case SDL_KEYUP:
+        if (KeyOf(e.key.keysym.sym) != KeyCode::None) input.ReleaseKey(KeyOf(e.key.keysym.sym));
+        break;
+      case SDL_MOUSEMOTION:
+        input.MoveMouse(design(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        input.MoveMouse(design(e.button.x, e.button.y));
+        input.PressMouse(ButtonOf(e.button.button));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        input.MoveMouse(design(e.button.x, e.button.y));
+        input.ReleaseMouse(ButtonOf(e.button.button));
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::ApplyDisplay(const DisplaySettings& display) {
+  const bool sizeChanged = display.width != display_.width || display.height != display_.height;
+  display_ = display;
+  SDL_SetWindowFullscreen(window_, display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!display.fullScreen && sizeChanged) SDL_SetWindowSize(window_, display.width, display.height);
+  SDL_RenderSetVSync(renderer_, display.targetFrameRate > 0 ? 0 : 1);
+  if (display.sleepTimeout == -1) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void SdlBackend::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("the address could not be opened: {0}", SDL_GetError());
+}
+
+void SdlBackend::Present(const std::vector<DrawItem>& items, const View& view) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  drawer_->Draw(items, view, w, h);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::PaceFrame() {
+  if (display_.targetFrameRate > 0) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double target = 1.0 / display_.targetFrameRate;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
+    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+  }
+  frameStart_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace fr::sdl

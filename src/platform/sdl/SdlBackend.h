@@ -1,0 +1,43 @@
+#pragma once
+// The window: an SDL window and renderer (hardware accelerated, else software), real input, sound
+// through SDL_mixer. The view is the 16:9 design screen, letterboxed in whatever size the window has.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace fr::sdl {
+
+class SdlBackend final : public Backend {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  SdlBackend(const DisplaySettings& display, const FontFace& font);
+  ~SdlBackend() override;
+
+  void PollInput(InputState& input, std::uint64_t frame) override;
+  bool CloseRequested() const override { return closeRequested_; }
+  void ApplyDisplay(const DisplaySettings& display) override;
+  void OpenUrl(const std::string& url) override;
+  AudioDevice& audio() override { return *audio_; }
+
+  void Present(const std::vector<DrawItem>& items, const View& view);
+  // Waits out the rest of the frame when a target frame rate is set (vsync is off then).
+  void PaceFrame();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+  DisplaySettings display_;
+  std::uint64_t frameStart_ = 0;
+  bool closeRequested_ = false;
+};
+
+}  // namespace fr::sdl

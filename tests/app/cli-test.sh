@@ -22,7 +22,7 @@ run() {  # run EXPECTED_CODE ARGS... ; leaves stdout in $work/out, stderr in $wo
 }
 
 # A normal run prints the summary as its last line and writes the dump.
-run 0 --headless --frames 120 --seed 5 --content "$content" --config-dir "$work/cfg" --dump "$work/dump.json"
+run 0 --headless --scene Battle --frames 120 --seed 5 --content "$content" --config-dir "$work/cfg" --dump "$work/dump.json"
 last=$(tail -n 1 "$work/out")
 for want in '"frames":120' '"seed":5' '"scene":"Battle"' '"exit":"frames"' '"gameSeconds":2'; do
   case "$last" in *"$want"*) ;; *) fail "summary line lacks $want: $last" ;; esac
@@ -41,6 +41,15 @@ tr -d ' \n' <"$work/ui.json" | grep -q '"type":"Toggle","enabled":true,"fields":
 run 0 --headless --frames 10 --content "$here/ui-content" --config-dir "$work/cfg" --dump "$work/ui-idle.json"
 tr -d ' \n' <"$work/ui-idle.json" | grep -q '"isOn":false' || fail "without the click the toggle should stay off"
 
+# The menu's start button, clicked by a script, opens the battle board; a headless screenshot shows it.
+printf '[{"frame": 1, "mouse": "move", "x": 960, "y": 620}, {"frame": 2, "mouse": "down", "button": 0, "x": 960, "y": 620},
+ {"frame": 3, "mouse": "up", "button": 0, "x": 960, "y": 620}]' >"$work/start.json"
+run 0 --headless --frames 6 --content "$content" --config-dir "$work/cfg" --input "$work/start.json" --screenshot "$work/shot.png"
+case "$(tail -n 1 "$work/out")" in *'"scene":"Battle"'*) ;; *) fail "clicking start did not open the battle scene" ;; esac
+[ -s "$work/shot.png" ] || fail "no screenshot was written"
+run 0 --headless --frames 6 --content "$content" --config-dir "$work/cfg"
+case "$(tail -n 1 "$work/out")" in *'"scene":"Menu"'*) ;; *) fail "the game should start on the menu" ;; esac
+
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
 broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   rm -rf "$work/content"
@@ -49,7 +58,7 @@ broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   run 2 --headless --frames 1 --content "$work/content" --config-dir "$work/cfg"
   grep -qF "$work/content/$1 at $3" "$work/err" || fail "content error for $1 did not say '$3': $(cat "$work/err")"
 }
-broken scenes/Battle.json '{"objects": [{"name": "A",}]}' '/objects/0/name: not valid JSON'
+broken scenes/Menu.json '{"objects": [{"name": "A",}]}' '/objects/0/name: not valid JSON'
 broken scenes/Battle.json '{"objects": [{"name": "A", "components": [{"type": "Nonexistent"}]}]}' '/objects/0/components/0/type: unknown component type "Nonexistent"'
 broken scenes/Battle.json '{"objects": [{"name": "A", "colour": 1}]}' '/objects/0/colour: unknown field "colour"'
 

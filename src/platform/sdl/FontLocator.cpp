@@ -32,6 +32,7 @@ FontFace LocateFont(const std::string& override) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcFini();  // the answer is copied out; fontconfig's caches can go
   if (face.file.empty()) {
     Log::Warning("no font with Chinese characters was found (install fonts-wqy-microhei, or pass --font FILE); texts are not drawn");
   }

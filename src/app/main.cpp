@@ -71,6 +71,13 @@ fr::DisplaySettings StoredDisplay(const std::string& configDir) {
   return d;
 }
 
+// A font file the player chose once, kept as the setting "FontFile"; empty when none.
+std::string StoredFont(const std::string& configDir) {
+  fr::SettingsStore stored(configDir);
+  stored.Load();
+  return stored.GetString("FontFile", "");
+}
+
 int Run(const Options& o, const char* argv0) {
   fr::LogLevel level = fr::LogLevel::Info;
   fr::Log::ParseLevel(o.logLevel, level);
@@ -94,7 +101,7 @@ int Run(const Options& o, const char* argv0) {
   fr::sdl::FontFace font;
   if (!o.headless || !o.screenshot.empty()) {
     sdl = std::make_unique<fr::sdl::SdlSystem>(o.headless);
-    font = fr::sdl::LocateFont(o.font);
+    font = fr::sdl::LocateFont(o.font.empty() ? StoredFont(o.configDir) : o.font);
   }
   std::unique_ptr<fr::Backend> backend;
   fr::sdl::SdlBackend* window = nullptr;
@@ -191,7 +198,7 @@ int main(int argc, char** argv) {
   app.add_option("--log-file", o.logFile, "Also write the log to this file");
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");
   app.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot after this frame instead")->needs("--screenshot");
-  app.add_option("--font", o.font, "Font file for the texts (default: a Chinese font found through fontconfig)");
+  app.add_option("--font", o.font, "Font file for the texts (default: the setting FontFile, else a Chinese font found through fontconfig)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

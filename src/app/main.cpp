@@ -21,6 +21,9 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieHealth.h"
+#include "waves/ZombieSpawner.h"
 
 namespace {
 
@@ -168,11 +171,16 @@ int Run(const Options& o, const char* argv0) {
       return 1;
     }
   }
-  const nlohmann::ordered_json summary = {{"frames", frames},
-                                          {"gameSeconds", std::round(engine.clock().time() * 1e6) / 1e6},
-                                          {"seed", seed},
-                                          {"scene", engine.scene().name},
-                                          {"exit", exit}};
+  nlohmann::ordered_json summary = {{"frames", frames},
+                                    {"gameSeconds", std::round(engine.clock().time() * 1e6) / 1e6},
+                                    {"seed", seed},
+                                    {"scene", engine.scene().name},
+                                    {"exit", exit}};
+  const fr::ZombieSpawner* spawner = fr::ZombieSpawner::Instance();
+  summary["wave"] = spawner ? spawner->currentWaveName() : "";
+  summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
+  summary["zombiesAlive"] = engine.scene().FindObjectsOfType<fr::Zombie>().size();
+  summary["zombiesKilled"] = fr::ZombieHealth::deaths();
   std::cout << summary.dump() << std::endl;
   return 0;
 }

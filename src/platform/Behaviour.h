@@ -89,3 +89,8 @@ class Behaviour : public Component {
   static constexpr int kExecutionOrder = n;
 
 }  // namespace fr
+
+// What every behaviour's .cpp needs once Behaviour is complete: the type registration template and the
+// reference-field definitions that come with GameObject.
+#include "platform/GameObject.h"
+#include "platform/TypeRegistry.h"

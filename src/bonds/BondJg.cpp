@@ -1,0 +1,33 @@
+#include "bonds/BondJg.h"
+
+#include <string>
+
+#include "platform/World.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(BondJg);
+
+void BondJg::Fields(FieldVisitor& v) {
+  Field(v, "dangQian", dangQian);
+  Field(v, "beiShu", beiShu);
+}
+
+void BondJg::Awake() {
+  if (instance_ && instance_ != this) {
+    Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+}
+
+void BondJg::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void BondJg::Zengjia() {
+  counter = Mathf::SaturatingAdd(counter, beiShu);
+  if (dangQian) dangQian->text = std::to_string(counter);
+}
+
+}  // namespace fr

@@ -1,0 +1,24 @@
+#pragma once
+// The end-of-wave enhancement offers. The wave loop opens them through OnUIActive(true); the offers
+// themselves (the catalogue, the cards, the choice) arrive with the enhancement Part, and until a scene
+// holds a manager the loop shows its end-of-wave panel without one.
+#include "platform/Behaviour.h"
+
+namespace fr {
+
+class EnhancementManager final : public Behaviour {
+  FR_COMPONENT(EnhancementManager)
+ public:
+  static EnhancementManager* Instance() { return instance_; }
+  void OnUIActive(bool isActive);
+  bool opened() const { return opened_; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool opened_ = false;
+  static inline EnhancementManager* instance_ = nullptr;
+};
+
+}  // namespace fr

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Audio.h"
+#include "platform/Behaviour.h"
+#include "platform/EventSystem.h"
+
+namespace fr {
+
+class AudioManager;
+
+// Plays its clip when the pointer enters its control.
+class ButtonHoverSound final : public Behaviour, public IPointerEnterHandler {
+  FR_COMPONENT(ButtonHoverSound)
+ public:
+  const AudioClip* audioClip = nullptr;
+  Ref<AudioManager> audioManager;
+  void Start() override;
+  void OnPointerEnter(PointerEventData& e) override;
+  void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace fr

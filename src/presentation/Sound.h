@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Audio.h"
+#include "platform/Behaviour.h"
+
+namespace fr {
+
+class AudioManager;
+
+// Plays its clip when it becomes active.
+class Sound final : public Behaviour {
+  FR_COMPONENT(Sound)
+ public:
+  const AudioClip* soundClip = nullptr;
+  Ref<AudioManager> audioSource;
+  void OnEnable() override;
+  void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace fr

@@ -1,0 +1,89 @@
+#pragma once
+// A zombie's walking speed, row and status effects. It never moves itself sideways: every frame its
+// animation plays at currentSpeed, and the walk animation's root motion carries it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/SpriteRenderer.h"
+#include "waves/ZombieEffect.h"
+
+namespace fr {
+
+class ZombieAttack;
+class ZombieHealth;
+
+class Zombie final : public Behaviour {
+  FR_COMPONENT(Zombie)
+ public:
+  float baseSpeed = 0.0f;
+  float currentSpeed = 0.0f;
+  Ref<ZombieAttack> zombieAttack;
+  Ref<ZombieHealth> zombieHealth;
+  int pos_row = 0;
+  bool isImmuneToButter = false;
+  bool isImmuneToFreeze = false;
+  bool isImmuneToSlow = false;
+  bool isImmuneToCharm = false;
+  bool isImmuneToNauseous = false;
+  bool isImmuneToLaunch = false;
+  bool isButtered = false;
+  bool isFrozen = false;
+  bool isSlowed = false;
+  bool isCharming = false;
+  bool isNauseous = false;
+  bool isLaunched = false;
+  Ref<Animator> animator;
+  Ref<SpriteRenderer> spriteRenderer;
+  Ref<GameObject> butterObject;
+  Ref<GameObject> iceObject;
+  Ref<GameObject> exObject;
+  Vector3 originalScale = Vector3::one();
+  std::vector<const AudioClip*> Sounds;
+  float butterDuration = 4.0f;
+  float freezeDuration = 4.0f;
+  float slowDuration = 4.0f;
+  float nauseousDuration = 1.0f;
+  float launchHeight = 0.3f;
+  float launchDuration = 4.0f;
+  float butterTimer = 0.0f;
+  float freezeTimer = 0.0f;
+  float slowTimer = 0.0f;
+  bool wasNauseous = false;
+  float exTIme = 0.0f;
+  std::map<ZombieEffect, Color> effectToColor;
+
+  Zombie();
+  void ApplyEffect(ZombieEffect effect, float duration);
+  void ResetState();
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  static GameObject* FindChildByName(GameObject* parent, const std::string& name);
+  void UpdateTimers();
+  void ApplyEffects();
+  void UpdateAnimationSpeed();
+  void ApplyButterEffect();
+  void ApplyFreezeEffect();
+  void ApplySlowEffect();
+  void ApplyCharmEffect();
+  static void ChangeLayerRecursively(GameObject* obj, int layer);
+  void SetColor(Color color, const std::vector<std::string>& excludedNames);
+  void SetChildColorsRecursively(Transform* parent, Color color, const std::vector<std::string>& excludedNames);
+  static bool IsExcluded(const std::string& name, const std::vector<std::string>& excludedNames);
+  void ResetEffect(ZombieEffect effect);
+  void PlayRandomExSound();
+  void UpdateSortLayer(Transform* targetParent);
+  Transform* GetTargetParent(int targetRow);
+  Routine ResetAfter(float delay);
+  Routine ApplyNauseousEffect();
+  Routine MoveZombiePosition(float duration);
+  Routine Launch();
+};
+
+}  // namespace fr

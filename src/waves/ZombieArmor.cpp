@@ -1,0 +1,52 @@
+#include "waves/ZombieArmor.h"
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/World.h"
+#include "presentation/AudioManager.h"
+#include "waves/ZombieHealth.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(ZombieArmor);
+
+void ZombieArmor::Fields(FieldVisitor& v) {
+  Field(v, "maxDurability", maxDurability);
+  Field(v, "fullHealthSprite", fullHealthSprite);
+  Field(v, "mediumHealthSprite", mediumHealthSprite);
+  Field(v, "lowHealthSprite", lowHealthSprite);
+  Field(v, "damageSounds", damageSounds);
+  Field(v, "prefabInstance", prefabInstance);
+}
+
+void ZombieArmor::Start() {
+  durability = maxDurability;
+  zombieHealth.Reset(GetComponentInParent<ZombieHealth>());
+  spriteRenderer.Reset(GetComponent<SpriteRenderer>());
+  if (spriteRenderer) {
+    spriteRenderer->sprite = fullHealthSprite;
+  } else {
+    Log::Error("No SpriteRenderer found on the ZombieArmor object.");
+  }
+  audioSource.Reset(AudioManager::Instance());
+  if (!audioSource) Log::Error("No AudioSource found on the ZombieArmor object.");
+}
+
+void ZombieArmor::TakeDamage(int damage) {
+  if (!damageSounds.empty() && audioSource) {
+    audioSource->PlaySound(damageSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(damageSounds.size())))], 1.0f);
+  }
+  durability = Mathf::SaturatingAdd(durability, -damage);
+  const float ratio = maxDurability != 0 ? static_cast<float>(durability) / static_cast<float>(maxDurability) : 0.0f;
+  if (spriteRenderer) {
+    if (ratio <= 0.33f && lowHealthSprite) spriteRenderer->sprite = lowHealthSprite;
+    else if (ratio <= 0.66f && mediumHealthSprite) spriteRenderer->sprite = mediumHealthSprite;
+    else if (fullHealthSprite) spriteRenderer->sprite = fullHealthSprite;
+  }
+  if (durability <= 0) {
+    if (prefabInstance) prefabInstance->SetActive(true);
+    Destroy(gameObject());
+  }
+}
+
+}  // namespace fr

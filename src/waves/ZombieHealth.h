@@ -1,0 +1,90 @@
+#pragma once
+// A zombie's health: takes every hit (number, flash, sound), sheds its arm and head as health falls,
+// leaves the wave at a third of its health, bleeds to its death animation, fades out and drops loot.
+#include <map>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Selectable.h"
+#include "platform/SpriteRenderer.h"
+#include "waves/Destroyable.h"
+#include "waves/DropItem.h"
+
+namespace fr {
+
+class AudioManager;
+class ZombieArmor;
+class ZombieAttack;
+
+class ZombieHealth final : public Behaviour, public Destroyable {
+  FR_COMPONENT(ZombieHealth)
+ public:
+  Ref<ZombieAttack> zombieAttack;
+  Ref<Slider> slider;
+  int initialHealth = 100;
+  int currentHealth = 0;
+  bool isDead = false;
+  std::vector<DropItem> dropItems;
+  std::vector<const AudioClip*> hitSounds;
+  const AudioClip* headSound = nullptr;
+  const AudioClip* handSound = nullptr;
+  const AudioClip* firstDeathSound = nullptr;
+  const AudioClip* secondDeathSound = nullptr;
+  Ref<AudioManager> audioSource;
+  // Each renderer with the material colour it had (the renderer's own material instance).
+  std::vector<std::pair<Ref<SpriteRenderer>, Color>> originalMaterials;
+  float highlightMultiplier = 1.2f;
+  bool hasProcessed170Health = false;
+  bool hasProcessed70Health = false;
+  Ref<Animator> animator;
+  Ref<ZombieArmor> headArmor;
+  Ref<SpriteRenderer> zombieupper;
+  Ref<SpriteRenderer> zombieNoArm;
+  Ref<SpriteRenderer> zombielower;
+  Ref<GameObject> zombiehand;
+  Ref<GameObject> zombiehead;
+  Ref<GameObject> hand;
+  Ref<GameObject> head;
+  float healthThreshold66Percent = 0.0f;
+  float healthThreshold33Percent = 0.0f;
+  float healthThreshold07Percent = 0.0f;
+
+  Event<>& OnDestroyed() override { return onDestroyed_; }
+
+  void TakeDamage(int damage);
+  void Die();
+  void Diesj();
+  void Attack();
+  void Tongzhi();
+  void FadeOutAndDestroy();
+  void PlayFirstDeathSound();
+  void PlaySecondDeathSound();
+  // The whole bleed step per 0.1 s: at least 1, so that bleeding always reaches the death threshold.
+  int bleedAmount() const;
+  // Zombies whose Die() has run, since the program started (for the run summary).
+  static int deaths() { return deaths_; }
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Start() override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+
+ private:
+  void Play(const AudioClip* clip);
+  void DisableCollider();
+  void DropRandomItem();
+  void Flash();
+  void SetPart(GameObject* part, bool on);
+  void PlayDeathAnimation();
+  Routine RestoreOriginalColor();
+  Routine BleedRoutine();
+  Routine FadeOutRoutine();
+
+  Event<> onDestroyed_;
+  bool died_ = false;  // Die()'s loot, kill count and leaving the wave happen once
+  bool fading_ = false;
+  static inline int deaths_ = 0;
+};
+
+}  // namespace fr

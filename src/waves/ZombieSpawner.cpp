@@ -1,0 +1,232 @@
+#include "waves/ZombieSpawner.h"
+
+#include <charconv>
+
+#include "equipment/EnhancementManager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/World.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieHealth.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(ZombieSpawner);
+
+void ZombieSpawner::Fields(FieldVisitor& v) {
+  Field(v, "waves", waves);
+  Field(v, "waveNumberText", waveNumberText);
+  Field(v, "endOfWaveUI", endOfWaveUI);
+  Field(v, "waveStartHint", waveStartHint);
+  Field(v, "canvas", canvas);
+  Field(v, "tacoPrefab", tacoPrefab);
+  Field(v, "shopUI", shopUI);
+  Field(v, "zBoss", zBoss);
+  Field(v, "uiParent", uiParent);
+  Field(v, "isEndless", isEndless);
+  Field(v, "zombieHealthMultiplier", zombieHealthMultiplier);
+}
+
+void ZombieSpawner::Methods(MethodBinder& m) { m.Method("StartWave", &ZombieSpawner::StartWave); }
+
+void ZombieSpawner::Awake() {
+  if (!instance_) {
+    instance_ = this;
+    Log::Info("ZombieSpawner 单例已创建.");
+  } else if (instance_ != this) {
+    Destroy(gameObject());
+    Log::Warning("尝试创建多个 ZombieSpawner 实例，已销毁多余实例.");
+  }
+}
+
+void ZombieSpawner::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void ZombieSpawner::Start() {
+  if (!waveNumberText) Log::Error("waveNumberText is not assigned in the inspector.");
+  if (!endOfWaveUI) Log::Error("endOfWaveUI is not assigned in the inspector.");
+  if (!waveStartHint) Log::Error("waveStartHint is not assigned in the inspector.");
+  if (!canvas) Log::Error("canvas is not assigned in the inspector.");
+  spawnPoints.clear();
+  for (Transform* child : transform()->children()) spawnPoints.emplace_back(child);
+}
+
+void ZombieSpawner::StartWave() { StartCoroutine(DelayBeforeFirstWave(10.0f)); }
+
+Routine ZombieSpawner::DelayBeforeFirstWave(float delay) {
+  co_await WaitForSeconds{delay};
+  StartCoroutine(SpawnWave());
+}
+
+Routine ZombieSpawner::SpawnWave() {
+  int endlessCounter = 1;
+  while (true) {
+    WaveData currentWave;
+    if (currentWaveIndex < static_cast<int>(waves.size())) {
+      currentWave = waves[static_cast<std::size_t>(currentWaveIndex)];
+    } else if (!isEndless || waves.empty()) {
+      Log::Info("All waves completed!");
+      co_return;
+    } else {
+      const WaveData& last = waves.back();
+      currentWave.prefabsToSpawn = last.prefabsToSpawn;  // shared, not copied
+      currentWave.spawnInterval = last.spawnInterval;
+      currentWave.hintDuration = last.hintDuration;
+      currentWave.showEndOfWaveUI = last.showEndOfWaveUI;
+      currentWave.waveName = Format("无尽-{0}", endlessCounter);
+      ++endlessCounter;
+    }
+    currentWaveName_ = currentWave.waveName;
+    if (waveNumberText) waveNumberText->text = "阶段: " + currentWave.waveName;
+    if (waveStartHint) {
+      if (Text* text = waveStartHint->GetComponentInChildren<Text>(true)) text->text = currentWave.waveName;
+      waveStartHint->SetActive(true);
+      co_await WaitForSeconds{currentWave.hintDuration};
+      if (waveStartHint) waveStartHint->SetActive(false);
+    }
+    spawnedPrefabs.clear();
+    generationCompleted = false;
+    if (currentWave.waveName == "5-7" && zBoss) {
+      zBoss->SetActive(true);
+      co_await WaitWhile{[this] { return zBoss && zBoss->activeInHierarchy(); }};
+      Log::Info("zBoss 已被摧毁，准备进入下一波...");
+    }
+    StartCoroutine(SpawnPrefabs(currentWave));
+    bool waveCompleted = false;
+    while (!waveCompleted) {
+      if (generationCompleted && spawnedPrefabs.empty()) {
+        Log::Info("当前波次完成，准备触发OnWaveStart事件.");
+        waveCompleted = true;
+        ++wavesCleared_;
+        OnWaveStart.Raise();
+      } else {
+        co_await NextFrame{};
+      }
+    }
+    const std::string& name = currentWave.waveName;
+    if (name.size() >= 2 && name.compare(name.size() - 2, 2, "-4") == 0) {
+      shouldPauseWave = true;
+      SpawnTaco();
+      co_await WaitWhile{[this] { return shouldPauseWave; }};
+    }
+    if (currentWave.showEndOfWaveUI && endOfWaveUI) {
+      endOfWaveUI->SetActive(true);
+      if (EnhancementManager* offers = EnhancementManager::Instance()) offers->OnUIActive(true);
+      co_await WaitWhile{[this] { return endOfWaveUI && endOfWaveUI->activeInHierarchy(); }};
+    } else {
+      co_await WaitForSeconds{1.0f};
+    }
+    ++currentWaveIndex;
+  }
+}
+
+Routine ZombieSpawner::SpawnPrefabs(WaveData wave) {
+  currentWaveOrderOffset = 0;
+  // The list may be shared with endless waves: walk a copy, so nothing changes under the loop.
+  const std::vector<WaveData::WavePrefab> entries = *wave.prefabsToSpawn;
+  for (const WaveData::WavePrefab& entry : entries) {
+    for (int i = 0; i < entry.count; ++i) {
+      co_await WaitForSeconds{wave.spawnInterval};
+      if (spawnPoints.empty()) {
+        Log::Error("ZombieSpawner has no spawn points");
+        continue;
+      }
+      Transform* point = spawnPoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))].get();
+      if (point) SpawnZombie(point, entry, currentWaveIndex, zombieHealthMultiplier, 0.0f);
+    }
+  }
+  generationCompleted = true;
+  if (isEndless && currentWaveIndex >= static_cast<int>(waves.size()) && healthIncreaseCount <= 17) {
+    ++healthIncreaseCount;
+    zombieHealthMultiplier *= 2.0f;
+  }
+}
+
+void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex,
+                                float healthMultiplier, float xOffset) {
+  if (!prefabData.prefab || !randomPoint) return;
+  const Vector3 at = randomPoint->position() + Vector3{xOffset, 0.0f, 0.0f};
+  GameObject* copy = Instantiate(prefabData.prefab.get(), at, randomPoint->rotation(), randomPoint);
+  SetSortingLayerAndOrder(randomPoint, copy, currentWaveOrderOffset + waveIndex * 20);
+  auto* health = copy->GetComponent<ZombieHealth>();
+  if (health) health->initialHealth = Mathf::SaturatingMul(health->initialHealth, Mathf::TruncToInt(healthMultiplier));
+  if (auto* destroyable = copy->GetComponent<Destroyable>()) {
+    spawnedPrefabs.emplace_back(copy);
+    Ref<GameObject> ref(copy);
+    destroyable->OnDestroyed().Subscribe(this, [this, ref] {
+      if (ref) OnPrefabDestroyed(ref.get());
+    });
+  } else {
+    // Nothing would ever report it gone: counting it would hold the wave forever.
+    Log::Error("the spawned copy '{0}' has no Destroyable; it does not count for the wave", copy->name);
+  }
+  if (auto* zombie = copy->GetComponent<Zombie>()) zombie->pos_row = GetRowNumberFromSpawnPointName(randomPoint->gameObject()->name);
+  currentWaveOrderOffset += 100;
+}
+
+int ZombieSpawner::GetRowNumberFromSpawnPointName(const std::string& spawnPointName) {
+  int row = 0;
+  const char* begin = spawnPointName.c_str() + std::min<std::size_t>(3, spawnPointName.size());
+  const char* end = spawnPointName.c_str() + spawnPointName.size();
+  const auto [ptr, ec] = std::from_chars(begin, end, row);
+  if (ec != std::errc() || ptr != end || begin == end) {
+    Log::Error("Invalid spawn point name format: {0}", spawnPointName);
+    return -1;
+  }
+  return row;
+}
+
+void ZombieSpawner::SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset) {
+  if (prefab->name == "Fireball(clone)") return;
+  auto* pointRenderer = spawnPoint->gameObject()->GetComponent<SpriteRenderer>();
+  if (!pointRenderer) return;
+  SetSortingLayerAndOrderRecursively(prefab->transform(), pointRenderer->sortingLayerName(), orderOffset);
+}
+
+void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, const std::string& sortingLayerName, int orderOffset) {
+  if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) {
+    r->SetSortingLayerName(sortingLayerName);
+    r->SetSortingOrder(r->sortingOrder() + orderOffset);
+  }
+  for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayerName, orderOffset);
+}
+
+void ZombieSpawner::OnPrefabDestroyed(GameObject* prefab) {
+  std::erase_if(spawnedPrefabs, [prefab](const Ref<GameObject>& o) { return !o || o.get() == prefab; });
+}
+
+void ZombieSpawner::SpawnTaco() {
+  if (!tacoPrefab || !uiParent) return;
+  tacoInstance.Reset(Instantiate(tacoPrefab.get(), Vector3{}, 0.0f, uiParent.get()));
+  if (auto* button = tacoInstance->GetComponent<Button>()) {
+    button->onClick.AddListener([self = Ref<ZombieSpawner>(this)] {
+      if (self) self->OnTacoClicked();
+    });
+  }
+}
+
+void ZombieSpawner::OnTacoClicked() {
+  if (tacoInstance) Destroy(tacoInstance.get());
+  if (shopUI && !isShopOpen) {
+    shopUI->SetActive(true);
+    isShopOpen = true;
+    if (Transform* close = shopUI->transform()->Find("Shouxia")) {
+      if (auto* button = close->gameObject()->GetComponent<Button>()) {
+        button->onClick.AddListener([self = Ref<ZombieSpawner>(this)] {
+          if (self) self->OnShopUIClosed();
+        });
+      }
+    }
+  }
+}
+
+void ZombieSpawner::OnShopUIClosed() {
+  if (!shopUI || !isShopOpen) return;
+  shopUI->SetActive(false);
+  isShopOpen = false;
+  shouldPauseWave = false;
+}
+
+}  // namespace fr

@@ -1,0 +1,75 @@
+#pragma once
+// The battle's main loop: runs the waves one after another (name, hint, spawning one zombie at a time
+// at random rows, waiting until every zombie of the wave is gone), raises OnWaveStart when a wave is
+// cleared, pauses for the taco shop after waves ending in "-4", opens the enhancement offers where a
+// wave asks for them, and in endless mode repeats the last wave with ever stronger zombies.
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Selectable.h"
+#include "waves/WaveData.h"
+
+namespace fr {
+
+using WaveStartEventHandler = Event<>;
+
+class ZombieSpawner final : public Behaviour {
+  FR_COMPONENT(ZombieSpawner)
+ public:
+  std::vector<Ref<Transform>> spawnPoints;
+  std::vector<WaveData> waves;
+  int currentWaveIndex = 0;
+  std::vector<Ref<GameObject>> spawnedPrefabs;
+  bool generationCompleted = false;
+  Ref<Text> waveNumberText;
+  Ref<GameObject> endOfWaveUI;
+  Ref<GameObject> waveStartHint;
+  Ref<Canvas> canvas;
+  Ref<GameObject> tacoPrefab;
+  Ref<GameObject> shopUI;
+  Ref<GameObject> zBoss;
+  Ref<Transform> uiParent;
+  bool isShopOpen = false;
+  int currentWaveOrderOffset = 0;
+  Ref<GameObject> tacoInstance;
+  bool shouldPauseWave = false;
+  bool isEndless = false;
+  float zombieHealthMultiplier = 1.0f;
+  WaveStartEventHandler OnWaveStart;
+  int healthIncreaseCount = 0;
+
+  static ZombieSpawner* Instance() { return instance_; }
+
+  void StartWave();
+  void SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier,
+                   float xOffset);
+  static int GetRowNumberFromSpawnPointName(const std::string& spawnPointName);
+
+  // For the run summary: the running wave's name and how many waves were cleared.
+  const std::string& currentWaveName() const { return currentWaveName_; }
+  int wavesCleared() const { return wavesCleared_; }
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Routine DelayBeforeFirstWave(float delay);
+  Routine SpawnWave();
+  Routine SpawnPrefabs(WaveData wave);
+  void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
+  void SetSortingLayerAndOrderRecursively(Transform* transform, const std::string& sortingLayerName, int orderOffset);
+  void OnPrefabDestroyed(GameObject* prefab);
+  void SpawnTaco();
+  void OnTacoClicked();
+  void OnShopUIClosed();
+
+  std::string currentWaveName_;
+  int wavesCleared_ = 0;
+  static inline ZombieSpawner* instance_ = nullptr;
+};
+
+}  // namespace fr

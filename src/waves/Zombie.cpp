@@ -26,6 +26,7 @@ Zombie::Zombie() {
 
 void Zombie::Fields(FieldVisitor& v) {
   Field(v, "baseSpeed", baseSpeed);
+  Field(v, "currentSpeed", currentSpeed);
   Field(v, "zombieAttack", zombieAttack);
   Field(v, "zombieHealth", zombieHealth);
   Field(v, "pos_row", pos_row);
@@ -35,6 +36,12 @@ void Zombie::Fields(FieldVisitor& v) {
   Field(v, "isImmuneToCharm", isImmuneToCharm);
   Field(v, "isImmuneToNauseous", isImmuneToNauseous);
   Field(v, "isImmuneToLaunch", isImmuneToLaunch);
+  Field(v, "isButtered", isButtered);
+  Field(v, "isFrozen", isFrozen);
+  Field(v, "isSlowed", isSlowed);
+  Field(v, "isCharming", isCharming);
+  Field(v, "isNauseous", isNauseous);
+  Field(v, "isLaunched", isLaunched);
   Field(v, "Sounds", Sounds);
   Field(v, "butterDuration", butterDuration);
   Field(v, "freezeDuration", freezeDuration);

@@ -19,6 +19,8 @@ void ZombieHealth::Fields(FieldVisitor& v) {
   Field(v, "zombieAttack", zombieAttack);
   Field(v, "slider", slider);
   Field(v, "initialHealth", initialHealth);
+  Field(v, "currentHealth", currentHealth);
+  Field(v, "isDead", isDead);
   Field(v, "dropItems", dropItems);
   Field(v, "hitSounds", hitSounds);
   Field(v, "headSound", headSound);

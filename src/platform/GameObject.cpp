@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 
@@ -27,6 +28,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   const ComponentType& t = component->type();
   if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) ++triggerListeners_;
+  if (&t == &ComponentTypeOf<RectTransform>()) transform_->rect_ = static_cast<RectTransform*>(component.get());
   components_.push_back(std::move(component));
   return components_.back().get();
 }

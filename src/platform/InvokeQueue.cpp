@@ -38,7 +38,7 @@ void InvokeQueue::RunDue(std::uint64_t frame, double time) {
       entries_[i].cancelled = true;
       continue;
     }
-    if (entries_[i].frame >= frame || time < entries_[i].at) continue;
+    if (entries_[i].frame >= frame || time + 1e-6 < entries_[i].at) continue;
     std::function<void()> call = entries_[i].interval >= 0.0f ? entries_[i].call : std::move(entries_[i].call);
     if (entries_[i].interval >= 0.0f) {
       // Next due time counts from the scheduled one, so a repeating call keeps its rhythm.

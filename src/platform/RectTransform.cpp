@@ -38,13 +38,17 @@ void RectTransform::Apply() {
   Transform* parent = transform()->parent();
   const RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
   if (parentRect) {
+    const Vector3 current = transform()->localPosition();
     const Rect p = parentRect->rect();
     const Vector2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vector2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     size_ = Vector2{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
     const Vector2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x, lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
-    const Vector3 now = transform()->localPosition();
-    if (now.x != at.x || now.y != at.y) transform()->SetLocalPosition(Vector3{at.x, at.y, now.z});
+    if (current.x != at.x || current.y != at.y) {
+      applying_ = true;
+      transform()->SetLocalPosition(Vector3{at.x, at.y, current.z});
+      applying_ = false;
+    }
   } else {
     size_ = sizeDelta;
   }

@@ -2,7 +2,8 @@
 // The rectangle of a user-interface object, laid out in its parent's rectangle: the anchors are fractions
 // of the parent's rectangle, the size is the anchors' span plus sizeDelta, and the pivot stands at the
 // anchors' pivot-weighted point plus anchoredPosition. Units are those of the canvas (design pixels for a
-// screen overlay, world units for a world-space canvas). Layout writes the object's local position.
+// screen overlay, world units for a world-space canvas). Layout writes the object's local position; code
+// that sets the local position moves the anchored position with it.
 #include "platform/Behaviour.h"
 
 namespace fr {
@@ -43,7 +44,13 @@ class RectTransform final : public Behaviour {
   void OnEnable() override { Apply(); }
 
  private:
+  friend class Transform;
+  // Code moved the object: its anchored position moves along, so the next layout keeps the place.
+  void MovedBy(Vector2 delta) {
+    if (!applying_) anchoredPosition += delta;
+  }
   Vector2 size_{100.0f, 100.0f};
+  bool applying_ = false;
 };
 
 }  // namespace fr

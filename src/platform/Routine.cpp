@@ -133,11 +133,12 @@ void RoutineScheduler::ResumeDue(std::uint64_t frame, double time, double realti
     if (s.finished || s.suspendedFrame >= frame) continue;
     bool due = false;
     switch (s.wait) {
+      // A microsecond of slack: six frames of 1/60 s add up to a hair under 0.1f s, and should be enough.
       case WaitKind::Seconds:
-        due = time >= s.until;
+        due = time + 1e-6 >= s.until;
         break;
       case WaitKind::Realtime:
-        due = realtime >= s.until;
+        due = realtime + 1e-6 >= s.until;
         break;
       case WaitKind::NextFrame:
         due = true;

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 
 namespace fr {
 namespace {
@@ -207,7 +208,7 @@ void Scene::Destroy(Object* target, float delay) {
 
 void Scene::ProcessDestroyQueue(double now) {
   for (auto& d : delayed_) {
-    if (d.target && now >= d.at) {
+    if (d.target && now + 1e-6 >= d.at) {
       Object* target = d.target.get();
       d.target.Reset();
       Destroy(target, 0.0f);
@@ -283,6 +284,7 @@ void Scene::DestroyComponentNow(Component* component) {
   Unregister(component);
   const ComponentType& t = component->type();
   if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) --object->triggerListeners_;
+  if (static_cast<Component*>(object->transform_->rect_) == component) object->transform_->rect_ = nullptr;
   std::erase_if(object->components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 
@@ -53,6 +54,7 @@ void Transform::Refresh() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+  if (rect_) rect_->MovedBy(Vector2{p.x - localPosition_.x, p.y - localPosition_.y});
   localPosition_ = p;
   Invalidate();
 }

@@ -75,6 +75,7 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  class RectTransform* rect_ = nullptr;  // the object's RectTransform, told when code moves the object
 
   mutable Affine world_;
   mutable float worldRotation_ = 0.0f;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+#include "presentation/AudioManager.h"
+#include "presentation/DamagePopup.h"
+#include "presentation/DamagePopupManager.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class AudioManagerTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    clip.path = "hit";
+    clip.length = 1.0f;
+  }
+  AudioClip clip;
+};
+
+TEST_F(AudioManagerTest, IsMadeOnFirstUseAndKeptAcrossLoads) {
+  AudioManager* a = AudioManager::Instance();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(AudioManager::Instance(), a);
+  EXPECT_TRUE(a->gameObject()->keptAcrossLoads());
+  EXPECT_TRUE(a->musicSource->loop);
+}
+
+TEST_F(AudioManagerTest, CapsAtTwentyAndCrowdedSoundsPlaySofter) {
+  AudioManager* a = AudioManager::Instance();
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) Step(4);  // more than 0.05 s apart: not crowded
+    a->PlaySound(&clip, 1.0f);
+  }
+  a->PlaySound(&clip, 1.0f);  // at once after the third: crowded, 3 playing
+  const auto& played = backend.audio().played();
+  ASSERT_EQ(played.size(), 4u);
+  EXPECT_FLOAT_EQ(played[2].volume, 1.0f);
+  EXPECT_NEAR(played[3].volume, 0.512f, 1e-5f);
+  for (int i = 0; i < 30; ++i) a->PlaySound(&clip, 1.0f);
+  EXPECT_EQ(a->soundsPlaying(), 20u);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Reached maximum concurrent sounds."));
+  AdvanceSeconds(1.1);  // they end; places free up
+  EXPECT_EQ(a->soundsPlaying(), 0u);
+  a->PlaySound(&clip, 1.0f);
+  EXPECT_EQ(a->soundsPlaying(), 1u);
+}
+
+TEST_F(AudioManagerTest, MusicKeepsItsVolumeAndPausesAndResumes) {
+  AudioManager* a = AudioManager::Instance();
+  a->SetMusicVolume(0.3f);
+  a->PlayMusic(&clip, -1.0f, true);
+  EXPECT_FLOAT_EQ(backend.audio().played().back().volume, 0.3f);
+  a->PauseMusic();
+  EXPECT_TRUE(a->isMusicPaused);
+  a->ResumeMusic();
+  EXPECT_FALSE(a->isMusicPaused);
+  a->StopMusic();
+  a->musicSource->clip = nullptr;
+  a->ReplayMusic();
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No music clip set to replay."));
+}
+
+class DamagePopupTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    GameObject* canvasObject = Make("Canvas");
+    Add<RectTransform>(canvasObject);
+    canvas = Add<Canvas>(canvasObject);
+    canvas->renderMode = RenderMode::WorldSpace;
+    prefab = Make("Popup");
+    Add<RectTransform>(prefab);
+    auto* number = Add<Text>(Make("Number", prefab));
+    Add<DamagePopup>(prefab)->textComponent.Reset(number);
+    prefab->SetActive(false);
+    GameObject* m = Make("Popups");
+    m->SetActive(false);
+    manager = Add<DamagePopupManager>(m);
+    manager->uiCanvas.Reset(canvas);
+    manager->damagePopupPrefab.Reset(prefab);
+    m->SetActive(true);
+  }
+  Canvas* canvas = nullptr;
+  GameObject* prefab = nullptr;
+  DamagePopupManager* manager = nullptr;
+};
+
+TEST_F(DamagePopupTest, NumbersWalkTheSixOffsetsAndComeBackFromThePool) {
+  const Vector3 expected[] = {{0, 0}, {0, -30}, {0, -60}, {30, 0}, {30, -30}, {30, -60}, {0, 0}};
+  std::vector<GameObject*> shown;
+  for (int i = 0; i < 7; ++i) {
+    manager->ShowDamage(i, Vector3{1, 2});
+    shown.push_back(canvas->transform()->GetChild(canvas->transform()->childCount() - 1)->gameObject());
+  }
+  for (int i = 0; i < 7; ++i) {
+    const Vector3 want = expected[i] + Vector3{1, 2};
+    EXPECT_EQ(shown[static_cast<std::size_t>(i)]->transform()->localPosition(), want) << i;
+  }
+  EXPECT_EQ(shown[6]->GetComponent<DamagePopup>()->textComponent->text, "6");
+  AdvanceSeconds(0.35);
+  EXPECT_EQ(manager->pooled(), 7u);
+  EXPECT_FALSE(shown[0]->activeSelf());
+  manager->ShowDamage(0, Vector3{});
+  EXPECT_EQ(manager->pooled(), 6u);  // reused, not made anew
+  EXPECT_EQ(shown[0]->GetComponent<DamagePopup>()->textComponent->text, "0");
+  EXPECT_TRUE(shown[0]->activeSelf());
+}
+
+TEST_F(DamagePopupTest, SwitchedOffNothingShowsAndABadTemplateLeaksNothing) {
+  manager->SetEnablePopups(false);
+  manager->ShowDamage(5, Vector3{});
+  EXPECT_EQ(manager->popupCount, 0);
+  manager->SetEnablePopups(true);
+  Destroy(prefab->GetComponent<DamagePopup>());
+  Step();
+  const std::size_t before = scene().allObjects().size();
+  for (int i = 0; i < 5; ++i) manager->ShowDamage(1, Vector3{});
+  Step();
+  EXPECT_EQ(scene().allObjects().size(), before);
+  EXPECT_EQ(manager->popupCount, 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "DamagePopup component is missing on the prefab."));
+}
+
+TEST_F(DamagePopupTest, TheManagerIsMadeOnDemandWithoutCanvasOrTemplate) {
+  Destroy(manager->gameObject());
+  Step();
+  DamagePopupManager* made = DamagePopupManager::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject()->name, "DamagePopupManager");
+  made->ShowDamage(3, Vector3{});
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "UI Canvas or Damage Popup Prefab is missing."));
+}
+
+}  // namespace
+}  // namespace fr::test

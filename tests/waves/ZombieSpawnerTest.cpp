@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "platform/Selectable.h"
+#include "waves/WavesFixture.h"
+
+namespace fr::test {
+namespace {
+
+class ZombieSpawnerTest : public WavesFixture {
+ protected:
+  // The template stays out of the way of the board: far above it, and never walking.
+  GameObject* Prefab() {
+    GameObject* t = ZombieTemplate();
+    t->transform()->SetPosition({0, 100});
+    return t;
+  }
+  int spawned(ZombieSpawner* s) { return static_cast<int>(s->spawnedPrefabs.size()); }
+};
+
+TEST_F(ZombieSpawnerTest, TheFirstZombieComesOneIntervalAfterTheHint) {
+  ZombieSpawner* s = Spawner();
+  GameObject* prefab = Prefab();
+  s->waves.push_back(Wave("1-1", prefab, 2, 1.0f, 0.5f));
+  GameObject* hint = Make("Hint");
+  auto* hintText = Add<Text>(Make("Title", hint));
+  hint->SetActive(false);
+  s->waveStartHint.Reset(hint);
+  Step();
+  s->StartWave();
+  AdvanceSeconds(10.2);
+  EXPECT_TRUE(hint->activeSelf());
+  EXPECT_EQ(hintText->text, "1-1");
+  AdvanceSeconds(0.3 + 0.9);  // the rest of the hint, most of the interval
+  EXPECT_FALSE(hint->activeSelf());
+  EXPECT_EQ(spawned(s), 0);
+  AdvanceSeconds(0.2);
+  ASSERT_EQ(spawned(s), 1);
+  GameObject* z = s->spawnedPrefabs[0].get();
+  EXPECT_EQ(z->name, "Z(Clone)");
+  EXPECT_TRUE(z->transform()->parent()->gameObject()->name.starts_with("Row"));
+  EXPECT_EQ(z->GetComponent<Zombie>()->pos_row, z->transform()->parent()->gameObject()->name[3] - '0');
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "waveNumberText is not assigned in the inspector."));
+}
+
+TEST_F(ZombieSpawnerTest, AnEmptyWaveIsClearedInTheFrameItStarts) {
+  ZombieSpawner* s = Spawner();
+  s->waves.push_back(Wave("1-1", nullptr, 0, 1.0f, 0.0f));
+  s->waves.push_back(Wave("1-2", nullptr, 0, 1.0f, 0.0f));
+  int cleared = 0;
+  s->OnWaveStart.Subscribe([&] { ++cleared; });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(10.05);
+  EXPECT_EQ(cleared, 1);
+  AdvanceSeconds(1.1);  // the 1 s pause, then 1-2 clears at once
+  EXPECT_EQ(cleared, 2);
+  AdvanceSeconds(2);
+  EXPECT_EQ(cleared, 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "All waves completed!"));
+}
+
+TEST_F(ZombieSpawnerTest, AWaveEndsWhenEveryZombieHasGone) {
+  ZombieSpawner* s = Spawner(1);
+  GameObject* prefab = Prefab();
+  s->waves.push_back(Wave("1-1", prefab, 2, 0.5f, 0.0f));
+  int cleared = 0;
+  s->OnWaveStart.Subscribe([&] { ++cleared; });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(11.2);
+  ASSERT_EQ(spawned(s), 2);
+  s->spawnedPrefabs[0]->GetComponent<ZombieHealth>()->TakeDamage(250);  // the head goes: gone for the wave
+  Step();
+  EXPECT_EQ(spawned(s), 1);
+  s->spawnedPrefabs[0]->GetComponent<Zombie>()->ApplyEffect(ZombieEffect::Charm, 0);  // charmed: gone too
+  Step(2);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(s->wavesCleared(), 1);
+}
+
+TEST_F(ZombieSpawnerTest, EndlessWavesAreNamedAndStrengthenedAndPauseAtMinusFour) {
+  ZombieSpawner* s = Spawner(1);
+  s->isEndless = true;
+  s->waves.push_back(Wave("1-1", nullptr, 0, 1.0f, 0.0f));
+  GameObject* shop = Make("Shop");
+  GameObject* close = Make("Shouxia", shop);
+  auto* closeButton = Add<Button>(close);
+  shop->SetActive(false);
+  GameObject* taco = Make("TacoTemplate");
+  Add<Button>(taco);
+  taco->SetActive(false);
+  s->shopUI.Reset(shop);
+  s->tacoPrefab.Reset(taco);
+  s->uiParent.Reset(Make("Ui")->transform());
+  std::vector<std::string> names;
+  s->OnWaveStart.Subscribe([&] { names.push_back(s->currentWaveName()); });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(10.05 + 4 * 1.05);
+  EXPECT_EQ(names, (std::vector<std::string>{"1-1", "无尽-1", "无尽-2", "无尽-3", "无尽-4"}));
+  EXPECT_TRUE(s->shouldPauseWave);  // "无尽-4" ends in "-4": the taco pause
+  ASSERT_TRUE(s->tacoInstance);
+  AdvanceSeconds(3);
+  EXPECT_EQ(names.size(), 5u);
+  PointerEventData click;
+  s->tacoInstance->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_TRUE(shop->activeSelf());
+  closeButton->onClick.Invoke();
+  EXPECT_FALSE(s->shouldPauseWave);
+  AdvanceSeconds(12 * 1.05);
+  ASSERT_GE(names.size(), 15u);
+  EXPECT_EQ(names[14], "无尽-14");
+  EXPECT_FALSE(s->shouldPauseWave);  // "-14" is not "-4"
+  // The multiplier doubles after each endless wave's spawning, up to 18 times.
+  EXPECT_FLOAT_EQ(s->zombieHealthMultiplier, std::pow(2.0f, static_cast<float>(s->healthIncreaseCount)));
+  EXPECT_EQ(s->healthIncreaseCount, static_cast<int>(names.size()) - 1);
+}
+
+TEST_F(ZombieSpawnerTest, TheMultiplierLadderStopsAtEighteenDoublings) {
+  ZombieSpawner* s = Spawner(1);
+  s->isEndless = true;
+  s->waves.push_back(Wave("1-1", nullptr, 0, 1.0f, 0.0f));
+  Step();
+  s->StartWave();
+  // No taco can be made here, so each "-4" pause is lifted by hand, as the shop's close button would.
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    Step();
+    s->shouldPauseWave = false;
+  }
+  EXPECT_EQ(s->healthIncreaseCount, 18);
+  EXPECT_FLOAT_EQ(s->zombieHealthMultiplier, 262144.0f);
+}
+
+TEST_F(ZombieSpawnerTest, HealthMultipliesAndSaturatesAndRowsComeFromNames) {
+  ZombieSpawner* s = Spawner(1);
+  GameObject* prefab = Prefab();
+  prefab->GetComponent<ZombieHealth>()->initialHealth = 10000;
+  Step();
+  s->SpawnZombie(s->spawnPoints[0].get(), WaveData::WavePrefab{Ref<GameObject>(prefab), 1}, 0, 262144.0f, 0.0f);
+  EXPECT_EQ(s->spawnedPrefabs[0]->GetComponent<ZombieHealth>()->initialHealth, std::numeric_limits<int>::max());
+  EXPECT_EQ(ZombieSpawner::GetRowNumberFromSpawnPointName("Row3"), 3);
+  EXPECT_EQ(ZombieSpawner::GetRowNumberFromSpawnPointName("Lane"), -1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid spawn point name format: Lane"));
+}
+
+TEST_F(ZombieSpawnerTest, SortingFollowsTheRowAndTheSpawnOrder) {
+  ZombieSpawner* s = Spawner(2);
+  GameObject* prefab = Prefab();
+  prefab->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+  Step();
+  s->currentWaveOrderOffset = 0;
+  s->SpawnZombie(s->spawnPoints[1].get(), WaveData::WavePrefab{Ref<GameObject>(prefab), 1}, 2, 1.0f, 0.0f);
+  s->SpawnZombie(s->spawnPoints[1].get(), WaveData::WavePrefab{Ref<GameObject>(prefab), 1}, 2, 1.0f, 0.0f);
+  auto* second = s->spawnedPrefabs[1]->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(second->sortingLayerName(), "Row2");
+  EXPECT_EQ(second->sortingOrder(), 3 + 100 + 2 * 20);
+}
+
+TEST_F(ZombieSpawnerTest, ACopyThatCannotReportItsEndDoesNotHoldTheWave) {
+  ZombieSpawner* s = Spawner(1);
+  GameObject* rock = Make("Rock");
+  rock->transform()->SetPosition({0, 100});
+  s->waves.push_back(Wave("1-1", rock, 1, 0.5f, 0.0f));
+  int cleared = 0;
+  s->OnWaveStart.Subscribe([&] { ++cleared; });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(11.0);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the spawned copy 'Rock(Clone)' has no Destroyable; it does not count for the wave"));
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -50,6 +50,14 @@ case "$(tail -n 1 "$work/out")" in *'"scene":"Battle"'*) ;; *) fail "clicking st
 run 0 --headless --frames 6 --content "$content" --config-dir "$work/cfg"
 case "$(tail -n 1 "$work/out")" in *'"scene":"Menu"'*) ;; *) fail "the game should start on the menu" ;; esac
 
+# The battle runs its waves headless: after two minutes the first wave is cleared and the second runs.
+run 0 --headless --scene battle --seconds 120 --seed 1 --content "$content" --config-dir "$work/cfg" --dump "$work/battle.json"
+for want in '"wave":"1-2"' '"wavesCleared":1'; do
+  case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the battle summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
+done
+grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
+  fail "the dump shows no live zombie with its health and row"
+
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
 broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   rm -rf "$work/content"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/World.h"
 
 namespace fr {
@@ -45,6 +46,11 @@ void AudioManager::Methods(MethodBinder& m) {
   m.Method("ResumeMusic", &AudioManager::ResumeMusic);
   m.Method("SetMusicVolume", &AudioManager::SetMusicVolume);
   m.Method("SetSoundVolume", &AudioManager::SetSoundVolume);
+}
+
+const AudioClip* AudioManager::RandomClip(const std::vector<const AudioClip*>& clips) {
+  if (clips.empty()) return nullptr;
+  return clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
 }
 
 void AudioManager::PlaySound(const AudioClip* soundClip, float volume) {

@@ -2,6 +2,7 @@
 // The one place sound goes through: one looping music channel, and every effect on a source of its
 // own, capped at 20 at a time and turned down when effects crowd in.
 #include <deque>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Behaviour.h"
@@ -23,6 +24,8 @@ class AudioManager final : public Behaviour {
   static AudioManager* Instance();
 
   void PlaySound(const AudioClip* soundClip, float volume);
+  // One clip drawn uniformly from `clips`; null when there are none.
+  static const AudioClip* RandomClip(const std::vector<const AudioClip*>& clips);
   void PlayMusic(const AudioClip* musicClip, float volume, bool loop);
   void ReplayMusic();
   void StopMusic();

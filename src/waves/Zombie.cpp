@@ -229,10 +229,9 @@ void Zombie::ResetState() {
 }
 
 void Zombie::PlayRandomExSound() {
-  if (Sounds.empty()) return;
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->PlaySound(Sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Sounds.size())))], 1.0f);
-  }
+  const AudioClip* clip = AudioManager::RandomClip(Sounds);
+  AudioManager* audio = clip ? AudioManager::Instance() : nullptr;
+  if (audio) audio->PlaySound(clip, 1.0f);
 }
 
 Routine Zombie::ApplyNauseousEffect() {

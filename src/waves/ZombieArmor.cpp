@@ -33,9 +33,7 @@ void ZombieArmor::Start() {
 }
 
 void ZombieArmor::TakeDamage(int damage) {
-  if (!damageSounds.empty() && audioSource) {
-    audioSource->PlaySound(damageSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(damageSounds.size())))], 1.0f);
-  }
+  if (const AudioClip* clip = AudioManager::RandomClip(damageSounds); clip && audioSource) audioSource->PlaySound(clip, 1.0f);
   durability = Mathf::SaturatingAdd(durability, -damage);
   const float ratio = maxDurability != 0 ? static_cast<float>(durability) / static_cast<float>(maxDurability) : 0.0f;
   if (spriteRenderer) {

@@ -70,8 +70,7 @@ void ZombieAttack::OnAttackHit() {
 }
 
 void ZombieAttack::PlayAttackSound() {
-  if (attackSounds.empty() || !audioManager) return;
-  audioManager->PlaySound(attackSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(attackSounds.size())))], 1.0f);
+  if (const AudioClip* clip = AudioManager::RandomClip(attackSounds); clip && audioManager) audioManager->PlaySound(clip, 1.0f);
 }
 
 void ZombieAttack::StopAttack() {

@@ -104,7 +104,7 @@ void ZombieHealth::TakeDamage(int damage) {
   }
   currentHealth = Mathf::SaturatingAdd(currentHealth, -damage);
   if (slider && initialHealth != 0) slider->SetValue(static_cast<float>(currentHealth) / static_cast<float>(initialHealth));
-  if (!hitSounds.empty()) Play(hitSounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(hitSounds.size())))]);
+  Play(AudioManager::RandomClip(hitSounds));
   if (healthThreshold66Percent >= static_cast<float>(currentHealth) && !hasProcessed170Health) {
     if (zombieupper) zombieupper->SetEnabled(false);
     if (zombielower) zombielower->SetEnabled(false);

@@ -106,13 +106,13 @@ std::string Plain(const FormatArg& arg) {
       arg);
 }
 
-std::string Apply(const FormatArg& arg, std::string_view spec) {
-  if (spec.empty() || std::holds_alternative<std::string>(arg) || std::holds_alternative<bool>(arg)) {
+std::string Apply(const FormatArg& arg, std::string_view specifier) {
+  if (specifier.empty() || std::holds_alternative<std::string>(arg) || std::holds_alternative<bool>(arg)) {
     return Plain(arg);
   }
-  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
-  const bool hasPrecision = spec.size() > 1;
-  const int precision = hasPrecision ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier[0])));
+  const bool hasPrecision = specifier.size() > 1;
+  const int precision = hasPrecision ? std::atoi(std::string(specifier.substr(1)).c_str()) : -1;
   const double v = AsNumber(arg);
   switch (kind) {
     case 'F':
@@ -169,9 +169,9 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
       break;
     }
     std::string_view item = pattern.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view specifier;
     if (const std::size_t colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      specifier = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int width = 0;
@@ -185,7 +185,7 @@ std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args
     if (indexText.empty() || *end != '\0' || index < 0 || static_cast<std::size_t>(index) >= args.size()) {
       out += pattern.substr(i, close - i + 1);  // an item without an argument stays visible as written
     } else {
-      std::string text = Apply(args[static_cast<std::size_t>(index)], spec);
+      std::string text = Apply(args[static_cast<std::size_t>(index)], specifier);
       const std::size_t w = static_cast<std::size_t>(std::abs(width));
       if (text.size() < w) {
         const std::string pad(w - text.size(), ' ');

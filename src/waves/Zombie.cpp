@@ -116,6 +116,12 @@ void Zombie::ApplyEffect(ZombieEffect effect, float duration) {
   }
 }
 
+void Zombie::Sicken() {
+  if (isNauseous) return;
+  isNauseous = true;
+  StartCoroutine(ResetAfter(nauseousDuration));
+}
+
 Routine Zombie::ResetAfter(float delay) {
   co_await WaitForSeconds{delay};
   isNauseous = false;

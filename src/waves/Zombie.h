@@ -58,6 +58,9 @@ class Zombie final : public Behaviour {
   Zombie();
   void ApplyEffect(ZombieEffect effect, float duration);
   void ResetState();
+  // Nausea from something the zombie ate (the garlic): no immunity applies, and it ends after the usual
+  // nausea duration, so it cannot stay set for good.
+  void Sicken();
 
   void Fields(FieldVisitor& v) override;
   void Start() override;

@@ -1,7 +1,11 @@
 #include "waves/ZombieAttack.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
 #include "presentation/AudioManager.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
@@ -34,17 +38,33 @@ GameObject* ZombieAttack::self() const { return zombie1 ? zombie1->gameObject() 
 void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
   GameObject* o = other->gameObject();
   if (!o->CompareTag("Plant") && !o->CompareTag("Zombie")) return;
-  // The object hit may be a part of a zombie: its Zombie sits on the root.
+  // The object hit may be a part of a zombie or plant: their behaviours sit on the root.
   Zombie* zombie = o->GetComponentInParent<Zombie>();
-  if (zombie && zombie->gameObject() == self()) return;
+  if (o->CompareTag("Zombie") && zombie && zombie->gameObject() == self()) return;
+  Plantsx* plant = o->GetComponentInParent<Plantsx>();
+  if (plant) touching_.emplace_back(plant);
   if (isCharming) {
-    if (zombie && !zombie->isCharming) targetZombie.Reset(zombie);
-    else return;
+    if (zombie && !zombie->isCharming && zombie->gameObject() != self()) {
+      targetZombie.Reset(zombie);
+      targetPlant.Reset();
+    } else if (plant) {
+      targetPlant.Reset(plant);
+      targetZombie.Reset();
+    } else {
+      return;
+    }
   } else {
-    if (zombie && zombie->isCharming) targetZombie.Reset(zombie);
-    else return;
+    if (plant) {
+      targetPlant.Reset(plant);
+      targetZombie.Reset();
+    } else if (zombie && zombie->isCharming) {
+      targetZombie.Reset(zombie);
+      targetPlant.Reset();
+    } else {
+      return;
+    }
   }
-  if (!targetZombie) {
+  if ((isCharming && !targetZombie) || (!isCharming && !targetZombie && !targetPlant)) {
     Log::Warning("No target to attack. Aborting attack.");
     return;
   }
@@ -52,14 +72,48 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void ZombieAttack::OnTriggerExit2D(Collider2D* other) {
-  if (targetZombie && other->gameObject()->GetComponentInParent<Zombie>() == targetZombie.get()) {
-    if (animator) animator->SetBool("Attack", false);
-    targetZombie.Reset();
+  GameObject* o = other->gameObject();
+  if (Plantsx* plant = o->GetComponentInParent<Plantsx>()) {
+    const auto it = std::find(touching_.begin(), touching_.end(), Ref<Plantsx>(plant));
+    if (it != touching_.end()) touching_.erase(it);
   }
+  const bool isTarget = (targetPlant && o->GetComponentInParent<Plantsx>() == targetPlant.get()) ||
+                        (targetZombie && o->GetComponentInParent<Zombie>() == targetZombie.get());
+  if (!isTarget) return;
+  targetPlant.Reset();
+  targetZombie.Reset();
+  if (!TakeNextPlant() && animator) animator->SetBool("Attack", false);
+}
+
+bool ZombieAttack::TakeNextPlant() {
+  std::erase_if(touching_, [](const Ref<Plantsx>& p) { return !p; });
+  if (isCharming || touching_.empty()) return false;
+  targetPlant = touching_.back();
+  return true;
+}
+
+void ZombieAttack::Update() {
+  // A target removed while being eaten: the zombie turns to another plant it still touches (the newest
+  // contact), or walks on.
+  if (!animator || !animator->GetBool("Attack") || targetPlant || targetZombie) return;
+  if (!TakeNextPlant()) animator->SetBool("Attack", false);
 }
 
 void ZombieAttack::OnAttackHit() {
-  if (!canAttack || !targetZombie) return;
+  if (!canAttack) return;
+  if (!isCharming && targetPlant) {
+    auto* health = targetPlant->GetComponent<PlantHealth>();
+    if (!health) {
+      Log::Warning("Target plant does not have a PlantHealth component.");
+    } else {
+      health->TakeDamage(attackDamage);
+    }
+    PlayAttackSound();
+    // The garlic makes its eater sick; the nausea gets its usual duration so it always ends.
+    if (targetPlant && targetPlant->plantCode == "3005" && zombie1) zombie1->Sicken();
+    return;
+  }
+  if (!targetZombie) return;
   auto* health = targetZombie->GetComponent<ZombieHealth>();
   if (!health) {
     Log::Warning("Target zombie does not have a ZombieHealth component.");

@@ -1,6 +1,6 @@
 #pragma once
-// A zombie stopping at and eating what its range touches. This part eats zombies (a charmed zombie eats
-// the others; a normal one eats charmed ones); plants join when their health exists.
+// A zombie stopping at and eating what its range touches: a plant, or, when charmed, another zombie; a
+// normal zombie also eats charmed ones. The bite itself comes from the attack animation.
 #include <vector>
 
 #include "platform/Animator.h"
@@ -10,11 +10,13 @@
 namespace fr {
 
 class AudioManager;
+class Plantsx;
 class Zombie;
 
 class ZombieAttack final : public Behaviour {
   FR_COMPONENT(ZombieAttack)
  public:
+  Ref<Plantsx> targetPlant;
   Ref<Zombie> targetZombie;
   Ref<Zombie> zombie1;
   int attackDamage = 10;
@@ -33,10 +35,14 @@ class ZombieAttack final : public Behaviour {
   void Start() override;
   void OnTriggerEnter2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
+  void Update() override;
 
  private:
   void PlayAttackSound();
   GameObject* self() const;
+  // After a target went: the newest plant still in range becomes the target; false when none is.
+  bool TakeNextPlant();
+  std::vector<Ref<Plantsx>> touching_;  // plants in range, oldest first
 };
 
 }  // namespace fr

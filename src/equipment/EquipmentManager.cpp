@@ -1,0 +1,7 @@
+#include "equipment/EquipmentManager.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(EquipmentManager);
+
+}  // namespace fr

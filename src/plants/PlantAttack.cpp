@@ -1,0 +1,216 @@
+#include "plants/PlantAttack.h"
+
+#include <cmath>
+
+#include "equipment/EquipmentManager.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "plants/Plantsx.h"
+#include "plants/Projectile.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieHealth.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(PlantAttack);
+
+void PlantAttack::Fields(FieldVisitor& v) {
+  Field(v, "hasSetFlightDistance", hasSetFlightDistance);
+  Field(v, "attackCooldown", attackCooldown);
+  Field(v, "projectilePrefab", projectilePrefab);
+  Field(v, "firePoint", firePoint);
+  Field(v, "rayOrigin", rayOrigin);
+  Field(v, "damageIncreasePerUnit", damageIncreasePerUnit);
+  Field(v, "useProjectileArc", useProjectileArc);
+  Field(v, "attackLines", attackLines);
+  Field(v, "lineLength", lineLength);
+  Field(v, "circularTracking", circularTracking);
+  Field(v, "hasExtraProjectiles", hasExtraProjectiles);
+  Field(v, "extraProjectileProbability", extraProjectileProbability);
+  Field(v, "projectilesPerAttack", projectilesPerAttack);
+  Field(v, "projectileInterval", projectileInterval);
+  Field(v, "canPenetrate", canPenetrate);
+  Field(v, "penetrationProbability", penetrationProbability);
+  Field(v, "hasAlternativeProjectile", hasAlternativeProjectile);
+  Field(v, "alternativeProjectileProbability", alternativeProjectileProbability);
+  Field(v, "alternativeProjectilePrefab", alternativeProjectilePrefab);
+  Field(v, "coun", coun);
+  Field(v, "attackCount", attackCount);
+  Field(v, "attackThreshold", attackThreshold);
+}
+
+void PlantAttack::Methods(MethodBinder& m) {
+  m.Method("OnShootAnimationComplete", &PlantAttack::OnShootAnimationComplete);
+  m.Method("OnAttackThresholdReached", &PlantAttack::OnAttackThresholdReached);
+}
+
+void PlantAttack::Awake() {
+  equipmentManager.Reset(GetComponent<EquipmentManager>());
+  if (!equipmentManager) Log::Error("No EquipmentManager found on this plant.");
+}
+
+void PlantAttack::OnEnable() { startDelay_ = StartCoroutine(StartAttackWithDelay()); }
+
+void PlantAttack::OnDisable() { StopAttackRoutine(); }
+
+void PlantAttack::Start() {
+  attackLineLength = lineLength;
+  plantAttributes.Reset(GetComponent<Plantsx>());
+  animator.Reset(GetComponent<Animator>());
+}
+
+void PlantAttack::Update() { attackLineLength = lineLength; }
+
+void PlantAttack::RemoveAttackLine(int index) {
+  if (index >= 0 && index < static_cast<int>(attackLines.size())) attackLines.erase(attackLines.begin() + index);
+}
+
+void PlantAttack::StartAttackRoutine() {
+  if (attackCycle_.IsRunning()) return;
+  attackCycle_ = StartCoroutine(AttackRoutine());
+}
+
+void PlantAttack::StopAttackRoutine() {
+  if (attackCycle_.IsRunning()) StopCoroutine(attackCycle_);
+  if (startDelay_.IsRunning()) StopCoroutine(startDelay_);
+  attackCycle_ = Coroutine();
+  startDelay_ = Coroutine();
+}
+
+Routine PlantAttack::StartAttackWithDelay() {
+  co_await WaitForSeconds{attackCooldown};
+  StartAttackRoutine();
+}
+
+float PlantAttack::CalculateActualCooldown() {
+  const float speed = plantAttributes ? plantAttributes->attackSpeed : 1.0f;
+  actualCooldown = attackCooldown - 1.5f * (speed - 1.0f);
+  return std::max(actualCooldown, 0.0f);
+}
+
+Routine PlantAttack::AttackRoutine() {
+  while (true) {
+    UpdateAnimationSpeedMultiplier();
+    if (ShouldAttack()) {
+      PerformAttack();
+      const float wait = CalculateActualCooldown();
+      if (wait > 0.0f) co_await WaitForSeconds{wait};
+      else co_await NextFrame{};
+    } else {
+      co_await WaitForSeconds{1.5f};
+    }
+  }
+}
+
+void PlantAttack::UpdateAnimationSpeedMultiplier() {
+  if (!animator) return;
+  const float cooldown = CalculateActualCooldown();
+  const float speed = plantAttributes ? plantAttributes->attackSpeed : 1.0f;
+  animator->SetFloat("Speed", cooldown > 0.0f ? 1.0f : 1.0f + std::max(speed - attackCooldown / 1.5f, 0.0f) / 1.5f);
+}
+
+Vector2 PlantAttack::RayOrigin() const { return rayOrigin ? Vector2(rayOrigin->position()) : Vector2(transform()->position()); }
+
+Vector2 PlantAttack::FirePoint() const { return firePoint ? Vector2(firePoint->position()) : Vector2(transform()->position()); }
+
+bool PlantAttack::ShouldAttack() {
+  detectedTarget.Reset();
+  detectedTargetHealth.Reset();
+  const unsigned zombies = LayerMask::GetMask("Zombie");
+  for (const AttackLine& line : attackLines) {
+    const float rad = line.angle * Mathf::Deg2Rad;
+    const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Vector2{std::cos(rad), std::sin(rad)}, attackLineLength, zombies);
+    if (!hit) continue;
+    if (Zombie* z = hit.collider->GetComponent<Zombie>()) {
+      detectedTarget.Reset(z);
+      detectedTargetHealth.Reset(z->GetComponent<ZombieHealth>());
+      return true;
+    }
+  }
+  if (circularTracking) {
+    for (Collider2D* c : Physics2D::OverlapCircleAll(RayOrigin(), attackLineLength, zombies)) {
+      if (Zombie* z = c->GetComponent<Zombie>()) {
+        detectedTarget.Reset(z);
+        detectedTargetHealth.Reset(z->GetComponent<ZombieHealth>());
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void PlantAttack::PerformAttack() {
+  if (animator) animator->SetBool("Shoot", true);
+}
+
+void PlantAttack::OnShootAnimationComplete() {
+  if (animator) animator->SetBool("Shoot", false);
+  StartCoroutine(ShootProjectiles());
+  if (equipmentManager) equipmentManager->NotifyAllItemsOfAttack();
+  if (coun) {
+    ++attackCount;
+    if (attackCount >= attackThreshold) OnAttackThresholdReached();
+  }
+}
+
+void PlantAttack::OnAttackThresholdReached() {
+  if (coun && animator) animator->SetBool("Boom", true);
+  attackCount = 0;
+}
+
+Routine PlantAttack::ShootProjectiles() {
+  int total = 1;
+  if (hasExtraProjectiles && Random::value() < extraProjectileProbability) total += projectilesPerAttack;
+  for (int i = 0; i < total; ++i) {
+    const std::vector<AttackLine> lines = attackLines;  // re-read for every volley
+    for (const AttackLine& line : lines) {
+      const float rad = line.angle * Mathf::Deg2Rad;
+      if (projectilePrefab) ShootProjectile(FirePoint(), Vector2{std::cos(rad), std::sin(rad)}, projectilePrefab.get(), circularTracking, line.angle);
+    }
+    if (i < total - 1) co_await WaitForSeconds{projectileInterval};
+  }
+}
+
+void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle) {
+  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), direction, attackLineLength, LayerMask::GetMask("Zombie"));
+  Zombie* zombie = hit ? hit.collider->GetComponent<Zombie>() : nullptr;
+  const int row = zombie ? zombie->pos_row : -1;
+  const float distance = hit ? hit.distance : attackLineLength;
+  const bool crit = plantAttributes && Random::value() < plantAttributes->criticalRate;
+  if (hasAlternativeProjectile && alternativeProjectilePrefab && Random::value() < alternativeProjectileProbability) {
+    prefab = alternativeProjectilePrefab.get();
+  }
+  GameObject* copy = Instantiate(prefab, Vector3{origin.x, origin.y, 0.0f}, 0.0f);
+  auto* projectile = copy->GetComponent<Projectile>();
+  const Vector2 unit = direction.magnitude() > 0.00001f ? direction.normalized() : Vector2{};
+  if (projectile) {
+    const int attack = plantAttributes ? plantAttributes->attackPower : 0;
+    const int power = crit ? Mathf::TruncToInt(static_cast<double>(plantAttributes->criticalDamageMultiplier) * attack) : attack;
+    const int damage = Mathf::TruncToInt((static_cast<double>(distance) * damageIncreasePerUnit + 1.0) * power);
+    InitializeProjectile(*projectile, damage, isTracking || circularTracking, unit, launchAngle);
+    if (crit) copy->transform()->SetLocalScale(copy->transform()->localScale() * 1.2f);
+    if (useProjectileArc && zombie) projectile->InitializeProjectile(Vector3{hit.point.x, hit.point.y, 0.0f}, row);
+    if (!useProjectileArc) {
+      if (auto* body = copy->GetComponent<Rigidbody2D>()) body->SetVelocity(unit * projectile->speed);
+    }
+  }
+}
+
+void PlantAttack::InitializeProjectile(Projectile& p, int damage, bool isTracking, Vector2 direction, float launchAngle) {
+  p.damage = damage;
+  p.direction = direction;
+  p.isTracking = isTracking;
+  p.useProjectileArc = useProjectileArc;
+  p.hasSetFlightDistance = hasSetFlightDistance;
+  p.launchAngle = launchAngle;
+  p.flightDistance = attackLineLength;
+  if (canPenetrate) {
+    p.canPenetrate = true;
+    p.penetrationProbability = penetrationProbability;
+  }
+}
+
+}  // namespace fr

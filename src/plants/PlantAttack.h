@@ -1,0 +1,87 @@
+#pragma once
+// Makes a plant on the field fight on its own: looks for zombies along its attack lines (and all around
+// when tracking), paces attacks by its attack speed, starts the shoot animation, and when the animation
+// reports the shot, fires its projectiles. (Line attacks join with the line-attack plants.)
+#include <vector>
+
+#include "platform/Animator.h"
+#include "plants/AttackLine.h"
+
+namespace fr {
+
+class EquipmentManager;
+class Plantsx;
+class Projectile;
+class Zombie;
+class ZombieHealth;
+
+class PlantAttack final : public Behaviour {
+  FR_COMPONENT(PlantAttack)
+ public:
+  bool hasSetFlightDistance = false;
+  Ref<Plantsx> plantAttributes;
+  float attackCooldown = 1.0f;
+  float actualCooldown = 0.0f;
+  Ref<GameObject> projectilePrefab;
+  Ref<Transform> firePoint;
+  Ref<Transform> rayOrigin;
+  float damageIncreasePerUnit = 0.0f;
+  bool useProjectileArc = false;
+  std::vector<AttackLine> attackLines;
+  float lineLength = 13.0f;
+  bool circularTracking = false;
+  bool hasExtraProjectiles = false;
+  float extraProjectileProbability = 0.1f;
+  int projectilesPerAttack = 1;
+  float projectileInterval = 0.1f;
+  bool canPenetrate = false;
+  float penetrationProbability = 0.2f;
+  bool hasAlternativeProjectile = false;
+  float alternativeProjectileProbability = 0.1f;
+  Ref<GameObject> alternativeProjectilePrefab;
+  bool coun = false;
+  int attackCount = 0;
+  int attackThreshold = 5;
+  Ref<Zombie> detectedTarget;
+  Ref<ZombieHealth> detectedTargetHealth;
+  Ref<Animator> animator;
+  float attackLineLength = 0.0f;
+  Ref<EquipmentManager> equipmentManager;
+
+  void AddAttackLine(float angle) { attackLines.push_back(AttackLine{angle}); }
+  void RemoveAttackLine(int index);
+  void ClearAttackLines() { attackLines.clear(); }
+  void ResetAttackLineLength() { attackLineLength = lineLength; }
+  void StartAttackRoutine();
+  void StopAttackRoutine();
+  float CalculateActualCooldown();
+  Zombie* GetDetectedTarget() const { return detectedTarget.get(); }
+  ZombieHealth* GetDetectedTargetHealth() const { return detectedTargetHealth.get(); }
+  void OnShootAnimationComplete();
+  void OnAttackThresholdReached();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  Routine StartAttackWithDelay();
+  Routine AttackRoutine();
+  Routine ShootProjectiles();
+  void UpdateAnimationSpeedMultiplier();
+  bool ShouldAttack();
+  void PerformAttack();
+  void ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle);
+  void InitializeProjectile(Projectile& p, int damage, bool isTracking, Vector2 direction, float launchAngle);
+  Vector2 RayOrigin() const;
+  Vector2 FirePoint() const;
+
+  Coroutine attackCycle_;
+  Coroutine startDelay_;
+};
+
+}  // namespace fr

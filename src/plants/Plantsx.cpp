@@ -1,0 +1,110 @@
+#include "plants/Plantsx.h"
+
+#include <algorithm>
+
+#include "bonds/IBondEffect.h"
+#include "bonds/Jbuimanager.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "plants/PlantAttack.h"
+#include "plants/PlantHealth.h"
+#include "waves/ZombieSpawner.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(Plantsx);
+
+void Plantsx::Fields(FieldVisitor& v) {
+  Field(v, "targetSprite", targetSprite);
+  Field(v, "plantname", plantname);
+  Field(v, "xsname", xsname);
+  Field(v, "gn", gn);
+  Field(v, "plantCode", plantCode);
+  Field(v, "plantIndex", plantIndex);
+  Field(v, "bonds", bonds);
+  Field(v, "health", health);
+  Field(v, "attackPower", attackPower);
+  Field(v, "baseSpeed", baseSpeed);
+  Field(v, "addSpeed", addSpeed);
+  Field(v, "criticalRate", criticalRate);
+  Field(v, "criticalDamageMultiplier", criticalDamageMultiplier);
+  Field(v, "maxAttackSpeed", maxAttackSpeed);
+}
+
+void Plantsx::Start() {
+  if (ZombieSpawner* spawner = ZombieSpawner::Instance()) {
+    waveSubscription_ = spawner->OnWaveStart.Subscribe(this, [this] { HandleWaveStart(); });
+  }
+  plantAttack.Reset(GetComponent<PlantAttack>());
+  plantHealth.Reset(GetComponent<PlantHealth>());
+}
+
+void Plantsx::Update() { attackSpeed = totalattackSpeed(); }
+
+void Plantsx::OnDestroy() {
+  if (ZombieSpawner* spawner = ZombieSpawner::Instance(); spawner && waveSubscription_) {
+    spawner->OnWaveStart.Unsubscribe(waveSubscription_);
+  }
+}
+
+void Plantsx::AddBond(const std::string& bond) {
+  bonds.push_back(bond);
+  ApplyBondEffect(bond);
+  Log::Info("Added bond: {0}", bond);
+}
+
+void Plantsx::ApplyBondEffect(const std::string& bond) {
+  const Jbuimanager* registry = Jbuimanager::Instance();
+  const BondInfo info = registry ? registry->GetBondInfo(bond) : BondInfo{};
+  if (!info.effectType.empty()) {
+    Component* effect = gameObject()->GetComponent(info.effectType);
+    if (!effect) effect = gameObject()->AddComponent(info.effectType);
+    if (!effect) {
+      Log::Error("Failed to add component of type {0} to plant: {1}", info.effectType, name());
+      return;
+    }
+    Log::Info("Successfully added component of type {0} to plant: {1}", info.effectType, name());
+    if (auto* bondEffect = dynamic_cast<IBondEffect*>(effect)) {
+      bondEffect->SetBondLevel(1);
+      bondEffect->ApplyEffect(gameObject());
+    }
+  } else {
+    Log::Warning("No effect type defined for bond: {0}", bond);
+  }
+  PlantAttack* attack = GetComponent<PlantAttack>();
+  if (!attack) return;
+  if (bond == "追踪") {
+    attack->circularTracking = true;
+    attack->useProjectileArc = false;
+  } else if (bond == "射手") {
+    attack->lineLength = 13.0f;
+    if (attack->attackLines.empty()) attack->AddAttackLine(0.0f);
+  }
+}
+
+void Plantsx::RemoveBond(const std::string& bond) {
+  const auto it = std::find(bonds.begin(), bonds.end(), bond);
+  if (it == bonds.end()) return;
+  bonds.erase(it);
+  if (PlantAttack* attack = GetComponent<PlantAttack>()) {
+    if (bond == "追踪") {
+      attack->circularTracking = false;
+      if (plantCode == "2001" || plantCode == "1005" || plantCode == "3002" || plantCode == "4002") attack->useProjectileArc = true;
+    } else if (bond == "射手") {
+      // An emblem's shooter line may be gone already (a plant that never had one): nothing to remove then.
+      attack->RemoveAttackLine(0);
+      attack->ResetAttackLineLength();
+    } else if (bond == "尖刺") {
+      attack->canPenetrate = false;
+    } else if (bond == "投手") {
+      attack->hasExtraProjectiles = false;
+    }
+  }
+  const Jbuimanager* registry = Jbuimanager::Instance();
+  const BondInfo info = registry ? registry->GetBondInfo(bond) : BondInfo{};
+  if (!info.effectType.empty()) {
+    if (Component* effect = gameObject()->GetComponent(info.effectType)) Destroy(effect);
+  }
+}
+
+}  // namespace fr

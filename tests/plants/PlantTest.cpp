@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "board/PlantingSystem.h"
+#include "equipment/EquipmentManager.h"
+#include "plants/PlantAttack.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "plants/Projectile.h"
+#include "waves/WavesFixture.h"
+
+namespace fr::test {
+namespace {
+
+const char* kPlantController = R"({
+  "parameters": {"Shoot": {"type": "bool"}, "Speed": {"type": "float", "default": 1}, "Boom": {"type": "bool"},
+                 "Attack": {"type": "bool"}, "Die": {"type": "bool"}},
+  "clips": {"idle": {"length": 1}},
+  "states": {"Idle": {"clip": "idle"}}
+})";
+
+class PlantTest : public WavesFixture {
+ protected:
+  void SetUp() override {
+    files.Write("project.json", R"({"tags": ["Zombie", "Plant", "DeathZone"], "layers": ["UI", "Zombie", "Plant"],
+                                     "sortingLayers": ["Row1", "Row2", "Row3", "Row4", "Row5"]})");
+    files.Write("scenes/scenes.json", R"(["S"])");
+    files.Write("scenes/S.json", R"({"objects": []})");
+    files.Write("animations/plant.json", kPlantController);
+    files.Write("templates/pea.json", R"({"name": "Pea", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
+        {"type": "CircleCollider2D", "isTrigger": true, "radius": 0.1}, {"type": "Projectile", "lifeTime": 0.2}]})");
+    Restart(files.path());
+    board = Add<PlantingSystem>(Make("Board"));
+  }
+  // A plant at `at` with attributes, health, a body collider, equipment and an attack controller.
+  GameObject* MakePlant(Vector2 at, const std::string& code = "1001", int health = 100) {
+    GameObject* p = Make("Plant");
+    p->tag = "Plant";
+    p->SetLayer(LayerMask::NameToLayer("Plant"));
+    p->transform()->SetPosition(at);
+    auto* attrs = Add<Plantsx>(p);
+    attrs->plantCode = code;
+    attrs->health = health;
+    attrs->attackPower = 20;
+    Add<BoxCollider2D>(p)->isTrigger = true;
+    Add<PlantHealth>(p);
+    Add<SpriteRenderer>(Make("Leaf", p));
+    Add<SpriteRenderer>(Make("Shadow", p));
+    Add<EquipmentManager>(p);
+    Add<Animator>(p)->controller = engine().content().Load<AnimatorController>("plant");
+    Add<PlantAttack>(p);
+    return p;
+  }
+  TempContent files;
+  PlantingSystem* board = nullptr;
+};
+
+TEST_F(PlantTest, AttackSpeedIsTheCappedSumAndTheWaveClearsTheBonus) {
+  ZombieSpawner* spawner = Spawner(1);
+  auto* attrs = MakePlant({0, 0})->GetComponent<Plantsx>();
+  Step();
+  EXPECT_FLOAT_EQ(attrs->attackSpeed, 1.0f);
+  attrs->baseSpeed = 4.0f;
+  attrs->addSpeed = 1.5f;
+  Step();
+  EXPECT_FLOAT_EQ(attrs->attackSpeed, 5.0f);
+  attrs->baseSpeed = 1.0f;
+  attrs->addSpeed = 0.0f;
+  attrs->chocolateAttackSpeedBonus = 0.5f;
+  Step();
+  EXPECT_FLOAT_EQ(attrs->attackSpeed, 1.5f);
+  spawner->OnWaveStart.Raise();
+  Step();
+  EXPECT_FLOAT_EQ(attrs->attackSpeed, 1.0f);
+}
+
+TEST_F(PlantTest, BondsChangeTheAttackController) {
+  GameObject* p = MakePlant({0, 0}, "1005");
+  auto* attrs = p->GetComponent<Plantsx>();
+  auto* attack = p->GetComponent<PlantAttack>();
+  attack->lineLength = 8.0f;
+  attrs->AddBond("射手");
+  ASSERT_EQ(attack->attackLines.size(), 1u);
+  EXPECT_EQ(attack->attackLines[0].angle, 0.0f);
+  EXPECT_EQ(attack->lineLength, 13.0f);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No effect type defined for bond: 射手"));
+  attrs->RemoveBond("射手");
+  EXPECT_TRUE(attack->attackLines.empty());
+  attrs->bonds.push_back("射手");
+  attrs->RemoveBond("射手");  // no line left to remove: nothing breaks
+  EXPECT_TRUE(attack->attackLines.empty());
+  attrs->AddBond("追踪");
+  EXPECT_TRUE(attack->circularTracking);
+  attrs->RemoveBond("追踪");
+  EXPECT_TRUE(attack->useProjectileArc);  // "1005" lobs its shots
+  attrs->RemoveBond("冰霜");  // not carried: nothing
+  EXPECT_TRUE(attrs->bonds.empty());
+}
+
+TEST_F(PlantTest, HealthClampsFlashesAndTheBoardRemovesTheDead) {
+  GameObject* p = MakePlant({0, 0});
+  auto* health = p->GetComponent<PlantHealth>();
+  Step();
+  health->TakeDamage(30);
+  EXPECT_EQ(health->currentHealth, 70);
+  auto* leaf = p->transform()->Find("Leaf")->gameObject()->GetComponent<SpriteRenderer>();
+  auto* shadow = p->transform()->Find("Shadow")->gameObject()->GetComponent<SpriteRenderer>();
+  EXPECT_FLOAT_EQ(leaf->material().color.r, 1.2f);
+  EXPECT_FLOAT_EQ(shadow->material().color.r, 1.0f);
+  AdvanceSeconds(0.12);
+  EXPECT_FLOAT_EQ(leaf->material().color.r, 1.0f);
+  health->TakeDamage(-50);
+  EXPECT_EQ(health->currentHealth, 100);
+  health->currentHealth = 50;
+  health->UpdateMaxHealth(200);
+  EXPECT_EQ(health->currentHealth, 100);
+  EXPECT_EQ(health->maxHealth, 200);
+  health->UpdateMaxHealth(0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "New max health must be greater than 0."));
+  Ref<GameObject> ref(p);
+  health->TakeDamage(500);
+  EXPECT_TRUE(health->isDead);
+  health->TakeDamage(10);  // ignored once dead
+  EXPECT_EQ(health->currentHealth, 0);
+  Step();
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
+  GameObject* p = MakePlant({-5, 0});
+  auto* attack = p->GetComponent<PlantAttack>();
+  attack->projectilePrefab.Reset(Resources::Load<GameObject>("pea"));
+  attack->attackCooldown = 1.0f;
+  Step();
+  AdvanceSeconds(2.0);
+  EXPECT_FALSE(attack->animator->GetBool("Shoot"));  // no lines: it never finds anything
+  attack->AddAttackLine(0.0f);
+  GameObject* z = ZombieTemplate(1000);
+  z->transform()->SetPosition({0, 0});
+  AdvanceSeconds(1.6);
+  ASSERT_TRUE(attack->animator->GetBool("Shoot"));
+  EXPECT_EQ(attack->GetDetectedTarget(), z->GetComponent<Zombie>());
+  p->GetComponent<Plantsx>()->criticalRate = 0.0f;
+  attack->damageIncreasePerUnit = 0.25f;
+  attack->OnShootAnimationComplete();
+  EXPECT_FALSE(attack->animator->GetBool("Shoot"));
+  Projectile* shot = nullptr;
+  for (Projectile* q : FindObjectsOfType<Projectile>()) {
+    if (q->gameObject()->name == "Pea(Clone)") shot = q;
+  }
+  ASSERT_NE(shot, nullptr);
+  // The ray from the plant at x -5 meets the zombie's 1-unit body (centred at x 0) 4.5 units away:
+  // (4.5 x 0.25 + 1) x 20 = 42.5, truncated.
+  EXPECT_EQ(shot->damage, 42);
+  EXPECT_EQ(p->GetComponent<EquipmentManager>()->attacksNotified, 1);
+}
+
+TEST_F(PlantTest, CooldownAndAnimationSpeedFollowTheAttackSpeed) {
+  GameObject* p = MakePlant({0, 0});
+  auto* attack = p->GetComponent<PlantAttack>();
+  auto* attrs = p->GetComponent<Plantsx>();
+  attack->attackCooldown = 1.5f;
+  Step();
+  attrs->attackSpeed = 1.5f;
+  EXPECT_FLOAT_EQ(attack->CalculateActualCooldown(), 0.75f);
+  attack->attackCooldown = 1.0f;
+  attrs->baseSpeed = 2.0f;
+  Step();
+  EXPECT_FLOAT_EQ(attack->CalculateActualCooldown(), 0.0f);
+  AdvanceSeconds(1.2);  // the attack cycle sets "Speed" as it polls
+  EXPECT_NEAR(attack->animator->GetFloat("Speed"), 1.0f + (2.0f - 1.0f / 1.5f) / 1.5f, 1e-4f);
+}
+
+TEST_F(PlantTest, ChargedPlantsBoomOnTheirThresholdAndCountAgain) {
+  GameObject* p = MakePlant({0, 0});
+  auto* attack = p->GetComponent<PlantAttack>();
+  attack->coun = true;
+  attack->attackThreshold = 5;
+  Step();
+  for (int i = 0; i < 4; ++i) attack->OnShootAnimationComplete();
+  EXPECT_FALSE(attack->animator->GetBool("Boom"));
+  attack->OnShootAnimationComplete();
+  EXPECT_TRUE(attack->animator->GetBool("Boom"));
+  EXPECT_EQ(attack->attackCount, 0);
+}
+
+TEST_F(PlantTest, ZombiesBiteThePlantTheyTouchAndMoveOnToTheNextWhenItDies) {
+  GameObject* first = MakePlant({0, 0}, "1002", 25);
+  GameObject* second = MakePlant({0.2f, 0}, "1002", 1000);
+  GameObject* z = ZombieTemplate();
+  z->transform()->SetPosition({0.3f, 0});
+  auto* animator = Add<Animator>(z);
+  animator->controller = engine().content().Load<AnimatorController>("plant");
+  GameObject* range = Make("Range", z);
+  Add<BoxCollider2D>(range)->isTrigger = true;
+  auto* bite = Add<ZombieAttack>(range);
+  bite->zombie1.Reset(z->GetComponent<Zombie>());
+  bite->animator.Reset(animator);
+  bite->rangeCollider.Reset(range->GetComponent<Collider2D>());
+  Step(3, Clock::kFixedDeltaTime);
+  EXPECT_TRUE(animator->GetBool("Attack"));
+  EXPECT_EQ(bite->targetPlant.get(), second->GetComponent<Plantsx>());  // the newest contact
+  bite->targetPlant.Reset(first->GetComponent<Plantsx>());
+  for (int i = 0; i < 3; ++i) bite->OnAttackHit();  // 30 of its 25
+  Ref<GameObject> gone(first);
+  Step(2);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(animator->GetBool("Attack"));  // still eating: the other plant it touches
+  EXPECT_EQ(bite->targetPlant.get(), second->GetComponent<Plantsx>());
+  bite->OnAttackHit();
+  EXPECT_EQ(second->GetComponent<PlantHealth>()->currentHealth, 990);
+}
+
+TEST_F(PlantTest, TheGarlicSickensItsEaterForTheUsualTime) {
+  GameObject* garlic = MakePlant({0, 0}, "3005", 1000);
+  GameObject* z = ZombieTemplate();
+  z->GetComponent<Zombie>()->isImmuneToNauseous = true;  // what was eaten ignores immunity
+  GameObject* range = Make("Range", z);
+  auto* bite = Add<ZombieAttack>(range);
+  bite->zombie1.Reset(z->GetComponent<Zombie>());
+  Step();
+  bite->targetPlant.Reset(garlic->GetComponent<Plantsx>());
+  bite->OnAttackHit();
+  EXPECT_TRUE(z->GetComponent<Zombie>()->isNauseous);
+  AdvanceSeconds(3.5);
+  EXPECT_FALSE(z->GetComponent<Zombie>()->isNauseous);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -21,6 +21,10 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "plants/PlantAttack.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "plants/Projectile.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -181,6 +185,10 @@ int Run(const Options& o, const char* argv0) {
   summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
   summary["zombiesAlive"] = engine.scene().FindObjectsOfType<fr::Zombie>().size();
   summary["zombiesKilled"] = fr::ZombieHealth::deaths();
+  summary["plantsAlive"] = engine.scene().FindObjectsOfType<fr::Plantsx>().size();
+  summary["plantsEaten"] = fr::PlantHealth::deaths();
+  summary["shotsFired"] = fr::PlantAttack::shotsFired();
+  summary["damageDealt"] = fr::Projectile::damageDealt();
   std::cout << summary.dump() << std::endl;
   return 0;
 }

@@ -184,6 +184,7 @@ void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject*
     prefab = alternativeProjectilePrefab.get();
   }
   GameObject* copy = Instantiate(prefab, Vector3{origin.x, origin.y, 0.0f}, 0.0f);
+  ++shotsFired_;
   auto* projectile = copy->GetComponent<Projectile>();
   const Vector2 unit = direction.magnitude() > 0.00001f ? direction.normalized() : Vector2{};
   if (projectile) {

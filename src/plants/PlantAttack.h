@@ -59,6 +59,8 @@ class PlantAttack final : public Behaviour {
   ZombieHealth* GetDetectedTargetHealth() const { return detectedTargetHealth.get(); }
   void OnShootAnimationComplete();
   void OnAttackThresholdReached();
+  // Projectiles all plants have fired since the program started (the headless summary).
+  static int shotsFired() { return shotsFired_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -78,6 +80,7 @@ class PlantAttack final : public Behaviour {
   void ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle);
   void InitializeProjectile(Projectile& p, int damage, bool isTracking, Vector2 direction, float launchAngle);
   Vector2 RayOrigin() const;
+  static inline int shotsFired_ = 0;
   Vector2 FirePoint() const;
 
   Coroutine attackCycle_;

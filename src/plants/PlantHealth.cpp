@@ -78,6 +78,7 @@ void PlantHealth::UpdateMaxHealth(int newMaxHealth) {
 
 void PlantHealth::Die() {
   isDead = true;
+  ++deaths_;
   if (plantingSystem) plantingSystem->DestroyPlant(gameObject());
 }
 

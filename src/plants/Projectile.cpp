@@ -159,10 +159,12 @@ void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (useProjectileArc) {
     if (!zombie || zombie->pos_row != targetRow || !health) return;
     health->TakeDamage(dealt);
+    damageDealt_ += dealt;
     Log::Info("Projectile Damage: {0} (Base: {1},, Multiplier: {2})", dealt, damage, damageMultiplier);
   } else {
     if (!health) return;
     health->TakeDamage(dealt);
+    damageDealt_ += dealt;
   }
   PlayHitEffect();
   PlayHitSound();

@@ -58,6 +58,14 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
+# The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
+run 0 --headless --scene skirmish --seconds 60 --seed 1 --content "$content" --config-dir "$work/cfg"
+summary=$(tail -n 1 "$work/out")
+for field in zombiesKilled plantsEaten shotsFired damageDealt; do
+  case "$summary" in *"\"$field\":0,"* | *"\"$field\":0}"* | *"\"$field\":-"*) fail "the skirmish shows no $field: $summary" ;; *"\"$field\":"*) ;;
+    *) fail "the skirmish summary lacks $field: $summary" ;; esac
+done
+
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
 broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   rm -rf "$work/content"

@@ -1,0 +1,34 @@
+#include "board/StartingPlants.h"
+
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/World.h"
+#include "plants/Plant.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(StartingPlants);
+
+void StartingPlants::Fields(FieldVisitor& v) { Field(v, "placements", placements); }
+
+void StartingPlants::Start() {
+  for (const Placement& p : placements) {
+    if (!p.plant || !p.position) continue;
+    if (p.position->childCount() > 0) {
+      Log::Warning("Position {0} already holds a plant.", p.position->name());
+      continue;
+    }
+    GameObject* plant = Instantiate(p.plant.get(), p.position.get());
+    plant->transform()->SetLocalPosition({0, 0, 0});
+    // Drawn in the position's row, so zombies of nearer rows pass in front.
+    if (auto* cell = p.position->GetComponent<Renderer>()) {
+      for (Renderer* r : plant->GetComponentsInChildren<Renderer>(true)) r->SetSortingLayerName(cell->sortingLayerName());
+    }
+    if (auto* behaviour = plant->GetComponent<Plant>()) {
+      behaviour->Find();
+      behaviour->InitForPlace();
+    }
+  }
+}
+
+}  // namespace fr

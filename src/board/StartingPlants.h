@@ -1,0 +1,27 @@
+#pragma once
+// Plants that stand on the field when a scene opens: a fight set up in scene data, without the shop.
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace fr {
+
+class StartingPlants final : public Behaviour {
+  FR_COMPONENT(StartingPlants)
+ public:
+  struct Placement {
+    Ref<GameObject> plant;   // a plant template
+    Ref<Transform> position; // a field position
+    void Fields(FieldVisitor& v) {
+      Field(v, "plant", plant);
+      Field(v, "position", position);
+    }
+  };
+
+  std::vector<Placement> placements;
+
+  void Start() override;
+  void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace fr

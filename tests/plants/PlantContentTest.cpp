@@ -97,6 +97,8 @@ TEST_F(PlantContentTest, AZombieEatsTheWallNutItReaches) {
   const PlantHealth* health = nut->GetComponent<PlantHealth>();
   EXPECT_LT(health->currentHealth, 4000);
   EXPECT_GT(health->currentHealth, 3000);
+  ASSERT_TRUE(health->slider);  // the bar over the plant follows its health
+  EXPECT_FLOAT_EQ(health->slider->value(), static_cast<float>(health->currentHealth) / 4000.0f);
 }
 
 }  // namespace

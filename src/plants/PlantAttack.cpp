@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "plants/LineProjectile.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
 #include "waves/Zombie.h"
@@ -167,8 +168,13 @@ Routine PlantAttack::ShootProjectiles() {
   for (int i = 0; i < total; ++i) {
     const std::vector<AttackLine> lines = attackLines;  // re-read for every volley
     for (const AttackLine& line : lines) {
+      if (!projectilePrefab) continue;
+      if (projectilePrefab->GetComponent<LineProjectile>()) {
+        ShootLineProjectile(FirePoint());  // aims by itself: the line's angle is not used
+        continue;
+      }
       const float rad = line.angle * Mathf::Deg2Rad;
-      if (projectilePrefab) ShootProjectile(FirePoint(), Vector2{std::cos(rad), std::sin(rad)}, projectilePrefab.get(), circularTracking, line.angle);
+      ShootProjectile(FirePoint(), Vector2{std::cos(rad), std::sin(rad)}, projectilePrefab.get(), circularTracking, line.angle);
     }
     if (i < total - 1) co_await WaitForSeconds{projectileInterval};
   }
@@ -212,6 +218,45 @@ void PlantAttack::InitializeProjectile(Projectile& p, int damage, bool isTrackin
     p.canPenetrate = true;
     p.penetrationProbability = penetrationProbability;
   }
+}
+
+Transform* PlantAttack::FindNearestTarget(Vector2 origin) const {
+  Transform* best = nullptr;
+  float bestDistance = 0.0f;
+  for (Collider2D* c : Physics2D::OverlapCircleAll(origin, attackLineLength, LayerMask::GetMask("Zombie"))) {
+    const float d = Vector2::Distance(origin, c->transform()->position());
+    if (!best || d < bestDistance) {
+      best = c->transform();
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+float PlantAttack::CalculateAngleToTarget(Vector2 origin, Vector2 targetPosition) {
+  return std::atan2(targetPosition.y - origin.y, targetPosition.x - origin.x) * Mathf::Rad2Deg;
+}
+
+void PlantAttack::ShootLineProjectile(Vector2 origin) {
+  float angle = GetDefaultAttackAngle();
+  if (circularTracking) {
+    if (Transform* target = FindNearestTarget(origin)) angle = CalculateAngleToTarget(origin, target->position());
+  }
+  GameObject* copy = Instantiate(projectilePrefab.get(), Vector3{origin.x, origin.y, 0.0f}, angle);
+  ++shotsFired_;
+  auto* line = copy->GetComponent<LineProjectile>();
+  if (!line) return;
+  const float rad = angle * Mathf::Deg2Rad;
+  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Vector2{std::cos(rad), std::sin(rad)}, attackLineLength, LayerMask::GetMask("Zombie"));
+  const float distance = hit ? hit.distance : attackLineLength;
+  Log::Info("Raycast Result: Hit: {0}, Distance to Target: {1}", static_cast<bool>(hit), distance);
+  line->lineLength = attackLineLength;
+  const int attack = plantAttributes ? plantAttributes->attackPower : 0;
+  line->damage = Mathf::TruncToInt((static_cast<double>(distance) * damageIncreasePerUnit + 1.0) * attack);
+  Log::Info("Base Damage: {0}, Damage Increase Per Unit: {1}, Distance: {2}, Damage Increase Percentage: {3}, Total Damage: {4}", attack,
+            damageIncreasePerUnit, distance, distance * damageIncreasePerUnit, line->damage);
+  if (circularTracking) line->isTracking = true;
+  line->angle = circularTracking ? angle : 0.0f;
 }
 
 }  // namespace fr

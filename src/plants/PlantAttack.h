@@ -78,6 +78,10 @@ class PlantAttack final : public Behaviour {
   bool ShouldAttack();
   void PerformAttack();
   void ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle);
+  void ShootLineProjectile(Vector2 origin);
+  Transform* FindNearestTarget(Vector2 origin) const;
+  static float CalculateAngleToTarget(Vector2 origin, Vector2 targetPosition);
+  static float GetDefaultAttackAngle() { return 0.0f; }
   void InitializeProjectile(Projectile& p, int damage, bool isTracking, Vector2 direction, float launchAngle);
   Vector2 RayOrigin() const;
   static inline int shotsFired_ = 0;

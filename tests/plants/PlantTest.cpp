@@ -2,6 +2,7 @@
 
 #include "board/PlantingSystem.h"
 #include "equipment/EquipmentManager.h"
+#include "plants/LineProjectile.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
@@ -28,6 +29,7 @@ class PlantTest : public WavesFixture {
     files.Write("animations/plant.json", kPlantController);
     files.Write("templates/pea.json", R"({"name": "Pea", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
         {"type": "CircleCollider2D", "isTrigger": true, "radius": 0.1}, {"type": "Projectile", "lifeTime": 0.2}]})");
+    files.Write("templates/beam.json", R"({"name": "Beam", "components": [{"type": "LineProjectile"}]})");
     Restart(files.path());
     board = Add<PlantingSystem>(Make("Board"));
   }
@@ -152,6 +154,40 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   // (4.5 x 0.25 + 1) x 20 = 42.5, truncated.
   EXPECT_EQ(shot->damage, 42);
   EXPECT_EQ(p->GetComponent<EquipmentManager>()->attacksNotified, 1);
+}
+
+TEST_F(PlantTest, ALineAttackerAimsItsBeamAndGivesItRangeAndDamage) {
+  GameObject* p = MakePlant({-5, 0});
+  auto* attack = p->GetComponent<PlantAttack>();
+  attack->projectilePrefab.Reset(Resources::Load<GameObject>("beam"));
+  attack->AddAttackLine(90.0f);  // a line attack ignores its line's angle
+  attack->lineLength = 8.0f;
+  attack->damageIncreasePerUnit = 0.25f;
+  p->GetComponent<Plantsx>()->criticalRate = 1.0f;  // and the plant's critical roll
+  GameObject* z = ZombieTemplate();
+  z->transform()->SetPosition({0, 0});
+  GameObject* above = ZombieTemplate();
+  above->transform()->SetPosition({-5, 3});
+  Step(2);
+  auto beams = [&] { return FindObjectsOfType<LineProjectile>(); };
+  attack->OnShootAnimationComplete();
+  ASSERT_EQ(beams().size(), 1u);
+  LineProjectile* straight = beams().front();
+  EXPECT_FLOAT_EQ(straight->lineLength, 8.0f);
+  EXPECT_FLOAT_EQ(straight->angle, 0.0f);
+  EXPECT_FALSE(straight->isTracking);
+  EXPECT_EQ(straight->damage, 42);  // (4.5 x 0.25 + 1) x 20, truncated; no critical factor
+  // Tracking: the beam turns to the nearest zombie (straight up, 3 units) and measures along that way.
+  Destroy(straight->gameObject());
+  Step();
+  attack->circularTracking = true;
+  attack->OnShootAnimationComplete();
+  ASSERT_EQ(beams().size(), 1u);
+  LineProjectile* aimed = beams().front();
+  EXPECT_NEAR(aimed->angle, 90.0f, 1e-3f);
+  EXPECT_NEAR(aimed->transform()->rotation(), 90.0f, 1e-3f);
+  EXPECT_TRUE(aimed->isTracking);
+  EXPECT_EQ(aimed->damage, 32);  // the zombie's 1-unit body starts 2.5 units up: (2.5 x 0.25 + 1) x 20
 }
 
 TEST_F(PlantTest, CooldownAndAnimationSpeedFollowTheAttackSpeed) {

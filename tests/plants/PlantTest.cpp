@@ -52,6 +52,22 @@ class PlantTest : public WavesFixture {
     Add<PlantAttack>(p);
     return p;
   }
+  // A zombie at `at` with its bite range (a trigger over its body) and an animator for "Attack".
+  ZombieAttack* Biter(Vector2 at) {
+    GameObject* z = ZombieTemplate();
+    z->transform()->SetPosition(at);
+    auto* animator = Add<Animator>(z);
+    animator->controller = engine().content().Load<AnimatorController>("plant");
+    GameObject* range = Make("Range", z);
+    Add<BoxCollider2D>(range)->isTrigger = true;
+    auto* bite = Add<ZombieAttack>(range);
+    bite->zombie1.Reset(z->GetComponent<Zombie>());
+    bite->zombie1->zombieAttack.Reset(bite);
+    bite->animator.Reset(animator);
+    bite->rangeCollider.Reset(range->GetComponent<Collider2D>());
+    return bite;
+  }
+
   TempContent files;
   PlantingSystem* board = nullptr;
 };
@@ -222,16 +238,8 @@ TEST_F(PlantTest, ChargedPlantsBoomOnTheirThresholdAndCountAgain) {
 TEST_F(PlantTest, ZombiesBiteThePlantTheyTouchAndMoveOnToTheNextWhenItDies) {
   GameObject* first = MakePlant({0, 0}, "1002", 25);
   GameObject* second = MakePlant({0.2f, 0}, "1002", 1000);
-  GameObject* z = ZombieTemplate();
-  z->transform()->SetPosition({0.3f, 0});
-  auto* animator = Add<Animator>(z);
-  animator->controller = engine().content().Load<AnimatorController>("plant");
-  GameObject* range = Make("Range", z);
-  Add<BoxCollider2D>(range)->isTrigger = true;
-  auto* bite = Add<ZombieAttack>(range);
-  bite->zombie1.Reset(z->GetComponent<Zombie>());
-  bite->animator.Reset(animator);
-  bite->rangeCollider.Reset(range->GetComponent<Collider2D>());
+  ZombieAttack* bite = Biter({0.3f, 0});
+  Animator* animator = bite->animator.get();
   Step(3, Clock::kFixedDeltaTime);
   EXPECT_TRUE(animator->GetBool("Attack"));
   EXPECT_EQ(bite->targetPlant.get(), second->GetComponent<Plantsx>());  // the newest contact
@@ -244,6 +252,29 @@ TEST_F(PlantTest, ZombiesBiteThePlantTheyTouchAndMoveOnToTheNextWhenItDies) {
   EXPECT_EQ(bite->targetPlant.get(), second->GetComponent<Plantsx>());
   bite->OnAttackHit();
   EXPECT_EQ(second->GetComponent<PlantHealth>()->currentHealth, 990);
+}
+
+TEST_F(PlantTest, CharmedAndPlainZombiesBiteEachOtherButACharmedOneSparesPlants) {
+  GameObject* nut = MakePlant({0, 0}, "1002", 1000);
+  ZombieAttack* charmed = Biter({0.2f, 0});
+  charmed->zombie1->ApplyEffect(ZombieEffect::Charm, 0.0f);
+  Step();  // charmed before the plain zombie arrives: targets are taken when a contact begins
+  ASSERT_TRUE(charmed->isCharming);
+  ZombieAttack* plain = Biter({0.4f, 0});
+  Step(3, Clock::kFixedDeltaTime);
+  EXPECT_EQ(plain->targetZombie.get(), charmed->zombie1.get());  // the newest contact wins over the nut
+  EXPECT_EQ(charmed->targetZombie.get(), plain->zombie1.get());
+  const int charmedBefore = charmed->zombie1->zombieHealth->currentHealth;
+  const int plainBefore = plain->zombie1->zombieHealth->currentHealth;
+  plain->OnAttackHit();
+  charmed->OnAttackHit();
+  EXPECT_EQ(charmed->zombie1->zombieHealth->currentHealth, charmedBefore - plain->attackDamage);
+  EXPECT_EQ(plain->zombie1->zombieHealth->currentHealth, plainBefore - charmed->attackDamage);
+  // Aimed at the nut, the charmed zombie does not bite it.
+  charmed->targetZombie.Reset();
+  charmed->targetPlant.Reset(nut->GetComponent<Plantsx>());
+  charmed->OnAttackHit();
+  EXPECT_EQ(nut->GetComponent<PlantHealth>()->currentHealth, 1000);
 }
 
 TEST_F(PlantTest, TheGarlicSickensItsEaterForTheUsualTime) {

@@ -21,6 +21,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "board/SunValueManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
@@ -189,6 +190,10 @@ int Run(const Options& o, const char* argv0) {
   summary["plantsEaten"] = fr::PlantHealth::deaths();
   summary["shotsFired"] = fr::PlantAttack::shotsFired();
   summary["damageDealt"] = fr::Projectile::damageDealt();
+  const fr::SunValueManager* economy = fr::SunValueManager::Instance();
+  summary["sun"] = economy ? economy->totalValue : 0;
+  summary["level"] = economy ? economy->currentLevel : 0;
+  summary["experience"] = economy ? economy->currentExperience : 0;
   std::cout << summary.dump() << std::endl;
   return 0;
 }

@@ -58,6 +58,13 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
+# Key F buys experience on the battle board: 4 of the 10 starting sun for 4 experience.
+printf '[{"frame": 5, "key": "F", "action": "down"}, {"frame": 6, "key": "F", "action": "up"}]' >"$work/f.json"
+run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/f.json" --content "$content" --config-dir "$work/cfg"
+for want in '"sun":6' '"level":2' '"experience":4'; do
+  case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "buying experience: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
+done
+
 # The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
 run 0 --headless --scene skirmish --seconds 60 --seed 1 --content "$content" --config-dir "$work/cfg"
 summary=$(tail -n 1 "$work/out")

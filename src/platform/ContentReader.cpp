@@ -209,8 +209,23 @@ class JsonFieldReader final : public FieldVisitor {
     std::string what;
     if (j->is_string()) {
       what = j->get<std::string>();
-      target = ResolvePath(what);
-      if (!target) Fail(name, "broken reference: no object at the path " + Quote(what));
+      // "path#Type" names one component of the object, for fields of a base type such as Behaviour.
+      const std::size_t hash = what.find('#');
+      const std::string path = what.substr(0, hash);
+      target = path.empty() && hash != std::string::npos ? context_ : ResolvePath(path);
+      if (!target) Fail(name, "broken reference: no object at the path " + Quote(path));
+      if (hash != std::string::npos) {
+        const std::string type = what.substr(hash + 1);
+        Object* component = nullptr;
+        for (const auto& c : static_cast<GameObject*>(target)->components()) {
+          if (c->type().name == type) {
+            component = c.get();
+            break;
+          }
+        }
+        if (!component) Fail(name, "broken reference: the object at " + Quote(path) + " has no " + type);
+        target = component;
+      }
     } else if (j->is_object() && j->size() == 1 && j->contains("template") && (*j)["template"].is_string()) {
       what = (*j)["template"].get<std::string>();
       target = reader_.content_.Template(what);

@@ -252,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/t.json at /components/0/health: expected a 32-bit integer, got 3000000000"},
         BadFile{"BrokenPath", "templates/t.json", R"({"components": [{"type": "Sample", "head": "Missing"}]})",
                 "templates/t.json at /components/0/head: broken reference: no object at the path \"Missing\""},
+        BadFile{"MissingNamedComponent", "templates/t.json", R"({"components": [{"type": "Sample", "head": "#Rigidbody2D"}]})",
+                "templates/t.json at /components/0/head: broken reference: the object at \"\" has no Rigidbody2D"},
         BadFile{"MissingTemplate", "templates/t.json", R"({"components": [{"type": "Sample", "prefab": {"template": "x/y"}}]})",
                 "templates/t.json at /components/0/prefab: broken reference: there is no template \"x/y\" "
                 "(templates/x/y.json)"},

@@ -1,0 +1,129 @@
+#include "presentation/SyncSortingLayers.h"
+
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/Selectable.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(SyncSortingLayers);
+FR_REGISTER_COMPONENT(PlayBoolAnimation);
+FR_REGISTER_COMPONENT(AnimationEventTrigger);
+
+void SyncSortingLayers::Fields(FieldVisitor& v) {
+  Field(v, "parentSR", parentSR);
+  Field(v, "lastSortingLayerName", lastSortingLayerName);
+  Field(v, "huoHuan", huoHuan);
+  Field(v, "componentsToToggle", componentsToToggle);
+  Field(v, "colliders2DToToggle", colliders2DToToggle);
+  Field(v, "colliders2DAllToggle", colliders2DAllToggle);
+  Field(v, "plantShadow", plantShadow);
+}
+
+void SyncSortingLayers::Start() {
+  UpdateChildrenSortingLayer();
+  lastSortingLayerName = GetParentSortingLayerName();
+}
+
+void SyncSortingLayers::OnEnable() { UpdateChildrenSortingLayer(); }
+
+void SyncSortingLayers::Update() {
+  const std::string name = GetParentSortingLayerName();
+  if (name == lastSortingLayerName) return;
+  UpdateChildrenSortingLayer();
+  lastSortingLayerName = name;
+}
+
+std::string SyncSortingLayers::GetParentSortingLayerName() {
+  parentSR.Reset(GetComponent<SpriteRenderer>());
+  return parentSR ? parentSR->sortingLayerName() : std::string();
+}
+
+void SyncSortingLayers::UpdateChildrenSortingLayer() {
+  const std::string name = GetParentSortingLayerName();
+  if (name.empty()) return;
+  ToggleComponentsBasedOnSortingLayer(name);
+  ToggleColliders2DBasedOnSortingLayer(name);
+  AllToggleColliders2DBasedOnSortingLayer(name);
+  SyncSortingLayersRecursively(transform(), name);
+}
+
+void SyncSortingLayers::ToggleComponentsBasedOnSortingLayer(const std::string& name) {
+  for (Ref<Behaviour>& b : componentsToToggle) {
+    if (b) b->SetEnabled(OnField(name));
+  }
+}
+
+void SyncSortingLayers::ToggleColliders2DBasedOnSortingLayer(const std::string& name) {
+  const bool on = name != "Follow";
+  for (Ref<Collider2D>& c : colliders2DToToggle) {
+    if (c) c->SetEnabled(on);
+  }
+  if (plantShadow) plantShadow->SetEnabled(on);
+}
+
+void SyncSortingLayers::AllToggleColliders2DBasedOnSortingLayer(const std::string& name) {
+  if (huoHuan) huoHuan->SetActive(OnField(name));
+  for (Ref<Collider2D>& c : colliders2DAllToggle) {
+    if (c) c->SetEnabled(OnField(name));
+  }
+}
+
+void SyncSortingLayers::SyncSortingLayersRecursively(Transform* parent, const std::string& name) {
+  for (Transform* child : parent->children()) {
+    if (child->gameObject()->name == "Shadow") continue;  // the ground shadow keeps its layer, and so do its children
+    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->SetSortingLayerName(name);
+    SyncSortingLayersRecursively(child, name);
+  }
+}
+
+void PlayBoolAnimation::Fields(FieldVisitor& v) {
+  Field(v, "animator", animator);
+  Field(v, "triggerParameterName", triggerParameterName);
+  Field(v, "hasTriggered", hasTriggered);
+}
+
+void PlayBoolAnimation::Methods(MethodBinder& m) {
+  m.Method("TryTriggerAnimation", &PlayBoolAnimation::TryTriggerAnimation);
+  m.Method("TriggerAnimation", &PlayBoolAnimation::TriggerAnimation);
+}
+
+void PlayBoolAnimation::Start() {
+  if (!animator) {
+    Log::Error("Animator is not set on " + gameObject()->name);
+    return;
+  }
+  for (Transform* child : transform()->children()) {
+    if (auto* button = child->GetComponent<Button>()) {
+      button->onClick.AddListener([self = Ref<PlayBoolAnimation>(this)] {
+        if (self) self->TryTriggerAnimation();
+      });
+    }
+  }
+}
+
+void PlayBoolAnimation::TryTriggerAnimation() {
+  if (hasTriggered) return;
+  TriggerAnimation();
+  hasTriggered = true;
+  StartCoroutine(ResetTrigger());
+}
+
+void PlayBoolAnimation::TriggerAnimation() {
+  if (animator) animator->SetTrigger(triggerParameterName);
+}
+
+Routine PlayBoolAnimation::ResetTrigger() {
+  co_await WaitForSeconds{5.0f};
+  hasTriggered = false;
+}
+
+void AnimationEventTrigger::Fields(FieldVisitor& v) { Field(v, "targetAnimator", targetAnimator); }
+
+void AnimationEventTrigger::Methods(MethodBinder& m) { m.Method("TriggerAnimationEvent", &AnimationEventTrigger::TriggerAnimationEvent); }
+
+void AnimationEventTrigger::TriggerAnimationEvent(const std::string& triggerName) {
+  if (targetAnimator) targetAnimator->SetTrigger(triggerName);
+}
+
+}  // namespace fr

@@ -1,0 +1,72 @@
+#pragma once
+// A plant's place is the sorting layer of its own sprite: "Follow" while dragged, "Plant-0" on the
+// bench, a row layer on the field. This derives what works from it: combat behaviours and field
+// colliders only on the field, bench colliders and the shadow everywhere but in the hand, and the
+// layer for every child sprite (a "Shadow" subtree keeps its own).
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Animator.h"
+#include "platform/Collider2D.h"
+#include "platform/SpriteRenderer.h"
+
+namespace fr {
+
+class SyncSortingLayers final : public Behaviour {
+  FR_COMPONENT(SyncSortingLayers)
+ public:
+  Ref<SpriteRenderer> parentSR;
+  std::string lastSortingLayerName;
+  Ref<GameObject> huoHuan;
+  std::vector<Ref<Behaviour>> componentsToToggle;
+  std::vector<Ref<Collider2D>> colliders2DToToggle;
+  std::vector<Ref<Collider2D>> colliders2DAllToggle;
+  Ref<SpriteRenderer> plantShadow;
+
+  void UpdateChildrenSortingLayer();
+  std::string GetParentSortingLayerName();
+  void ToggleComponentsBasedOnSortingLayer(const std::string& name);
+  void ToggleColliders2DBasedOnSortingLayer(const std::string& name);
+  void AllToggleColliders2DBasedOnSortingLayer(const std::string& name);
+  void SyncSortingLayersRecursively(Transform* parent, const std::string& name);
+
+  void Fields(FieldVisitor& v) override;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  static bool OnField(const std::string& name) { return name != "Follow" && name != "Plant-0"; }
+};
+
+// Fires an animator trigger when a button below it is clicked, at most once in five seconds.
+class PlayBoolAnimation final : public Behaviour {
+  FR_COMPONENT(PlayBoolAnimation)
+ public:
+  Ref<Animator> animator;
+  std::string triggerParameterName;
+  bool hasTriggered = false;
+
+  void TryTriggerAnimation();
+  void TriggerAnimation();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Start() override;
+
+ private:
+  Routine ResetTrigger();
+};
+
+// Lets an animation event fire a trigger on another animator.
+class AnimationEventTrigger final : public Behaviour {
+  FR_COMPONENT(AnimationEventTrigger)
+ public:
+  Ref<Animator> targetAnimator;
+  void TriggerAnimationEvent(const std::string& triggerName);
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+};
+
+}  // namespace fr

@@ -13,6 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "board/SunValueManager.h"
+#include "plants/PlantAttack.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "plants/Projectile.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Log.h"
@@ -21,11 +26,6 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
-#include "board/SunValueManager.h"
-#include "plants/PlantAttack.h"
-#include "plants/PlantHealth.h"
-#include "plants/Plantsx.h"
-#include "plants/Projectile.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"

@@ -9,12 +9,20 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "plants/LineProjectile.h"
+#include "plants/NearestZombie.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
 namespace fr {
+
+namespace {
+Vector2 Heading(float degrees) {
+  const float rad = degrees * Mathf::Deg2Rad;
+  return {std::cos(rad), std::sin(rad)};
+}
+}  // namespace
 
 FR_REGISTER_COMPONENT(PlantAttack);
 
@@ -122,8 +130,7 @@ bool PlantAttack::ShouldAttack() {
   detectedTargetHealth.Reset();
   const unsigned zombies = LayerMask::GetMask("Zombie");
   for (const AttackLine& line : attackLines) {
-    const float rad = line.angle * Mathf::Deg2Rad;
-    const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Vector2{std::cos(rad), std::sin(rad)}, attackLineLength, zombies);
+    const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(line.angle), attackLineLength, zombies);
     if (!hit) continue;
     if (Zombie* z = hit.collider->GetComponent<Zombie>()) {
       detectedTarget.Reset(z);
@@ -173,8 +180,7 @@ Routine PlantAttack::ShootProjectiles() {
         ShootLineProjectile(FirePoint());  // aims by itself: the line's angle is not used
         continue;
       }
-      const float rad = line.angle * Mathf::Deg2Rad;
-      ShootProjectile(FirePoint(), Vector2{std::cos(rad), std::sin(rad)}, projectilePrefab.get(), circularTracking, line.angle);
+      ShootProjectile(FirePoint(), Heading(line.angle), projectilePrefab.get(), circularTracking, line.angle);
     }
     if (i < total - 1) co_await WaitForSeconds{projectileInterval};
   }
@@ -221,16 +227,8 @@ void PlantAttack::InitializeProjectile(Projectile& p, int damage, bool isTrackin
 }
 
 Transform* PlantAttack::FindNearestTarget(Vector2 origin) const {
-  Transform* best = nullptr;
-  float bestDistance = 0.0f;
-  for (Collider2D* c : Physics2D::OverlapCircleAll(origin, attackLineLength, LayerMask::GetMask("Zombie"))) {
-    const float d = Vector2::Distance(origin, c->transform()->position());
-    if (!best || d < bestDistance) {
-      best = c->transform();
-      bestDistance = d;
-    }
-  }
-  return best;
+  Collider2D* nearest = NearestZombie(origin, attackLineLength);
+  return nearest ? nearest->transform() : nullptr;
 }
 
 float PlantAttack::CalculateAngleToTarget(Vector2 origin, Vector2 targetPosition) {
@@ -246,8 +244,7 @@ void PlantAttack::ShootLineProjectile(Vector2 origin) {
   ++shotsFired_;
   auto* line = copy->GetComponent<LineProjectile>();
   if (!line) return;
-  const float rad = angle * Mathf::Deg2Rad;
-  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Vector2{std::cos(rad), std::sin(rad)}, attackLineLength, LayerMask::GetMask("Zombie"));
+  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(angle), attackLineLength, LayerMask::GetMask("Zombie"));
   const float distance = hit ? hit.distance : attackLineLength;
   Log::Info("Raycast Result: Hit: {0}, Distance to Target: {1}", static_cast<bool>(hit), distance);
   line->lineLength = attackLineLength;

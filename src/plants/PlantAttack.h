@@ -84,9 +84,9 @@ class PlantAttack final : public Behaviour {
   static float GetDefaultAttackAngle() { return 0.0f; }
   void InitializeProjectile(Projectile& p, int damage, bool isTracking, Vector2 direction, float launchAngle);
   Vector2 RayOrigin() const;
-  static inline int shotsFired_ = 0;
   Vector2 FirePoint() const;
 
+  static inline int shotsFired_ = 0;
   Coroutine attackCycle_;
   Coroutine startDelay_;
 };

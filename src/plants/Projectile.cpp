@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "platform/Log.h"
-#include "platform/Physics2D.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "plants/NearestZombie.h"
 #include "presentation/AudioManager.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
@@ -137,19 +137,7 @@ void Projectile::FixedUpdate() {
   if (rb) rb->SetRotation(angle);
 }
 
-void Projectile::FindClosestTarget() {
-  const Vector2 here = transform()->position();
-  Collider2D* best = nullptr;
-  float bestDistance = 0.0f;
-  for (Collider2D* c : Physics2D::OverlapCircleAll(here, 100.0f, LayerMask::GetMask("Zombie"))) {
-    const float d = (Vector2(c->transform()->position()) - here).sqrMagnitude();
-    if (!best || d < bestDistance) {
-      best = c;
-      bestDistance = d;
-    }
-  }
-  closestTarget.Reset(best);
-}
+void Projectile::FindClosestTarget() { closestTarget.Reset(NearestZombie(transform()->position(), 100.0f)); }
 
 void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (ended_ || !other->CompareTag("Zombie")) return;

@@ -1,16 +1,376 @@
 #include "board/PlantingSystem.h"
 
+#include <algorithm>
+
+#include "board/SjplantManager.h"
+#include "board/SunValueManager.h"
+#include "bonds/BondDisplaySystem.h"
+#include "bonds/BondItemUI.h"
+#include "equipment/DragAndDropSystem.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Format.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "plants/Plantsx.h"
+#include "presentation/AudioManager.h"
+#include "presentation/PlantInfoDisplay.h"
 
 namespace fr {
 
 FR_REGISTER_COMPONENT(PlantingSystem);
 
+namespace {
+
+constexpr float kDragThresholdSquared = 5.0f;
+constexpr float kDirtSeconds = 0.5f;
+
+float SquaredDistance(Vector3 a, Vector3 b) {
+  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  return dx * dx + dy * dy + dz * dz;
+}
+
+}  // namespace
+
+void PlantingSystem::Fields(FieldVisitor& v) {
+  Field(v, "sunValueManager", sunValueManager);
+  Field(v, "plantingHintPrefab", plantingHintPrefab);
+  Field(v, "battleHintPrefab", battleHintPrefab);
+  Field(v, "arrowPrefab", arrowPrefab);
+  Field(v, "sjplantManager", sjplantManager);
+  Field(v, "plantSound", plantSound);
+  Field(v, "dirtPrefab", dirtPrefab);
+  Field(v, "levelText", levelText);
+  Field(v, "plantingPositions", plantingPositions);
+  Field(v, "gmJiar", gmJiar);
+}
+
+void PlantingSystem::Methods(MethodBinder& m) { m.Method("OnSunValueLevelChanged", &PlantingSystem::OnSunValueLevelChanged); }
+
+void PlantingSystem::Awake() {
+  if (!instance_) {
+    instance_ = this;
+  } else if (instance_ != this) {
+    Destroy(gameObject());
+  }
+  audioSource.Reset(AudioManager::Instance());
+}
+
+void PlantingSystem::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool PlantingSystem::IsBattlePosition(const Transform* position) {
+  return position && position->gameObject()->CompareTag("BattlePosition");
+}
+
+GameObject* PlantingSystem::PlantOn(const Transform* position) {
+  if (!position) return nullptr;
+  for (Transform* child : position->children()) {
+    if (child->GetComponent<Plantsx>()) return child->gameObject();
+  }
+  return nullptr;
+}
+
+bool PlantingSystem::IsUnderPoint(const Transform* position, Vector3 worldPoint) {
+  const Collider2D* collider = position ? position->GetComponent<Collider2D>() : nullptr;
+  return collider && collider->OverlapPoint({worldPoint.x, worldPoint.y});
+}
+
+std::vector<Transform*> PlantingSystem::GetAllPlantingPositions() const {
+  std::vector<Transform*> positions;
+  for (const Ref<Transform>& p : plantingPositions) {
+    if (p) positions.push_back(p.get());
+  }
+  if (sjplantManager) {
+    for (const Ref<Transform>& p : sjplantManager->plantPositions) {
+      if (p) positions.push_back(p.get());
+    }
+  }
+  return positions;
+}
+
+int PlantingSystem::PlantingLimit() const {
+  return Mathf::SaturatingAdd(sunValueManager ? sunValueManager->currentLevel : 0, gmJiar);
+}
+
+void PlantingSystem::Update() {
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  const Vector2 screen = Input::mousePosition();
+  const Vector3 mouse{screen.x, screen.y, 0.0f};
+  const Vector3 mouseWorld = camera->ScreenToWorldPoint(screen);
+  const bool released = Input::GetMouseButtonUp(0);
+
+  if (currentFollowingPlant) {
+    currentFollowingPlant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, 0.0f});
+    CheckForPlantingPosition(mouseWorld);
+    if (released) {
+      isDragging = false;
+      PlacePlantOrReturnToOriginalPosition();
+      HideHint();
+    }
+    // The drop may have ended the carry; the label then hides on the next idle frame.
+    if (currentFollowingPlant) UpdateUIWithCurrentPlantCount();
+    if (currentFollowingPlant && levelText) levelText->gameObject()->SetActive(true);
+  } else {
+    CheckForPlantsUnderMouse(mouse, mouseWorld);
+    if (levelText) levelText->gameObject()->SetActive(false);
+  }
+
+  if (released) {
+    if (!isDragging) HideArrow();
+    // A press belongs to one button-down: released anywhere, it no longer holds a plant.
+    isMouseDownOnPlant = false;
+    pressedPlant_.Reset();
+  }
+}
+
+void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
+  for (Transform* position : GetAllPlantingPositions()) {
+    if (!IsUnderPoint(position, mouseWorld)) continue;
+    // Over a taken position the last hint stays, so the drop goes to the free position hinted last.
+    if (!PlantOn(position)) ShowHint(position, IsBattlePosition(position));
+    return;
+  }
+  HideHint();
+}
+
+void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld) {
+  const bool pressed = Input::GetMouseButtonDown(0);
+  const bool released = Input::GetMouseButtonUp(0);
+  const bool held = Input::GetMouseButton(0);
+  bool overPlant = false;
+  for (Transform* position : GetAllPlantingPositions()) {
+    if (!IsUnderPoint(position, mouseWorld)) continue;
+    GameObject* plant = PlantOn(position);
+    if (!plant) continue;
+    overPlant = true;
+    if (pressed) {
+      lastMousePosition = mouse;
+      isMouseDownOnPlant = true;
+      pressedPlant_.Reset(plant);
+    }
+    bool showArrow = true;
+    if (released) {
+      if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->DisplayPlantInfo(plant);
+      lastMousePosition = mouse;
+      isMouseDownOnPlant = false;
+      isDragging = false;
+    } else if (isMouseDownOnPlant && held) {
+      // Only the plant the button went down on can be picked up.
+      const bool starts = pressedPlant_.get() == plant && SquaredDistance(mouse, lastMousePosition) > kDragThresholdSquared;
+      if (isDragging || starts) {
+        if (!isDragging) {
+          NotifyPlantStartedFollowing(plant);
+          isDragging = true;
+          HideArrow();
+          if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
+        }
+        const Vector3 own = plant->transform()->position();
+        plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
+        showArrow = false;
+      }
+    }
+    if (showArrow && !isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
+    break;
+  }
+  if (!overPlant && currentArrow) HideArrow();
+  if (held) lastMousePosition = mouse;
+}
+
+void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {
+  if (!plant) return;
+  currentFollowingPlant.Reset(plant);
+  originalParent.Reset(plant->transform()->parent());
+  originalLocalPosition = plant->transform()->localPosition();
+  if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
+    originalSortingLayerName = sprite->sortingLayerName();
+    originalSortingOrder = sprite->sortingOrder();
+    sprite->SetSortingLayerName("Follow");
+    sprite->SetSortingOrder(0);
+  }
+  HideArrow();
+}
+
+std::pair<int, bool> PlantingSystem::HasSameTypeInPlantingPositions(const std::string& code) const {
+  const auto it = plantedPlantTypes.find(code);
+  const int n = it == plantedPlantTypes.end() ? 0 : it->second;
+  return {n, n > 0};
+}
+
+void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
+  if (!currentFollowingPlant) return;
+  HideArrow();
+  GameObject* plant = currentFollowingPlant.get();
+  // A bound, not an equality: a field already past the limit (it can shrink) refuses too.
+  const bool atLimit = static_cast<int>(plantedPlantTypes.size()) >= PlantingLimit();
+  const auto* attributes = plant->GetComponent<Plantsx>();
+  const std::string code = attributes ? attributes->plantCode : std::string();
+  Log::Info("Current Plant Code: {0}", code);
+  Log::Info("Is max plants reached: {0}", atLimit);
+  const auto [n, found] = HasSameTypeInPlantingPositions(code);
+
+  if (currentHint && currentHint->transform()->parent()) {
+    Transform* target = currentHint->transform()->parent();
+    const bool toBench = IsBattlePosition(target);
+    const bool fromBench = IsBattlePosition(originalParent.get());
+    const bool underCodeCap = n < kMaxPlantsOfOneCode;
+    const bool canPlace = toBench || (underCodeCap && !atLimit) || (found && underCodeCap) || !fromBench;
+    Log::Info("Can place or move: {0}, Max plants reached: {1}, Same type found: {2}, Current count: {3}", canPlace,
+              atLimit, found, n);
+    if (!canPlace) {
+      Log::Info("Returning to original position because cannot place or move.");
+      ReturnPlantToOriginalPosition();
+    } else {
+      const Transform* from = originalParent.get();
+      MovePlantToTarget(plant, target);
+      if (fromBench && !toBench) {
+        NotifyPlantPlaced(plant, target);
+        BondItemUI::ReapplyAllBonds();
+      } else if (toBench && !fromBench) {
+        NotifyPlantRemoved(plant);
+        if (sjplantManager) sjplantManager->TryUpgradePlants();
+      } else if (!toBench && from != target) {
+        // Field to field: the registration follows the plant, so a plant later planted on the
+        // position it left does not overwrite it.
+        if (Registration* entry = FindRegistration(plant)) entry->position.Reset(target);
+      }
+      PlayPlantSound();
+      SpawnDirt(target);
+      HideHint();
+    }
+  } else {
+    Log::Info("Returning to original position because no valid hint found.");
+    ReturnPlantToOriginalPosition();
+  }
+  isMouseDownOnPlant = false;
+  pressedPlant_.Reset();
+  currentFollowingPlant.Reset();
+  UpdateUIWithCurrentPlantCount();
+}
+
+void PlantingSystem::MovePlantToTarget(GameObject* plant, Transform* target) {
+  plant->transform()->SetParent(target, false);
+  plant->transform()->SetLocalPosition({0, 0, 0});
+  auto* sprite = plant->GetComponent<SpriteRenderer>();
+  const auto* cell = target->GetComponent<SpriteRenderer>();
+  if (sprite && cell) {
+    sprite->SetSortingLayerName(cell->sortingLayerName());
+    sprite->SetSortingOrder(cell->sortingOrder());
+  }
+}
+
+void PlantingSystem::ReturnPlantToOriginalPosition() {
+  GameObject* plant = currentFollowingPlant.get();
+  if (!plant) return;
+  plant->transform()->SetParent(originalParent.get(), false);
+  plant->transform()->SetLocalPosition(originalLocalPosition);
+  if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
+    sprite->SetSortingLayerName(originalSortingLayerName);
+    sprite->SetSortingOrder(originalSortingOrder);
+  }
+}
+
+PlantingSystem::Registration* PlantingSystem::FindRegistration(const GameObject* plant) {
+  for (Registration& entry : plantedPlants) {
+    if (entry.plant.get() == plant) return &entry;
+  }
+  return nullptr;
+}
+
+void PlantingSystem::NotifyPlantPlaced(GameObject* plant, Transform* position) {
+  if (!plant) return;
+  auto* attributes = plant->GetComponent<Plantsx>();
+  if (BondDisplaySystem* bonds = BondDisplaySystem::Instance()) bonds->OnPlantPlaced(attributes, !IsBattlePosition(position));
+  Registration entry{Ref<Transform>(position), Ref<GameObject>(plant), attributes ? attributes->plantCode : std::string()};
+  const auto same = std::find_if(plantedPlants.begin(), plantedPlants.end(),
+                                 [position](const Registration& r) { return r.position.get() == position; });
+  if (same == plantedPlants.end()) {
+    plantedPlants.push_back(entry);
+  } else {
+    // One registration per position: the one there before stops counting.
+    Uncount(same->plantCode);
+    *same = entry;
+  }
+  ++plantedPlantTypes[entry.plantCode];
+}
+
+void PlantingSystem::NotifyPlantRemoved(GameObject* plant) {
+  if (!plant) return;
+  // A plant never registered (one the scene set on the field) has nothing to take away; taking it
+  // anyway would lower the count of a registered plant of the same code.
+  const auto entry = std::find_if(plantedPlants.begin(), plantedPlants.end(),
+                                  [plant](const Registration& r) { return r.plant.get() == plant; });
+  if (entry == plantedPlants.end()) return;
+  if (BondDisplaySystem* bonds = BondDisplaySystem::Instance()) bonds->OnPlantRemoved(plant->GetComponent<Plantsx>());
+  Uncount(entry->plantCode);
+  plantedPlants.erase(entry);
+}
+
+void PlantingSystem::Uncount(const std::string& code) {
+  if (const auto it = plantedPlantTypes.find(code); it != plantedPlantTypes.end() && --it->second <= 0) {
+    plantedPlantTypes.erase(it);
+  }
+}
+
+void PlantingSystem::OnSunValueLevelChanged() {
+  plantedPlantTypes.clear();
+  for (const Registration& entry : plantedPlants) ++plantedPlantTypes[entry.plantCode];
+  UpdateUIWithCurrentPlantCount();
+}
+
+void PlantingSystem::PlayEffectsOnPlantGeneration(Transform* position) {
+  PlayPlantSound();
+  SpawnDirt(position);
+}
+
 void PlantingSystem::DestroyPlant(GameObject* plant) {
   if (!plant) return;
-  // Off its position at once, so the position reads free in this same frame; gone at the frame's end.
-  plant->transform()->SetParent(nullptr, true);
-  Destroy(plant);
+  DragAndDropSystem::OnPlantDestroyed(plant->GetComponent<Plantsx>(), true);
+}
+
+void PlantingSystem::ShowHint(Transform* position, bool isBattlePosition) {
+  // The hint already over this position stays rather than being remade every frame.
+  if (currentHint && currentHint->transform()->parent() == position) return;
+  HideHint();
+  const Ref<GameObject>& prefab = isBattlePosition ? battleHintPrefab : plantingHintPrefab;
+  if (!prefab) return;
+  currentHint.Reset(Instantiate(prefab.get(), position->position(), 0.0f, position));
+}
+
+void PlantingSystem::HideHint() {
+  if (currentHint) Destroy(currentHint.get());
+  currentHint.Reset();
+}
+
+void PlantingSystem::ShowArrowAtCurrentPlant(GameObject* plant, Transform* position) {
+  if (plant && !plant->activeInHierarchy()) return;
+  HideArrow();
+  if (!arrowPrefab) return;
+  currentArrow.Reset(Instantiate(arrowPrefab.get(), position->position(), 0.0f, position));
+}
+
+void PlantingSystem::HideArrow() {
+  if (currentArrow) Destroy(currentArrow.get());
+  currentArrow.Reset();
+}
+
+void PlantingSystem::PlayPlantSound() {
+  if (plantSound && audioSource) audioSource->PlaySound(plantSound, 1.0f);
+}
+
+void PlantingSystem::SpawnDirt(Transform* position) {
+  if (!dirtPrefab || !position) return;
+  GameObject* dirt = Instantiate(dirtPrefab.get(), position->position(), 0.0f, position);
+  Destroy(dirt, kDirtSeconds);
+}
+
+void PlantingSystem::UpdateUIWithCurrentPlantCount() {
+  if (!levelText || !sunValueManager) return;
+  levelText->text = Format("种植种类：{0}/{1}", static_cast<int>(plantedPlantTypes.size()), PlantingLimit());
 }
 
 }  // namespace fr

@@ -4,6 +4,7 @@
 
 #include "bonds/IBondEffect.h"
 #include "bonds/Jbuimanager.h"
+#include "equipment/DragAndDropSystem.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "plants/PlantAttack.h"
@@ -45,6 +46,7 @@ void Plantsx::OnDestroy() {
   if (ZombieSpawner* spawner = ZombieSpawner::Instance(); spawner && waveSubscription_) {
     spawner->OnWaveStart.Unsubscribe(waveSubscription_);
   }
+  DragAndDropSystem::OnPlantDestroyed(this, false);
 }
 
 void Plantsx::AddBond(const std::string& bond) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/PlantingSystem.h"
+#include "equipment/DragAndDropSystem.h"
 #include "equipment/EquipmentManager.h"
 #include "plants/LineProjectile.h"
 #include "plants/PlantAttack.h"
@@ -32,6 +33,7 @@ class PlantTest : public WavesFixture {
     files.Write("templates/beam.json", R"({"name": "Beam", "components": [{"type": "LineProjectile"}]})");
     Restart(files.path());
     board = Add<PlantingSystem>(Make("Board"));
+    Add<DragAndDropSystem>(Make("Items"))->plantingSystem.Reset(board);
   }
   // A plant at `at` with attributes, health, a body collider, equipment and an attack controller.
   GameObject* MakePlant(Vector2 at, const std::string& code = "1001", int health = 100) {

@@ -1,0 +1,22 @@
+#pragma once
+// The bench and star merging. What the board needs of it now: the bench positions in bench order, and
+// the merge check it runs when a plant comes back to the bench. Merging itself arrives with star
+// merging; until then the check only counts that it was asked.
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace fr {
+
+class SjplantManager final : public Behaviour {
+  FR_COMPONENT(SjplantManager)
+ public:
+  std::vector<Ref<Transform>> plantPositions;
+  int mergeChecks = 0;
+
+  void TryUpgradePlants() { ++mergeChecks; }
+
+  void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace fr

@@ -1,0 +1,43 @@
+#include "equipment/DragAndDropSystem.h"
+
+#include "board/GameManager.h"
+#include "board/PlantingSystem.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "plants/Plantsx.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(DragAndDropSystem);
+
+void DragAndDropSystem::Fields(FieldVisitor& v) { Field(v, "plantingSystem", plantingSystem); }
+
+void DragAndDropSystem::Awake() {
+  if (instance_ && instance_ != this) {
+    Destroy(this);
+    return;
+  }
+  instance_ = this;
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->OnDragAndDropSystemInstantiated(this);
+  } else {
+    Log::Error(GameManager::kHandOverError);
+  }
+}
+
+void DragAndDropSystem::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void DragAndDropSystem::OnPlantDestroyed(Plantsx* plant, bool isFromDestroyPlant) {
+  if (!instance_ || !plant) return;
+  GameObject* object = plant->gameObject();
+  if (isFromDestroyPlant) {
+    Transform* position = object->transform()->parent();
+    const bool onBench = position && PlantingSystem::IsBattlePosition(position);
+    if (!onBench && instance_->plantingSystem) instance_->plantingSystem->NotifyPlantRemoved(object);
+  }
+  Destroy(object);
+}
+
+}  // namespace fr

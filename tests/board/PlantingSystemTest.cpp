@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardFixture.h"
+#include "board/Guanm.h"
+#include "bonds/BondItemUI.h"
+
+namespace fr::test {
+namespace {
+
+using PlantingSystemTest = BoardFixture;
+
+TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights) {
+  GameObject* plant = MakePlant("A", benchPositions[0]);
+  const int reapplied = BondItemUI::reapplications();
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseMove(from);
+  Step();
+  EXPECT_NE(benchPositions[0]->Find("Arrow(Clone)"), nullptr) << "the arrow marks the plant under the mouse";
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step();
+  EXPECT_EQ(board->currentFollowingPlant.get(), plant);
+  EXPECT_EQ(LayerOf(plant), "Follow");
+  EXPECT_EQ(benchPositions[0]->Find("Arrow(Clone)"), nullptr);
+  MouseMove(Screen(field[2]));
+  Step();
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  EXPECT_EQ(label->text, "种植种类：0/2");
+  EXPECT_NE(field[2]->Find("Hint(Clone)"), nullptr);
+  EXPECT_NEAR(plant->transform()->position().x, field[2]->position().x, 1e-4f) << "the plant follows the mouse";
+  MouseUp(0, Screen(field[2]));
+  Step();
+
+  EXPECT_EQ(plant->transform()->parent(), field[2]);
+  EXPECT_EQ(plant->transform()->localPosition(), Vector3{});
+  EXPECT_EQ(LayerOf(plant), "Row1");
+  EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
+  EXPECT_EQ(bonds->BondLevel("射手"), 1);
+  EXPECT_EQ(BondItemUI::reapplications(), reapplied + 1);
+  EXPECT_EQ(label->text, "种植种类：1/2");
+  ASSERT_FALSE(backend.audio().played().empty());
+  EXPECT_EQ(backend.audio().played().back().clip, "plant");
+  EXPECT_NE(field[2]->Find("Dirt(Clone)"), nullptr);
+  EXPECT_EQ(field[2]->Find("Hint(Clone)"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Current Plant Code: A"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Can place or move: True, Max plants reached: False, Same type found: False, Current count: 0"));
+  AdvanceSeconds(0.6);
+  EXPECT_EQ(field[2]->Find("Dirt(Clone)"), nullptr) << "the dirt lasts half a second";
+  EXPECT_FALSE(label->gameObject()->activeSelf()) << "the counter shows only while a plant is carried";
+}
+
+TEST_F(PlantingSystemTest, TheLimitCountsDistinctCodesAndFiveOfOneCode) {
+  PlantFromBench("A", 0);
+  PlantFromBench("B", 1);
+  GameObject* third = PlantFromBench("C", 2);
+  EXPECT_EQ(third->transform()->parent(), benchPositions[2]) << "level 2 holds two codes";
+  EXPECT_EQ(LayerOf(third), "Plant-0");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Can place or move: False, Max plants reached: True, Same type found: False, Current count: 0"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Returning to original position because cannot place or move."));
+  EXPECT_EQ(bonds->BondLevel("射手"), 2);
+
+  // A code already planted needs no new room: A fills up to five.
+  Destroy(third);
+  Step();
+  for (int column = 2; column < 6; ++column) {
+    GameObject* a = PlantFromBench("A", column);
+    EXPECT_EQ(a->transform()->parent(), field[column]) << column;
+  }
+  EXPECT_EQ(board->plantedPlantTypes.at("A"), 5);
+  sun->currentLevel = 9;
+  GameObject* sixth = PlantFromBench("A", 6);
+  EXPECT_EQ(sixth->transform()->parent(), benchPositions[6]) << "five of one code is the most, whatever the level";
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Can place or move: False, Max plants reached: False, Same type found: True, Current count: 5"));
+}
+
+TEST_F(PlantingSystemTest, AFieldPastTheLimitStillRefusesNewCodes) {
+  PlantFromBench("A", 0);
+  PlantFromBench("B", 1);
+  sun->currentLevel = 1;  // two codes stand where one is allowed now
+  GameObject* c = PlantFromBench("C", 2);
+  EXPECT_EQ(c->transform()->parent(), benchPositions[2]);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Is max plants reached: True"));
+}
+
+TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
+  GameObject* a = PlantFromBench("A", 0);
+  PlantFromBench("B", 1);
+  Drag(field[0], field[3]);
+  EXPECT_EQ(a->transform()->parent(), field[3]) << "a move on the field at the limit";
+  EXPECT_EQ(Distinct(), 2);
+
+  // The registration followed the plant: a new plant on the position it left does not displace it.
+  Drag(field[1], benchPositions[1]);
+  GameObject* c = PlantFromBench("C", 0);
+  ASSERT_EQ(c->transform()->parent(), field[0]);
+  EXPECT_EQ(Distinct(), 2);
+  board->OnSunValueLevelChanged();
+  EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"A", 1}, {"C", 1}}));
+
+  const int checks = bench->mergeChecks;
+  Drag(field[3], benchPositions[3]);
+  EXPECT_EQ(a->transform()->parent(), benchPositions[3]);
+  EXPECT_EQ(LayerOf(a), "Plant-0");
+  EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"C", 1}}));
+  EXPECT_EQ(bonds->BondLevel("射手"), 1) << "A's bond contribution is gone, C's stays";
+  EXPECT_EQ(bench->mergeChecks, checks + 1) << "a plant back on the bench runs the merge check";
+
+  // Bench to bench moves freely and registers nothing.
+  Drag(benchPositions[3], benchPositions[5]);
+  EXPECT_EQ(a->transform()->parent(), benchPositions[5]);
+  EXPECT_NE(benchPositions[5]->Find("Dirt(Clone)"), nullptr);
+  EXPECT_EQ(Distinct(), 1);
+}
+
+TEST_F(PlantingSystemTest, AClickOpensTheInfoPanelAndSlowMovesNeverPickUp) {
+  GameObject* plant = MakePlant("A", field[1]);
+  const Vector2 at = Screen(field[1]);
+  MouseDown(0, at);
+  Step();
+  MouseUp(0, at);
+  Step();
+  EXPECT_EQ(info->selectedPlant.get(), plant);
+  EXPECT_TRUE(info->isOpen());
+
+  MouseDown(0, at);
+  Step();
+  for (int i = 1; i <= 20; ++i) {  // 2 pixels a frame: 4 squared, under the threshold of 5
+    MouseMove(Offset(at, 2.0f * i));
+    Step();
+  }
+  EXPECT_FALSE(board->currentFollowingPlant);
+  EXPECT_EQ(plant->transform()->localPosition(), Vector3{});
+  MouseMove(Offset(at, 43.0f));  // 3 pixels: 9 squared
+  Step();
+  EXPECT_EQ(board->currentFollowingPlant.get(), plant);
+  EXPECT_FALSE(info->isOpen()) << "a drag hides the panel";
+}
+
+TEST_F(PlantingSystemTest, ADropOverATakenPositionGoesToTheFreeOneHintedLast) {
+  GameObject* a = MakePlant("A", benchPositions[0]);
+  GameObject* b = MakePlant("B", benchPositions[2]);
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step();
+  MouseMove(Screen(benchPositions[1]));
+  Step();
+  MouseMove(Screen(benchPositions[2]));
+  Step();
+  EXPECT_NE(benchPositions[1]->Find("BenchHint(Clone)"), nullptr) << "the hint stays where it was";
+  MouseUp(0, Screen(benchPositions[2]));
+  Step();
+  EXPECT_EQ(a->transform()->parent(), benchPositions[1]);
+  EXPECT_EQ(b->transform()->parent(), benchPositions[2]);
+}
+
+TEST_F(PlantingSystemTest, ADropWithNoHintReturnsThePlantWithItsLayer) {
+  GameObject* a = PlantFromBench("A", 0);
+  a->GetComponent<SpriteRenderer>()->SetSortingOrder(3);
+  Drag(field[0], Vector2{960.0f, 20.0f});  // above the board
+  EXPECT_EQ(a->transform()->parent(), field[0]);
+  EXPECT_EQ(a->transform()->localPosition(), Vector3{});
+  EXPECT_EQ(LayerOf(a), "Row1");
+  EXPECT_EQ(a->GetComponent<SpriteRenderer>()->sortingOrder(), 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Returning to original position because no valid hint found."));
+  EXPECT_EQ(Distinct(), 1);
+}
+
+TEST_F(PlantingSystemTest, OnlyPlantsOccupyPositions) {
+  GameObject* a = PlantFromBench("A", 0);
+  ASSERT_NE(field[0]->Find("Dirt(Clone)"), nullptr);
+  Drag(field[0], field[1]);  // within the dirt's half second: field[0] holds dirt, no plant
+  ASSERT_NE(field[0]->Find("Dirt(Clone)"), nullptr);
+  Drag(field[1], field[0]);
+  EXPECT_EQ(a->transform()->parent(), field[0]) << "dirt left on a position does not take it";
+
+  // Nor is anything but a plant picked up.
+  GameObject* stone = Make("Stone", field[4]->gameObject());
+  Drag(field[4], field[5]);
+  EXPECT_EQ(stone->transform()->parent(), field[4]);
+  EXPECT_FALSE(board->currentFollowingPlant);
+}
+
+TEST_F(PlantingSystemTest, APressThatMissedThePlantNeverPicksOneUp) {
+  GameObject* a = MakePlant("A", field[1]);
+  GameObject* b = MakePlant("B", field[2]);
+  // Pressed on A, released off every position.
+  MouseDown(0, Screen(field[1]));
+  Step();
+  MouseUp(0, Vector2{960.0f, 20.0f});
+  Step();
+  // A later press on empty lawn, held and swept fast over A.
+  MouseDown(0, Screen(field[4]));
+  Step();
+  MouseMove(Screen(field[1]));
+  Step();
+  MouseMove(Offset(Screen(field[1]), 10.0f));
+  Step();
+  EXPECT_FALSE(board->currentFollowingPlant);
+  // Pressed on A and drifted slowly onto B: B was not pressed either.
+  MouseUp(0, Screen(field[4]));
+  Step();
+  const Vector2 fromA = Screen(field[1]);
+  MouseDown(0, fromA);
+  Step();
+  for (int i = 1; i <= 100; ++i) {
+    MouseMove(Offset(fromA, 2.0f * i));
+    Step();
+  }
+  MouseMove(Offset(fromA, 210.0f));
+  Step();
+  EXPECT_FALSE(board->currentFollowingPlant);
+  EXPECT_EQ(a->transform()->parent(), field[1]);
+  EXPECT_EQ(b->transform()->parent(), field[2]);
+}
+
+TEST_F(PlantingSystemTest, EachGuanmRaisesTheLimitByOne) {
+  Add<Guanm>(Make("Crown"));
+  Add<Guanm>(Make("Crown"));
+  Step();
+  EXPECT_EQ(board->gmJiar, 2);
+  MakePlant("A", benchPositions[0]);
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step(2);
+  EXPECT_EQ(label->text, "种植种类：0/4");
+}
+
+TEST_F(PlantingSystemTest, DestroyingAPlantUnregistersItOnlyOffTheBench) {
+  GameObject* onField = PlantFromBench("A", 0);
+  Ref<GameObject> onBench(MakePlant("A", benchPositions[1]));
+  board->DestroyPlant(onBench.get());
+  Step();
+  EXPECT_FALSE(onBench);
+  EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
+  Ref<GameObject> gone(onField);
+  board->DestroyPlant(onField);
+  Step();
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(board->plantedPlantTypes.empty());
+  EXPECT_TRUE(board->plantedPlants.empty());
+  EXPECT_EQ(bonds->BondLevel("射手"), 0);
+
+  // A plant the scene stood on the field was never counted, so its end lowers no one's count.
+  PlantFromBench("A", 2);
+  GameObject* standing = MakePlant("A", field[3]);
+  board->DestroyPlant(standing);
+  Step();
+  EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
+  EXPECT_EQ(bonds->BondLevel("射手"), 1);
+}
+
+class GameManagerTest : public EngineFixture {};
+
+TEST_F(GameManagerTest, HandsTheBoardToTheDragAndDropSystemOrSaysWhy) {
+  auto* hub = Add<GameManager>(Make("GameManager"));
+  auto* first = Add<DragAndDropSystem>(Make("Items"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "DragAndDropSystem 或 PlantingSystem 未初始化，请检查相关配置。"));
+  EXPECT_FALSE(first->plantingSystem);
+
+  auto* board = Add<PlantingSystem>(Make("Board"));
+  hub->plantingSystem.Reset(board);
+  hub->OnDragAndDropSystemInstantiated(first);
+  EXPECT_EQ(first->plantingSystem.get(), board);
+  EXPECT_EQ(PlantingSystem::Instance(), board);
+  EXPECT_EQ(GameManager::Instance(), hub);
+
+  GameObject* second = Make("GameManager 2");
+  Add<GameManager>(second);
+  Ref<GameObject> secondRef(second);
+  Step();
+  EXPECT_FALSE(secondRef) << "a second game manager removes its object";
+  EXPECT_EQ(GameManager::Instance(), hub);
+}
+
+}  // namespace
+}  // namespace fr::test

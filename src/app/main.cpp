@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "board/PlantingSystem.h"
 #include "board/SunValueManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
@@ -187,6 +188,15 @@ int Run(const Options& o, const char* argv0) {
   summary["zombiesAlive"] = engine.scene().FindObjectsOfType<fr::Zombie>().size();
   summary["zombiesKilled"] = fr::ZombieHealth::deaths();
   summary["plantsAlive"] = engine.scene().FindObjectsOfType<fr::Plantsx>().size();
+  int onField = 0, onBench = 0;
+  if (const fr::PlantingSystem* board = fr::PlantingSystem::Instance()) {
+    for (const fr::Transform* position : board->GetAllPlantingPositions()) {
+      if (!fr::PlantingSystem::PlantOn(position)) continue;
+      ++(fr::PlantingSystem::IsBattlePosition(position) ? onBench : onField);
+    }
+  }
+  summary["plantsOnField"] = onField;
+  summary["plantsOnBench"] = onBench;
   summary["plantsEaten"] = fr::PlantHealth::deaths();
   summary["shotsFired"] = fr::PlantAttack::shotsFired();
   summary["damageDealt"] = fr::Projectile::damageDealt();

@@ -1,5 +1,6 @@
 #pragma once
-// Plants that stand on the field when a scene opens: a fight set up in scene data, without the shop.
+// Plants that stand on the board when a scene opens: a fight set up in scene data, or a bench to start
+// from while there is no shop.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -11,7 +12,7 @@ class StartingPlants final : public Behaviour {
  public:
   struct Placement {
     Ref<GameObject> plant;   // a plant template
-    Ref<Transform> position; // a field position
+    Ref<Transform> position; // a field or bench position
     void Fields(FieldVisitor& v) {
       Field(v, "plant", plant);
       Field(v, "position", position);

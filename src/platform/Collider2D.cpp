@@ -41,7 +41,7 @@ void Collider2D::OnTransformParentChanged() {
 
 Bounds Collider2D::bounds() const {
   if (!registered_) return Bounds{Vector2(transform()->position()), {}};
-  Engine::Current().physics().SyncTransforms();
+  Engine::Current().physics().SyncIfMoved();
   b2AABB box;
   fixture_->GetShape()->ComputeAABB(&box, body_->GetTransform(), 0);
   const b2Vec2 c = box.GetCenter();
@@ -51,7 +51,7 @@ Bounds Collider2D::bounds() const {
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
   if (!registered_) return false;
-  Engine::Current().physics().SyncTransforms();
+  Engine::Current().physics().SyncIfMoved();
   return fixture_->TestPoint(b2Vec2(point.x, point.y));
 }
 

@@ -205,7 +205,7 @@ PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* a, Collider2D* b) {
 }
 
 void PhysicsWorld::Step(float dt) {
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* r : bodies_) {
     if (r->bodyType_ == RigidbodyType2D::Static || !r->simulated_) continue;
@@ -220,7 +220,7 @@ void PhysicsWorld::Step(float dt) {
     r->syncedPosition_ = t->position();
     r->syncedRotation_ = t->rotation();
   }
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
 
   std::vector<Contact> current;
   FindContacts(current);
@@ -336,7 +336,7 @@ class RayCollector final : public b2RayCastCallback {
 }  // namespace
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
   std::vector<RaycastHit2D> out;
   const Vector2 dir = direction.normalized();
   if (dir == Vector2{} || !(distance >= 0.0f)) return out;
@@ -359,7 +359,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direc
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
   const Vector2 dir = direction.normalized();
   if (dir == Vector2{} || !(distance >= 0.0f)) return {};
   distance = std::min(distance, 1e6f);
@@ -381,7 +381,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
   std::vector<Collider2D*> out;
   b2CircleShape circle;
   circle.m_radius = std::max(radius, 0.0f);
@@ -400,7 +400,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, unsigned mask) {
-  if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  SyncIfMoved();
   std::vector<Collider2D*> out;
   b2AABB box;
   box.lowerBound = ToB2(point);

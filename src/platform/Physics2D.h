@@ -20,6 +20,7 @@
 
 #include "platform/Collider2D.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Transform.h"
 
 class b2World;
 struct b2AABB;
@@ -59,6 +60,9 @@ class PhysicsWorld {
   void Step(float dt);
   // Brings every shape to its object's current placement; queries call it when something moved.
   void SyncTransforms();
+  void SyncIfMoved() {
+    if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  }
 
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
   std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);

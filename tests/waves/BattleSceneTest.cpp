@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "board/PlantingSystem.h"
+#include "board/ShovelScript.h"
+#include "board/SunValueManager.h"
+#include "bonds/BondDisplaySystem.h"
+#include "plants/PlantAttack.h"
+#include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -55,6 +61,90 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   click({960, 600});
   EXPECT_FALSE(spawner->shouldPauseWave);
   EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-5"; }));
+}
+
+// The board in a player's hands, by mouse and keys on the real scene: a bench plant dragged onto the
+// lawn fights and counts its bonds, dragged back it stops, the shovel removes it, F and the button buy
+// experience.
+TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  auto screen = [](const char* path) {
+    const Vector3 w = GameObject::Find(path)->transform()->position();
+    return Vector2{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  };
+  auto drag = [&](Vector2 from, Vector2 to) {
+    MouseMove(from);
+    Step();
+    MouseDown(0, from);
+    Step();
+    MouseMove({from.x + 10.0f, from.y});
+    Step();
+    MouseMove(to);
+    Step();
+    MouseUp(0, to);
+    Step();
+  };
+  auto click = [&](Vector2 at) {
+    MouseMove(at);
+    Step();
+    MouseDown(0, at);
+    Step();
+    MouseUp(0, at);
+    Step();
+  };
+  PlantingSystem* board = PlantingSystem::Instance();
+  ASSERT_NE(board, nullptr);
+  Transform* lawn = GameObject::Find("/Field/Field 3-3")->transform();
+  Ref<GameObject> peashooter(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()));
+  ASSERT_TRUE(peashooter);
+  ASSERT_EQ(peashooter->GetComponent<Plantsx>()->plantCode, "1001");
+
+  drag(screen("/Bench/Bench 1"), screen("/Field/Field 3-3"));
+  ASSERT_EQ(PlantingSystem::PlantOn(lawn), peashooter.get());
+  EXPECT_EQ(board->plantedPlantTypes.at("1001"), 1);
+  EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("射手"), 1);
+  EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("绿叶"), 1);
+  Step();
+  auto* attack = peashooter->GetComponent<PlantAttack>();
+  EXPECT_TRUE(attack->enabled()) << "on the lawn it fights";
+
+  ZombieSpawner* spawner = ZombieSpawner::Instance();
+  WaveData::WavePrefab walker{Ref<GameObject>(Resources::Load<GameObject>("zombies/NormalZombie")), 1};
+  spawner->SpawnZombie(GameObject::Find("/ZombieSpawner/Row3")->transform(), walker, 0, 1.0f, 0.0f);
+  const int shots = PlantAttack::shotsFired();
+  for (int frame = 0; frame < 60 * 30 && PlantAttack::shotsFired() == shots; ++frame) Step();
+  EXPECT_GT(PlantAttack::shotsFired(), shots);
+
+  drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
+  EXPECT_EQ(peashooter->transform()->parent()->name(), "Bench 1");
+  Step();
+  EXPECT_FALSE(attack->enabled()) << "on the bench it rests";
+  EXPECT_TRUE(board->plantedPlantTypes.empty());
+  EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("射手"), 0);
+
+  PressKey(KeyCode::E);
+  Step();
+  ReleaseKey(KeyCode::E);
+  click(screen("/Bench/Bench 1"));
+  EXPECT_FALSE(peashooter) << "the shovel removed it";
+  EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging);
+  click(screen("/ShovelSlot"));
+  EXPECT_TRUE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "a click on the shovel picks it up";
+  click(screen("/ShovelSlot"));
+  EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "and one at its place puts it back";
+
+  SunValueManager* economy = SunValueManager::Instance();
+  const int sun = economy->totalValue;
+  PressKey(KeyCode::F);
+  Step();
+  ReleaseKey(KeyCode::F);
+  click({1340.0f, 50.0f});  // the buy-experience button
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(economy->totalValue, sun - 8);
+  EXPECT_EQ(economy->currentExperience, 8);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

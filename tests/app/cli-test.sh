@@ -58,12 +58,33 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
-# Key F buys experience on the battle board: 4 of the 10 starting sun for 4 experience.
-printf '[{"frame": 5, "key": "F", "action": "down"}, {"frame": 6, "key": "F", "action": "up"}]' >"$work/f.json"
-run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/f.json" --content "$content" --config-dir "$work/cfg"
-for want in '"sun":6' '"level":2' '"experience":4'; do
-  case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "buying experience: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
+# The board by script, as a player would: the peashooter on bench 1 dragged onto the lawn at row 3, column
+# 3; the wall-nut on bench 3 dragged to row 2 and back; F buys experience (4 of the 10 starting sun for 4);
+# E takes the shovel, whose click removes the second peashooter from bench 2.
+drag() {  # drag FRAME X1 Y1 X2 Y2: press, jerk past the threshold, move, release, one frame each
+  printf '{"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "down", "button": 0, "x": %d, "y": %d},
+ {"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "move", "x": %d, "y": %d},
+ {"frame": %d, "mouse": "up", "button": 0, "x": %d, "y": %d},' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" $(($1 + 2)) $(($2 + 10)) "$3" \
+    $(($1 + 3)) "$4" "$5" $(($1 + 4)) "$4" "$5"
+}
+{
+  echo '['
+  drag 5 340 840 570 440
+  drag 15 570 840 800 315
+  drag 25 800 315 570 840
+  echo '{"frame": 35, "key": "F", "action": "down"}, {"frame": 36, "key": "F", "action": "up"},'
+  echo '{"frame": 40, "key": "E", "action": "down"}, {"frame": 41, "key": "E", "action": "up"},'
+  echo '{"frame": 42, "mouse": "move", "x": 455, "y": 840}, {"frame": 43, "mouse": "down", "button": 0, "x": 455, "y": 840},'
+  echo '{"frame": 44, "mouse": "up", "button": 0, "x": 455, "y": 840}]'
+} >"$work/board.json"
+run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
+  --dump "$work/board-dump.json"
+for want in '"sun":6' '"level":2' '"experience":4' '"plantsAlive":7' '"plantsOnField":1' '"plantsOnBench":6'; do
+  case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the scripted board: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
+grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.json" || fail "the dragged peashooter is not on Field 3-3"
+grep -q '"path": "/Bench/Bench 3/坚果墙_1(Clone)"' "$work/board-dump.json" || fail "the wall-nut did not come back to bench 3"
+grep -q '"path": "/Bench/Bench 2/' "$work/board-dump.json" && fail "the shovel left the plant on bench 2"
 
 # The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
 run 0 --headless --scene skirmish --seconds 60 --seed 1 --content "$content" --config-dir "$work/cfg"

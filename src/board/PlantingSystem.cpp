@@ -112,9 +112,10 @@ void PlantingSystem::Update() {
       PlacePlantOrReturnToOriginalPosition();
       HideHint();
     }
-    // The drop may have ended the carry; the label then hides on the next idle frame.
-    if (currentFollowingPlant) UpdateUIWithCurrentPlantCount();
-    if (currentFollowingPlant && levelText) levelText->gameObject()->SetActive(true);
+    if (levelText && sunValueManager) {
+      levelText->gameObject()->SetActive(true);
+      UpdateUIWithCurrentPlantCount();
+    }
   } else {
     CheckForPlantsUnderMouse(mouse, mouseWorld);
     if (levelText) levelText->gameObject()->SetActive(false);

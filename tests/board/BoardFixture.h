@@ -91,20 +91,8 @@ class BoardFixture : public EngineFixture {
   }
   static Vector2 Offset(Vector2 p, float dx, float dy = 0.0f) { return {p.x + dx, p.y + dy}; }
 
-  // Press on `from`, jerk the mouse past the threshold, go to `to` and release there.
-  void Drag(const Transform* from, Vector2 to) {
-    const Vector2 a = Screen(from);
-    MouseMove(a);
-    Step();
-    MouseDown(0, a);
-    Step();
-    MouseMove(Offset(a, 10.0f));
-    Step();
-    MouseMove(to);
-    Step();
-    MouseUp(0, to);
-    Step();
-  }
+  using EngineFixture::Drag;
+  void Drag(const Transform* from, Vector2 to) { Drag(Screen(from), to); }
   void Drag(const Transform* from, const Transform* to) { Drag(from, Screen(to)); }
 
   // Plants `code` on field position `column` by dragging it there from bench position `column`.

@@ -30,14 +30,6 @@ class ShovelScriptTest : public BoardFixture {
     return script;
   }
 
-  void Click(Vector2 at, int button = 0) {
-    MouseMove(at);
-    Step();
-    MouseDown(button, at);
-    Step();
-    MouseUp(button, at);
-    Step();
-  }
   void PressE() {
     PressKey(KeyCode::E);
     Step();
@@ -88,12 +80,7 @@ TEST_F(ShovelScriptTest, MissesKeepDragModeAndEOrTheRightButtonPutItBack) {
     Click(miss);
     EXPECT_TRUE(shovel->isDragging);
   }
-  MouseMove(Screen(field[0]));
-  Step();
-  MouseDown(1, Screen(field[0]));
-  Step();
-  MouseUp(1, Screen(field[0]));
-  Step();
+  Click(Screen(field[0]), 1);
   EXPECT_TRUE(AtRest()) << "a right-button release puts it back";
   PressE();
   EXPECT_TRUE(shovel->isDragging);

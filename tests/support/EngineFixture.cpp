@@ -49,6 +49,28 @@ GameObject* EngineFixture::Make(const std::string& name, GameObject* parent) {
   return object;
 }
 
+void EngineFixture::Click(Vector2 at, int button) {
+  MouseMove(at);
+  Step();
+  MouseDown(button, at);
+  Step();
+  MouseUp(button, at);
+  Step();
+}
+
+void EngineFixture::Drag(Vector2 from, Vector2 to) {
+  MouseMove(from);
+  Step();
+  MouseDown(0, from);
+  Step();
+  MouseMove({from.x + 10.0f, from.y});
+  Step();
+  MouseMove(to);
+  Step();
+  MouseUp(0, to);
+  Step();
+}
+
 void EngineFixture::Inject(InputScript::Event e) {
   e.frame = engine_->clock().frameCount();
   backend.script().Add(e);

@@ -38,27 +38,19 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
     for (int frame = 0; frame < 60 * 600 && !done(); ++frame) Step();
     return done();
   };
-  auto click = [&](Vector2 at) {
-    MouseMove(at);
-    Step();
-    MouseDown(0, at);
-    Step();
-    MouseUp(0, at);
-    Step();
-  };
   GameObject* endOfWave = spawner->endOfWaveUI.get();
   ASSERT_NE(endOfWave, nullptr);
   // "1-3" opens the end-of-wave panel; its button (at the screen's centre column, 600 px down) closes it.
   ASSERT_TRUE(runUntil([&] { return endOfWave->activeSelf(); }));
   EXPECT_EQ(spawner->currentWaveName(), "1-3");
-  click({960, 600});
+  Click({960, 600});
   EXPECT_FALSE(endOfWave->activeSelf());
   // "1-4" ends with the taco: clicking it opens the shop, whose "收下" lets the next wave come.
   ASSERT_TRUE(runUntil([&] { return static_cast<bool>(spawner->tacoInstance); }));
   EXPECT_EQ(spawner->currentWaveName(), "1-4");
-  click({1800, 750});
+  Click({1800, 750});
   ASSERT_TRUE(spawner->isShopOpen);
-  click({960, 600});
+  Click({960, 600});
   EXPECT_FALSE(spawner->shouldPauseWave);
   EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-5"; }));
 }
@@ -74,26 +66,6 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
     const Vector3 w = GameObject::Find(path)->transform()->position();
     return Vector2{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   };
-  auto drag = [&](Vector2 from, Vector2 to) {
-    MouseMove(from);
-    Step();
-    MouseDown(0, from);
-    Step();
-    MouseMove({from.x + 10.0f, from.y});
-    Step();
-    MouseMove(to);
-    Step();
-    MouseUp(0, to);
-    Step();
-  };
-  auto click = [&](Vector2 at) {
-    MouseMove(at);
-    Step();
-    MouseDown(0, at);
-    Step();
-    MouseUp(0, at);
-    Step();
-  };
   PlantingSystem* board = PlantingSystem::Instance();
   ASSERT_NE(board, nullptr);
   Transform* lawn = GameObject::Find("/Field/Field 3-3")->transform();
@@ -101,7 +73,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   ASSERT_TRUE(peashooter);
   ASSERT_EQ(peashooter->GetComponent<Plantsx>()->plantCode, "1001");
 
-  drag(screen("/Bench/Bench 1"), screen("/Field/Field 3-3"));
+  Drag(screen("/Bench/Bench 1"), screen("/Field/Field 3-3"));
   ASSERT_EQ(PlantingSystem::PlantOn(lawn), peashooter.get());
   EXPECT_EQ(board->plantedPlantTypes.at("1001"), 1);
   EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("射手"), 1);
@@ -117,7 +89,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   for (int frame = 0; frame < 60 * 30 && PlantAttack::shotsFired() == shots; ++frame) Step();
   EXPECT_GT(PlantAttack::shotsFired(), shots);
 
-  drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
+  Drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
   EXPECT_EQ(peashooter->transform()->parent()->name(), "Bench 1");
   Step();
   EXPECT_FALSE(attack->enabled()) << "on the bench it rests";
@@ -127,12 +99,12 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   PressKey(KeyCode::E);
   Step();
   ReleaseKey(KeyCode::E);
-  click(screen("/Bench/Bench 1"));
+  Click(screen("/Bench/Bench 1"));
   EXPECT_FALSE(peashooter) << "the shovel removed it";
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging);
-  click(screen("/ShovelSlot"));
+  Click(screen("/ShovelSlot"));
   EXPECT_TRUE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "a click on the shovel picks it up";
-  click(screen("/ShovelSlot"));
+  Click(screen("/ShovelSlot"));
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "and one at its place puts it back";
 
   SunValueManager* economy = SunValueManager::Instance();
@@ -140,7 +112,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   PressKey(KeyCode::F);
   Step();
   ReleaseKey(KeyCode::F);
-  click({1340.0f, 50.0f});  // the buy-experience button
+  Click({1340.0f, 50.0f});  // the buy-experience button
   AdvanceSeconds(1.0);
   EXPECT_EQ(economy->totalValue, sun - 8);
   EXPECT_EQ(economy->currentExperience, 8);

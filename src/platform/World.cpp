@@ -39,7 +39,13 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, float rota
   return detail::InstantiateMapped(original, parent, &position, rotation, map);
 }
 
-void Destroy(Object* target, float delay) { Engine::Current().scene().Destroy(target, delay); }
+void Destroy(Object* target, float delay) {
+  // What is already going needs nothing more; while a scene is torn down that is everything, and the
+  // engine may have let go of the scene itself.
+  if (const auto* object = dynamic_cast<const GameObject*>(target); object && object->destroyPending()) return;
+  if (const auto* component = dynamic_cast<const Component*>(target); component && component->dying()) return;
+  Engine::Current().scene().Destroy(target, delay);
+}
 
 void DontDestroyOnLoad(GameObject* object) { Engine::Current().scene().DontDestroyOnLoad(object); }
 

@@ -83,6 +83,14 @@ class Target : public Behaviour, public Damageable {
 };
 FR_REGISTER_COMPONENT(Target);
 
+// Asks for its own object's end when it ends, as game code reacting to a removal does.
+class SelfDestroyer : public Behaviour {
+  FR_COMPONENT(SelfDestroyer)
+ public:
+  void OnDestroy() override { Destroy(gameObject()); }
+};
+FR_REGISTER_COMPONENT(SelfDestroyer);
+
 class LifecycleTest : public EngineFixture {
  protected:
   void SetUp() override { calls.clear(); }
@@ -218,6 +226,17 @@ TEST_F(LifecycleTest, OnDestroySeesItsObjectAndItsChildren) {
   Step();
   EXPECT_TRUE(holderSawChild);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingWhatIsAlreadyGoingIsHarmlessEvenAtTeardown) {
+  GameObject* a = Make("a");
+  Add<SelfDestroyer>(a);
+  Add<SelfDestroyer>(Make("b"));
+  Destroy(a);
+  Step();
+  EXPECT_EQ(scene().Find("a"), nullptr);
+  Restart();  // the old engine takes "b" down with its scene
+  EXPECT_EQ(scene().Find("b"), nullptr);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyCountsGameSeconds) {

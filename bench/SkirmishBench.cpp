@@ -1,15 +1,19 @@
 // The skirmish board scaled up: every field position holds a firing plant, and a crowd of zombies that
 // neither die nor hurt stands in the rows, so every frame carries the same load of detection rays,
-// shots in flight, hits and popups. Reported as game seconds simulated per wall second.
+// shots in flight, hits and popups. Reported as game seconds simulated per wall second. Also the battle
+// board's own cost under the mouse.
 #include <benchmark/benchmark.h>
 
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "board/PlantingSystem.h"
 #include "board/StartingPlants.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "plants/Plantsx.h"
@@ -37,7 +41,7 @@ struct Board {
     engine->LoadSceneNow("Skirmish");
     Content& content = engine->content();
     // Plants in every empty position: 45 with the scene's own.
-    auto* starting = GameObject::Find("/Planting")->GetComponent<StartingPlants>();
+    auto* starting = GameObject::Find("/PlantingSystem")->GetComponent<StartingPlants>();
     Transform* field = GameObject::Find("/Field")->transform();
     for (int i = 0; i < field->childCount(); ++i) {
       starting->placements.push_back({Ref<GameObject>(content.Template(kShooters[i % 5])), Ref<Transform>(field->GetChild(i))});
@@ -67,6 +71,48 @@ void SkirmishFrame(benchmark::State& state) {
   state.counters["plants"] = static_cast<double>(board.engine->scene().FindObjectsOfType<Plantsx>().size());
 }
 BENCHMARK(SkirmishFrame)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The battle board under the mouse, without zombies: a frame of hovering over the bench plants (0) or of
+// carrying one across the lawn (1), the mouse on a different position every frame.
+void BoardFrame(benchmark::State& state) {
+  Log::Configure(LogLevel::Error, "");
+  HeadlessBackend backend;
+  EngineConfig config;
+  config.contentDir = FIVEROWS_CONTENT_DIR;
+  config.configDir = std::filesystem::temp_directory_path() / "fiverows-bench";
+  Engine engine(backend, config);
+  engine.LoadContent();
+  engine.LoadSceneNow("Battle");
+  GameObject::Find("/ZombieSpawner")->SetActive(false);
+  auto at = [](const char* path) {
+    const Vector3 w = GameObject::Find(path)->transform()->position();
+    return Vector2{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  };
+  auto input = [&](InputScript::Event::Kind kind, Vector2 position) {
+    InputScript::Event e;
+    e.frame = engine.clock().frameCount();
+    e.kind = kind;
+    e.position = position;
+    backend.script().Add(e);
+    engine.Frame(kFrame);
+  };
+  engine.Frame(kFrame);
+  const bool carrying = state.range(0) == 1;
+  if (carrying) {
+    const Vector2 bench = at("/Bench/Bench 1");
+    input(InputScript::Event::Kind::MouseDown, bench);
+    input(InputScript::Event::Kind::MouseMove, {bench.x + 10.0f, bench.y});
+  }
+  std::vector<Vector2> stops;
+  for (Transform* cell : GameObject::Find(carrying ? "/Field" : "/Bench")->transform()->children()) {
+    const Vector3 w = cell->position();
+    stops.push_back({960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y});
+  }
+  std::size_t next = 0;
+  for (auto _ : state) input(InputScript::Event::Kind::MouseMove, stops[next++ % stops.size()]);
+  state.counters["carrying"] = PlantingSystem::Instance()->currentFollowingPlant ? 1 : 0;
+}
+BENCHMARK(BoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "equipment/DragAndDropSystem.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/EventSystem.h"
 #include "platform/Format.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -140,46 +141,55 @@ void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
 }
 
 void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld) {
-  const bool pressed = Input::GetMouseButtonDown(0);
-  const bool released = Input::GetMouseButtonUp(0);
   const bool held = Input::GetMouseButton(0);
-  bool overPlant = false;
-  for (Transform* position : GetAllPlantingPositions()) {
-    if (!IsUnderPoint(position, mouseWorld)) continue;
-    GameObject* plant = PlantOn(position);
-    if (!plant) continue;
-    overPlant = true;
-    if (pressed) {
-      lastMousePosition = mouse;
-      isMouseDownOnPlant = true;
-      pressedPlant_.Reset(plant);
+  // A control over the board (a panel, a button) takes the pointer: the plants below it are neither
+  // hovered nor pressed.
+  GameObject* plant = nullptr;
+  Transform* position = nullptr;
+  if (!EventSystem::current().IsPointerOverUI()) {
+    for (Transform* p : GetAllPlantingPositions()) {
+      if (!IsUnderPoint(p, mouseWorld)) continue;
+      plant = PlantOn(p);
+      if (!plant) continue;
+      position = p;
+      break;
     }
-    bool showArrow = true;
-    if (released) {
-      if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->DisplayPlantInfo(plant);
-      lastMousePosition = mouse;
-      isMouseDownOnPlant = false;
-      isDragging = false;
-    } else if (isMouseDownOnPlant && held) {
-      // Only the plant the button went down on can be picked up.
-      const bool starts = pressedPlant_.get() == plant && SquaredDistance(mouse, lastMousePosition) > kDragThresholdSquared;
-      if (isDragging || starts) {
-        if (!isDragging) {
-          NotifyPlantStartedFollowing(plant);
-          isDragging = true;
-          HideArrow();
-          if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
-        }
-        const Vector3 own = plant->transform()->position();
-        plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
-        showArrow = false;
-      }
-    }
-    if (showArrow && !isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
-    break;
   }
-  if (!overPlant && currentArrow) HideArrow();
+  if (plant) {
+    HandlePlantUnderMouse(plant, position, mouse, mouseWorld);
+  } else if (currentArrow) {
+    HideArrow();
+  }
   if (held) lastMousePosition = mouse;
+}
+
+void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld) {
+  if (Input::GetMouseButtonDown(0)) {
+    lastMousePosition = mouse;
+    isMouseDownOnPlant = true;
+    pressedPlant_.Reset(plant);
+  }
+  if (Input::GetMouseButtonUp(0)) {
+    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->DisplayPlantInfo(plant);
+    lastMousePosition = mouse;
+    isMouseDownOnPlant = false;
+    isDragging = false;
+  } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
+    // Only the plant the button went down on can be picked up.
+    const bool starts = pressedPlant_.get() == plant && SquaredDistance(mouse, lastMousePosition) > kDragThresholdSquared;
+    if (isDragging || starts) {
+      if (!isDragging) {
+        NotifyPlantStartedFollowing(plant);
+        isDragging = true;
+        HideArrow();
+        if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
+      }
+      const Vector3 own = plant->transform()->position();
+      plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
+      return;
+    }
+  }
+  if (!isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
 }
 
 void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {

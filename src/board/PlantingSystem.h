@@ -85,6 +85,7 @@ class PlantingSystem final : public Behaviour {
  private:
   void CheckForPlantingPosition(Vector3 mouseWorld);
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
+  void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
   void MovePlantToTarget(GameObject* plant, Transform* target);
   void ReturnPlantToOriginalPosition();

@@ -3,6 +3,7 @@
 #include "board/PlantingSystem.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SpriteRenderer.h"
@@ -37,7 +38,8 @@ void ShovelScript::Update() {
   if (Input::GetKeyDown(KeyCode::E)) ToggleDragMode();
   if (isDragging) {
     FollowMouse();
-    if (Input::GetMouseButtonUp(0)) CheckForPlantingPosition();
+    // A release on a control (a panel's button over the lawn) is that control's, not a removal.
+    if (Input::GetMouseButtonUp(0) && !EventSystem::current().IsPointerOverUI()) CheckForPlantingPosition();
   }
   if (Input::GetMouseButtonUp(1) && isDragging) ReturnToInitialPosition();
 }

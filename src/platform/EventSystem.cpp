@@ -82,6 +82,8 @@ GameObject* EventSystem::RaycastUI(Vector2 screen) const {
   return nullptr;
 }
 
+EventSystem& EventSystem::current() { return Engine::Current().events(); }
+
 void EventSystem::Route() {
   for (Canvas* c : engine_.graphics().canvases()) c->Layout();
   const InputState& input = engine_.input();

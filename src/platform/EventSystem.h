@@ -83,6 +83,8 @@ class EventSystem {
   static constexpr float kDragThreshold = 10.0f;
 
   explicit EventSystem(Engine& engine) : engine_(engine) {}
+  // The running engine's.
+  static EventSystem& current();
   void Route();
   // The topmost pointer target among the controls at a design-pixel point; null when none.
   GameObject* RaycastUI(Vector2 screen) const;

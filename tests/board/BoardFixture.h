@@ -12,6 +12,9 @@
 #include "bonds/BondDisplaySystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/RectTransform.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "plants/Plantsx.h"
@@ -83,6 +86,20 @@ class BoardFixture : public EngineFixture {
     attributes->plantCode = code;
     attributes->bonds = std::move(bondList);
     return p;
+  }
+
+  // A control 100 pixels square on a screen canvas, centred on a design-pixel point.
+  GameObject* Panel(Vector2 at) {
+    GameObject* canvas = Make("Canvas");
+    Add<RectTransform>(canvas);
+    Add<Canvas>(canvas);
+    GameObject* panel = Make("Panel", canvas);
+    auto* rect = Add<RectTransform>(panel);
+    rect->anchorMin = rect->anchorMax = Vector2{0, 0};
+    rect->anchoredPosition = {at.x, 1080.0f - at.y};
+    rect->sizeDelta = {100, 100};
+    Add<Image>(panel);
+    return panel;
   }
 
   static Vector2 Screen(const Transform* position) {

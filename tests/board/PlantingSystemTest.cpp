@@ -216,6 +216,16 @@ TEST_F(PlantingSystemTest, APressThatMissedThePlantNeverPicksOneUp) {
   EXPECT_EQ(b->transform()->parent(), field[2]);
 }
 
+TEST_F(PlantingSystemTest, AControlOverTheBoardTakesThePointer) {
+  GameObject* plant = MakePlant("A", field[1]);
+  Panel(Screen(field[1]));
+  Click(Screen(field[1]));
+  EXPECT_FALSE(info->isOpen());
+  EXPECT_EQ(field[1]->Find("Arrow(Clone)"), nullptr);
+  Drag(field[1], field[2]);
+  EXPECT_EQ(plant->transform()->parent(), field[1]) << "a press on the panel picks up nothing below it";
+}
+
 TEST_F(PlantingSystemTest, EachGuanmRaisesTheLimitByOne) {
   Add<Guanm>(Make("Crown"));
   Add<Guanm>(Make("Crown"));

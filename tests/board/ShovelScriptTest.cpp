@@ -90,6 +90,15 @@ TEST_F(ShovelScriptTest, MissesKeepDragModeAndEOrTheRightButtonPutItBack) {
   EXPECT_EQ(Played("remove"), 0);
 }
 
+TEST_F(ShovelScriptTest, AReleaseOnAControlRemovesNothing) {
+  GameObject* plant = MakePlant("A", field[1]);
+  Panel(Screen(field[1]));
+  shovel->ToggleDragMode();
+  Click(Screen(field[1]));
+  EXPECT_EQ(plant->transform()->parent(), field[1]);
+  EXPECT_TRUE(shovel->isDragging);
+}
+
 TEST_F(ShovelScriptTest, RemovingAFieldPlantTakesItOffTheCountAndItsBonds) {
   Ref<GameObject> plant(PlantFromBench("A", 0));
   shovel->ToggleDragMode();

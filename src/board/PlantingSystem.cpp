@@ -28,11 +28,6 @@ namespace {
 constexpr float kDragThresholdSquared = 5.0f;
 constexpr float kDirtSeconds = 0.5f;
 
-float SquaredDistance(Vector3 a, Vector3 b) {
-  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-  return dx * dx + dy * dy + dz * dz;
-}
-
 }  // namespace
 
 void PlantingSystem::Fields(FieldVisitor& v) {
@@ -176,7 +171,7 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
     // Only the plant the button went down on can be picked up.
-    const bool starts = pressedPlant_.get() == plant && SquaredDistance(mouse, lastMousePosition) > kDragThresholdSquared;
+    const bool starts = pressedPlant_.get() == plant && (mouse - lastMousePosition).sqrMagnitude() > kDragThresholdSquared;
     if (isDragging || starts) {
       if (!isDragging) {
         NotifyPlantStartedFollowing(plant);
@@ -236,7 +231,6 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
       Log::Info("Returning to original position because cannot place or move.");
       ReturnPlantToOriginalPosition();
     } else {
-      const Transform* from = originalParent.get();
       MovePlantToTarget(plant, target);
       if (fromBench && !toBench) {
         NotifyPlantPlaced(plant, target);
@@ -244,10 +238,10 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
       } else if (toBench && !fromBench) {
         NotifyPlantRemoved(plant);
         if (sjplantManager) sjplantManager->TryUpgradePlants();
-      } else if (!toBench && from != target) {
+      } else if (!toBench) {
         // Field to field: the registration follows the plant, so a plant later planted on the
         // position it left does not overwrite it.
-        if (Registration* entry = FindRegistration(plant)) entry->position.Reset(target);
+        if (const auto entry = FindRegistration(plant); entry != plantedPlants.end()) entry->position.Reset(target);
       }
       PlayPlantSound();
       SpawnDirt(target);
@@ -285,11 +279,8 @@ void PlantingSystem::ReturnPlantToOriginalPosition() {
   }
 }
 
-PlantingSystem::Registration* PlantingSystem::FindRegistration(const GameObject* plant) {
-  for (Registration& entry : plantedPlants) {
-    if (entry.plant.get() == plant) return &entry;
-  }
-  return nullptr;
+std::vector<PlantingSystem::Registration>::iterator PlantingSystem::FindRegistration(const GameObject* plant) {
+  return std::find_if(plantedPlants.begin(), plantedPlants.end(), [plant](const Registration& r) { return r.plant.get() == plant; });
 }
 
 void PlantingSystem::NotifyPlantPlaced(GameObject* plant, Transform* position) {
@@ -313,8 +304,7 @@ void PlantingSystem::NotifyPlantRemoved(GameObject* plant) {
   if (!plant) return;
   // A plant never registered (one the scene set on the field) has nothing to take away; taking it
   // anyway would lower the count of a registered plant of the same code.
-  const auto entry = std::find_if(plantedPlants.begin(), plantedPlants.end(),
-                                  [plant](const Registration& r) { return r.plant.get() == plant; });
+  const auto entry = FindRegistration(plant);
   if (entry == plantedPlants.end()) return;
   if (BondDisplaySystem* bonds = BondDisplaySystem::Instance()) bonds->OnPlantRemoved(plant->GetComponent<Plantsx>());
   Uncount(entry->plantCode);

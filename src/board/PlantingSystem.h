@@ -98,7 +98,7 @@ class PlantingSystem final : public Behaviour {
   void UpdateUIWithCurrentPlantCount();
   // (count of the code on the field, whether there is any)
   std::pair<int, bool> HasSameTypeInPlantingPositions(const std::string& code) const;
-  Registration* FindRegistration(const GameObject* plant);
+  std::vector<Registration>::iterator FindRegistration(const GameObject* plant);
   void Uncount(const std::string& code);
 
   Ref<GameObject> pressedPlant_;  // the plant the held button went down on

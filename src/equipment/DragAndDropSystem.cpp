@@ -33,8 +33,7 @@ void DragAndDropSystem::OnPlantDestroyed(Plantsx* plant, bool isFromDestroyPlant
   if (!instance_ || !plant) return;
   GameObject* object = plant->gameObject();
   if (isFromDestroyPlant) {
-    Transform* position = object->transform()->parent();
-    const bool onBench = position && PlantingSystem::IsBattlePosition(position);
+    const bool onBench = PlantingSystem::IsBattlePosition(object->transform()->parent());
     if (!onBench && instance_->plantingSystem) instance_->plantingSystem->NotifyPlantRemoved(object);
   }
   Destroy(object);

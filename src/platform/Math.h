@@ -68,6 +68,7 @@ struct Vector3 {
   static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
 
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  float sqrMagnitude() const { return x * x + y * y + z * z; }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);

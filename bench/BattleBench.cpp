@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/InputScript.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessBackend.h"
+#include "platform/input/InputScript.h"
+#include "platform/core/Log.h"
 #include "waves/ZombieSpawner.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "platform/HeadlessBackend.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TypeRegistry.h"
-#include "platform/World.h"
+#include "platform/engine/HeadlessBackend.h"
+#include "platform/content/Resources.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
 
 namespace fr::bench {
 namespace {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/HeadlessBackend.h"
-#include "platform/Physics2D.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/engine/HeadlessBackend.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/core/Random.h"
+#include "platform/content/Resources.h"
+#include "platform/core/World.h"
 
 namespace fr::bench {
 namespace {

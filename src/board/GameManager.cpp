@@ -2,8 +2,8 @@
 
 #include "board/PlantingSystem.h"
 #include "equipment/DragAndDropSystem.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

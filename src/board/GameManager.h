@@ -1,6 +1,6 @@
 #pragma once
 // The battle's hub: holds the planting system and hands it to the item drag-and-drop system.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

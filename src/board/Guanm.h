@@ -1,6 +1,6 @@
 #pragma once
 // Raises the planting limit by one for the rest of the battle, once, when it first ticks.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

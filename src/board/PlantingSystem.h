@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Graphic.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Graphic.h"
 
 namespace fr {
 

@@ -1,12 +1,12 @@
 #include "board/ShovelScript.h"
 
 #include "board/PlantingSystem.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/EventSystem.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/AudioManager.h"
 
 namespace fr {

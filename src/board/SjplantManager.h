@@ -4,7 +4,7 @@
 // merging; until then the check only counts that it was asked.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

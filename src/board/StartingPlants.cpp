@@ -1,8 +1,8 @@
 #include "board/StartingPlants.h"
 
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/core/World.h"
 #include "plants/Plant.h"
 
 namespace fr {

@@ -3,7 +3,7 @@
 // from while there is no shop.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

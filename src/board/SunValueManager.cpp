@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Format.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/core/Format.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "waves/ZombieSpawner.h"
 

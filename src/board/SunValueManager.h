@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/Graphic.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Graphic.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "bonds/BondDisplaySystem.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 #include "plants/Plantsx.h"
 
 namespace fr {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "bonds/Jbuimanager.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

@@ -2,8 +2,8 @@
 
 #include "board/GameManager.h"
 #include "board/PlantingSystem.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "plants/Plantsx.h"
 
 namespace fr {

@@ -1,7 +1,7 @@
 #pragma once
 // Dragging items onto plants. What the board needs of it now: the singleton, the planting system the
 // game manager hands it, and taking a plant away. Plants carry no items yet, so none are handed back.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "equipment/EnhancementManager.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

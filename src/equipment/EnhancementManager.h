@@ -2,7 +2,7 @@
 // The end-of-wave enhancement offers. The wave loop opens them through OnUIActive(true); the offers
 // themselves (the catalogue, the cards, the choice) are still to come, and until a scene
 // holds a manager the loop shows its end-of-wave panel without one.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The items a plant carries. What the attack controller needs of it now: being told of each attack.
 // The items themselves, their bonuses and their special effects arrive with the item system.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An instant attack along a line, carried by the shot template of line-attacking plants. For now it
 // holds what the attack controller hands it; the strike along the line joins with the line attacks.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

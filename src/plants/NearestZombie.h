@@ -1,7 +1,7 @@
 #pragma once
 // The collider on the layer "Zombie" nearest to a point within a radius (on a tie, the first the query
 // returns), for homing shots and aiming line attacks.
-#include "platform/Physics2D.h"
+#include "platform/physics/Physics2D.h"
 
 namespace fr {
 

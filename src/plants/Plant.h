@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Animator.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "equipment/EquipmentManager.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/core/Random.h"
+#include "platform/content/Resources.h"
+#include "platform/core/World.h"
 #include "plants/LineProjectile.h"
 #include "plants/NearestZombie.h"
 #include "plants/Plantsx.h"

@@ -4,7 +4,7 @@
 // reports the shot, fires its projectiles. (Line attacks join with the line-attack plants.)
 #include <vector>
 
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 #include "plants/AttackLine.h"
 
 namespace fr {

@@ -1,8 +1,8 @@
 #include "plants/PlantHealth.h"
 
 #include "board/PlantingSystem.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "plants/Plantsx.h"
 #include "presentation/AudioManager.h"
 

@@ -2,9 +2,9 @@
 // A plant's hit points: a health bar, a flash when bitten, and the board removes it when they run out.
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Selectable.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Selectable.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/content/Resources.h"
+#include "platform/core/World.h"
 #include "plants/NearestZombie.h"
 #include "presentation/AudioManager.h"
 #include "waves/Zombie.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "presentation/BgSound.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "presentation/AudioManager.h"
 
 namespace fr {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
-#include "platform/EventSystem.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/EventSystem.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Audio.h"
-#include "platform/Behaviour.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Selectable.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 

@@ -1,7 +1,7 @@
 #include "presentation/DamagePopupManager.h"
 
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "presentation/DamagePopup.h"
 
 namespace fr {

@@ -3,7 +3,7 @@
 // objects, spread over six offsets so that quick hits do not print on top of each other.
 #include <deque>
 
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "presentation/PlantInfoDisplay.h"
 
-#include "platform/World.h"
+#include "platform/core/World.h"
 
 namespace fr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plant info panel. What the board needs of it now: being told which plant a click selected and
 // when a drag hides it. The panel's contents arrive with the tooltips.
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 

@@ -1,6 +1,6 @@
 #include "presentation/Sound.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "presentation/AudioManager.h"
 
 namespace fr {

@@ -1,8 +1,8 @@
 #include "presentation/SyncSortingLayers.h"
 
-#include "platform/Animator.h"
-#include "platform/Log.h"
-#include "platform/Selectable.h"
+#include "platform/render/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 

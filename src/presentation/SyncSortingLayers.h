@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Animator.h"
-#include "platform/Collider2D.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/core/Behaviour.h"
+#include "platform/render/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace fr {
 

@@ -1,9 +1,9 @@
 #include "waves/Zombie.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/content/Resources.h"
+#include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "waves/ZombieAttack.h"
 #include "waves/ZombieHealth.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/SpriteRenderer.h"
 #include "waves/ZombieEffect.h"
 
 namespace fr {

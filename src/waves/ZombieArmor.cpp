@@ -1,8 +1,8 @@
 #include "waves/ZombieArmor.h"
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "waves/ZombieHealth.h"
 

@@ -3,8 +3,8 @@
 // off when broken.
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

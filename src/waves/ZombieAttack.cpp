@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "presentation/AudioManager.h"

@@ -3,9 +3,9 @@
 // normal zombie also eats charmed ones. The bite itself comes from the attack animation.
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/physics/Collider2D.h"
 
 namespace fr {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Fields.h"
+#include "platform/core/Fields.h"
 
 namespace fr {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "bonds/BondJg.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DamagePopupManager.h"
 #include "waves/ZombieArmor.h"

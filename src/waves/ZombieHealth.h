@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Selectable.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Selectable.h"
+#include "platform/render/SpriteRenderer.h"
 #include "waves/Destroyable.h"
 #include "waves/DropItem.h"
 

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "equipment/EnhancementManager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/World.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Selectable.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Selectable.h"
 #include "waves/WaveData.h"
 
 namespace fr {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DamagePopup.h"
 #include "presentation/DamagePopupManager.h"

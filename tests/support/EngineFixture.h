@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessBackend.h"
+#include "platform/core/Log.h"
+#include "platform/content/Resources.h"
+#include "platform/core/World.h"
 
 namespace fr::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small zombies and spawners built in code, for the wave and zombie tests.
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieAttack.h"

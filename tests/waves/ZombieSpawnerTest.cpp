@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Selectable.h"
+#include "platform/ui/Selectable.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/GameObject.h"
+#include "platform/core/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

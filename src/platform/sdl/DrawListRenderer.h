@@ -5,8 +5,8 @@
 // a colour channel above 1 is drawn as a second, additive pass, which brightens (the hit flash).
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Renderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/SpriteCache.h"
 

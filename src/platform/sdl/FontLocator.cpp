@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace fr::sdl {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/RichText.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RichText.h"
 
 namespace fr::sdl {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/sdl/FontLocator.h"
 
 struct SDL_Renderer;

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace fr::sdl {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/sdl/DrawListRenderer.h"
 
 struct SDL_Surface;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace fr::sdl {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

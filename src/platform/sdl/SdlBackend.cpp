@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
 
 namespace fr::sdl {
 namespace {

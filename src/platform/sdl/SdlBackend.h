@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/engine/Backend.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Asset.h"
-#include "platform/Log.h"
+#include "platform/content/Asset.h"
+#include "platform/core/Log.h"
 
 namespace fr::sdl {
 namespace {

@@ -1,0 +1,14 @@
+#pragma once
+// Reading sprites and sounds from their files; a file that exists but cannot be used throws ContentError.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/content/Asset.h"
+
+namespace fr {
+
+std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::string& path, const std::string& described);
+std::unique_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& wav, const std::string& path, const std::string& described);
+
+}  // namespace fr

@@ -1,0 +1,135 @@
+#include "platform/content/PlayerSettings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/engine/Engine.h"
+#include "platform/core/Log.h"
+
+namespace fr {
+
+namespace fs = std::filesystem;
+
+SettingsStore::SettingsStore(fs::path folder) {
+  if (folder.empty()) folder = DefaultFolder();
+  file_ = folder / "settings.json";
+}
+
+fs::path SettingsStore::DefaultFolder() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return fs::path(xdg) / "fiverows";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".config" / "fiverows";
+  return fs::path(".fiverows");
+}
+
+void SettingsStore::Load() {
+  values_ = nlohmann::ordered_json::object();
+  dirty_ = false;
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return;  // no file yet: defaults
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::string problem;
+  try {
+    auto parsed = nlohmann::ordered_json::parse(text.str());
+    if (parsed.is_object()) {
+      values_ = std::move(parsed);
+      return;
+    }
+    problem = "it does not hold an object";
+  } catch (const nlohmann::json::parse_error& e) {
+    problem = e.what();
+  }
+  fs::path aside = file_;
+  aside += ".bad";
+  std::error_code ec;
+  fs::rename(file_, aside, ec);
+  Log::Warning("settings file {0} could not be read ({1}); it was kept as {2} and default settings are used",
+               file_.string(), problem, aside.string());
+}
+
+bool SettingsStore::Save() {
+  std::error_code ec;
+  fs::create_directories(file_.parent_path(), ec);
+  fs::path temp = file_;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << values_.dump(2) << '\n';
+    out.flush();
+    if (!out) {
+      Log::Error("settings could not be written to {0}", temp.string());
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  fs::rename(temp, file_, ec);
+  if (ec) {
+    Log::Error("settings could not be saved as {0}: {1}", file_.string(), ec.message());
+    fs::remove(temp, ec);
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+  const auto it = values_.find(key);
+  return it != values_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+float SettingsStore::GetFloat(const std::string& key, float fallback) const {
+  const auto it = values_.find(key);
+  return it != values_.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+  const auto it = values_.find(key);
+  return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  // Stored as a double so the file reads naturally; reading it back as float gives the same value.
+  values_[key] = static_cast<double>(value);
+  dirty_ = true;
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) dirty_ = true;
+}
+
+void SettingsStore::DeleteAll() {
+  values_ = nlohmann::ordered_json::object();
+  dirty_ = true;
+}
+
+bool PlayerSettings::HasKey(const std::string& key) { return Engine::Current().settings().HasKey(key); }
+int PlayerSettings::GetInt(const std::string& key, int fallback) { return Engine::Current().settings().GetInt(key, fallback); }
+float PlayerSettings::GetFloat(const std::string& key, float fallback) {
+  return Engine::Current().settings().GetFloat(key, fallback);
+}
+std::string PlayerSettings::GetString(const std::string& key, const std::string& fallback) {
+  return Engine::Current().settings().GetString(key, fallback);
+}
+void PlayerSettings::SetInt(const std::string& key, int value) { Engine::Current().settings().SetInt(key, value); }
+void PlayerSettings::SetFloat(const std::string& key, float value) { Engine::Current().settings().SetFloat(key, value); }
+void PlayerSettings::SetString(const std::string& key, const std::string& value) {
+  Engine::Current().settings().SetString(key, value);
+}
+void PlayerSettings::DeleteKey(const std::string& key) { Engine::Current().settings().DeleteKey(key); }
+void PlayerSettings::DeleteAll() { Engine::Current().settings().DeleteAll(); }
+void PlayerSettings::Save() { Engine::Current().settings().Save(); }
+
+}  // namespace fr

@@ -1,0 +1,39 @@
+#pragma once
+// No window, no sound device: input comes from a script and display requests are recorded.
+#include <string>
+#include <vector>
+
+#include "platform/audio/Audio.h"
+#include "platform/engine/Backend.h"
+#include "platform/input/InputScript.h"
+
+namespace fr {
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend() = default;
+  explicit HeadlessBackend(InputScript script) : script_(std::move(script)) {}
+
+  void PollInput(InputState& input, std::uint64_t frame) override { script_.Apply(input, frame); }
+  bool CloseRequested() const override { return false; }
+  void ApplyDisplay(const DisplaySettings& display) override {
+    display_ = display;
+    ++displayChanges_;
+  }
+  void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
+  RecordingAudioDevice& audio() override { return audio_; }
+
+  const DisplaySettings& display() const { return display_; }
+  int displayChanges() const { return displayChanges_; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  InputScript& script() { return script_; }
+
+ private:
+  InputScript script_;
+  DisplaySettings display_;
+  int displayChanges_ = 0;
+  std::vector<std::string> openedUrls_;
+  RecordingAudioDevice audio_;
+};
+
+}  // namespace fr

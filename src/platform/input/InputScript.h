@@ -1,0 +1,39 @@
+#pragma once
+// A timed list of input events, read from JSON: an array of
+//   {"frame": 12, "key": "D", "action": "down"|"up"}
+//   {"frame": 30, "mouse": "move"|"down"|"up", "button": 0|1, "x": 960, "y": 540}
+// Positions are design-resolution pixels (1920x1080, top-left origin). Events apply at the start of their
+// frame, in file order.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace fr {
+
+class InputScript {
+ public:
+  struct Event {
+    std::uint64_t frame = 0;
+    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp } kind = Kind::KeyDown;
+    KeyCode key = KeyCode::None;
+    int button = 0;
+    Vector2 position;
+  };
+
+  // Throws std::runtime_error naming the event that is wrong.
+  static InputScript Parse(const std::string& json, const std::string& source);
+  static InputScript Load(const std::filesystem::path& file);
+
+  void Add(const Event& event);
+  void Apply(InputState& input, std::uint64_t frame);
+  const std::vector<Event>& events() const { return events_; }
+
+ private:
+  std::vector<Event> events_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace fr

@@ -1,0 +1,107 @@
+#include "platform/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(BoxCollider2D);
+FR_REGISTER_COMPONENT(CircleCollider2D);
+
+void Collider2D::Fields(FieldVisitor& v) {
+  Field(v, "offset", offset_);
+  Field(v, "isTrigger", isTrigger);
+  ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
+  shapeDirty_ = true;
+  Transform::NotePlacementChange();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+void Collider2D::OnEnable() { Engine::Current().physics().Add(this); }
+
+void Collider2D::OnDisable() { Engine::Current().physics().Remove(this); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.get(); }
+
+void Collider2D::OnTransformParentChanged() {
+  if (registered_) attached_.Reset(GetComponentInParent<Rigidbody2D>());
+}
+
+Bounds Collider2D::bounds() const {
+  if (!registered_) return Bounds{Vector2(transform()->position()), {}};
+  Engine::Current().physics().SyncIfMoved();
+  b2AABB box;
+  fixture_->GetShape()->ComputeAABB(&box, body_->GetTransform(), 0);
+  const b2Vec2 c = box.GetCenter();
+  const b2Vec2 e = box.GetExtents();
+  return Bounds{{c.x, c.y}, {2 * e.x, 2 * e.y}};
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+  if (!registered_) return false;
+  Engine::Current().physics().SyncIfMoved();
+  return fixture_->TestPoint(b2Vec2(point.x, point.y));
+}
+
+namespace {
+
+b2Fixture* Attach(b2Body& body, const b2Shape& shape, Collider2D* owner) {
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.isSensor = true;  // contacts are ours to find; Box2D never pushes shapes apart
+  def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+  return body.CreateFixture(&def);
+}
+
+}  // namespace
+
+void BoxCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  Field(v, "size", size_);
+}
+
+void BoxCollider2D::SetSize(Vector2 size) {
+  size_ = size;
+  ShapeChanged();
+}
+
+void BoxCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
+  // Box2D refuses degenerate boxes; the smallest one stands in for a zero size.
+  const float hx = std::max(std::fabs(size_.x * scale.x) * 0.5f, 1e-4f);
+  const float hy = std::max(std::fabs(size_.y * scale.y) * 0.5f, 1e-4f);
+  b2PolygonShape box;
+  box.SetAsBox(hx, hy, b2Vec2(offset_.x * scale.x, offset_.y * scale.y), 0.0f);
+  box.m_radius = 0.0f;  // no collision skin: overlaps, points and bounds are the exact box
+  fixture_ = Attach(body, box, this);
+}
+
+void CircleCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  Field(v, "radius", radius_);
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeChanged();
+}
+
+void CircleCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
+  b2CircleShape circle;
+  circle.m_radius = std::max(std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y)), 1e-4f);
+  circle.m_p = b2Vec2(offset_.x * scale.x, offset_.y * scale.y);
+  fixture_ = Attach(body, circle, this);
+}
+
+}  // namespace fr

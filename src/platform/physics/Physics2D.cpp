@@ -1,0 +1,440 @@
+#include "platform/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content/Content.h"
+#include "platform/engine/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace fr {
+namespace {
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool Earlier(const Collider2D* a, const Collider2D* b) { return a->sequence() < b->sequence(); }
+
+
+
+template <class F>
+class QueryCallback final : public b2QueryCallback {
+ public:
+  explicit QueryCallback(F& each) : each_(each) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    each_(fixture);
+    return true;
+  }
+
+ private:
+  F& each_;
+};
+
+}  // namespace
+
+Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+
+PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
+    : project_(&project), world_(std::make_unique<b2World>(ToB2(project.gravity))) {
+  world_->SetAllowSleeping(false);  // a sleeping pair stops being tested; transforms move bodies any time
+}
+
+void PhysicsWorld::SetProject(const ProjectSettings& project) {
+  project_ = &project;
+  world_->SetGravity(ToB2(project.gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+b2Body* PhysicsWorld::CreateBody(int type, Vector3 position, float rotation) {
+  b2BodyDef def;
+  def.type = static_cast<b2BodyType>(type);
+  def.position = b2Vec2(position.x, position.y);
+  def.angle = rotation * Mathf::Deg2Rad;
+  def.gravityScale = 0.0f;  // collider bodies only carry shapes; rigid bodies set their own scale
+  def.fixedRotation = true;
+  return world_->CreateBody(&def);
+}
+
+template <class F>
+void PhysicsWorld::QueryBox(const b2AABB& box, F&& each) {
+  QueryCallback<F> callback(each);
+  world_->QueryAABB(&callback, box);
+}
+
+// ---- Membership ----
+
+void PhysicsWorld::Add(Collider2D* c) {
+  Transform* t = c->transform();
+  c->body_ = CreateBody(b2_staticBody, t->position(), t->rotation());
+  c->syncedPosition_ = t->position();
+  c->syncedRotation_ = t->rotation();
+  c->shapeDirty_ = true;
+  c->registered_ = true;
+  c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
+  colliders_.insert(std::upper_bound(colliders_.begin(), colliders_.end(), c, Earlier), c);
+  SyncCollider(*c);
+  Transform::NotePlacementChange();
+}
+
+void PhysicsWorld::Remove(Collider2D* c) {
+  if (!c->registered_) return;
+  c->registered_ = false;
+  std::erase(colliders_, c);
+  std::vector<Contact> ended;
+  for (Contact& k : contacts_) {
+    if ((k.a == c || k.b == c) && !k.ended) {
+      if (k.announced) ended.push_back(k);
+      k.ended = true;
+    }
+  }
+  // During a dispatch the list keeps its places (the loop holds indices); it is compacted after.
+  if (!dispatching_) std::erase_if(contacts_, [](const Contact& k) { return k.ended; });
+  world_->DestroyBody(c->body_);
+  c->body_ = nullptr;
+  c->fixture_ = nullptr;
+  for (const Contact& k : ended) Deliver(ContactEvent::Exit, k.a, k.b);
+}
+
+void PhysicsWorld::Add(Rigidbody2D* r) {
+  Transform* t = r->transform();
+  const int type = r->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+                          : r->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                                        : b2_staticBody;
+  r->body_ = CreateBody(type, t->position(), t->rotation());
+  r->syncedPosition_ = t->position();
+  r->syncedRotation_ = t->rotation();
+  r->Apply();
+  bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), r,
+                                  [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->sequence() < y->sequence(); }),
+                 r);
+  RefreshAttachments(r);
+}
+
+void PhysicsWorld::RefreshAttachments(Rigidbody2D* r) {
+  for (Collider2D* c : colliders_) {
+    if (c->transform()->IsChildOf(r->transform())) c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
+  }
+}
+
+void PhysicsWorld::Remove(Rigidbody2D* r) {
+  if (!r->body_) return;
+  r->velocity_ = FromB2(r->body_->GetLinearVelocity());
+  r->angularVelocity_ = r->body_->GetAngularVelocity() * Mathf::Rad2Deg;
+  std::erase(bodies_, r);
+  world_->DestroyBody(r->body_);
+  r->body_ = nullptr;
+  RefreshAttachments(r);
+}
+
+// ---- Placement ----
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+  // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
+  const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
+  c.layer_ = c.gameObject()->layer();  // kept beside the shape, where queries read it
+  if (c.body_->GetType() != type) c.body_->SetType(type);
+  Transform* t = c.transform();
+  const Vector3 position = t->position();
+  const float rotation = t->rotation();
+  const Vector3 scale = t->lossyScale();
+  if (c.shapeDirty_ || !(scale == c.builtScale_)) {
+    if (c.fixture_) c.body_->DestroyFixture(c.fixture_);
+    c.MakeFixture(*c.body_, scale);
+    c.builtScale_ = scale;
+    c.shapeDirty_ = false;
+  }
+  if (!(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
+    c.body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
+    c.syncedPosition_ = position;
+    c.syncedRotation_ = rotation;
+  }
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* r : bodies_) {
+    Transform* t = r->transform();
+    const Vector3 position = t->position();
+    const float rotation = t->rotation();
+    if (!(position == r->syncedPosition_) || rotation != r->syncedRotation_) {
+      r->body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
+      r->syncedPosition_ = position;
+      r->syncedRotation_ = rotation;
+    }
+  }
+  for (Collider2D* c : colliders_) SyncCollider(*c);
+  syncedChanges_ = Transform::placementChanges();
+}
+
+// ---- Step and contacts ----
+
+bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) const {
+  if (!a->isTrigger && !b->isTrigger) return false;
+  if (!project_->LayersCollide(a->layer_, b->layer_)) return false;
+  return Moving(a) || Moving(b);
+}
+
+bool PhysicsWorld::InMask(const Collider2D* c, unsigned mask) {
+  const int layer = c->layer_;
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+}
+
+bool PhysicsWorld::Moving(const Collider2D* c) {
+  const Rigidbody2D* r = c->attachedRigidbody();
+  return r && r->bodyType() != RigidbodyType2D::Static && r->simulated() && r->isActiveAndEnabled();
+}
+
+void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
+  // Box2D keeps the candidate pairs (a moving shape's body is dynamic) and tests them exactly each step.
+  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
+    if (!k->IsTouching()) continue;
+    Collider2D* a = ColliderOf(k->GetFixtureA());
+    Collider2D* b = ColliderOf(k->GetFixtureB());
+    if (!Reportable(a, b)) continue;
+    out.push_back(MakeContact(a, b));
+  }
+  std::sort(out.begin(), out.end());
+}
+
+PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* a, Collider2D* b) {
+  if (Earlier(b, a)) std::swap(a, b);
+  return Contact{a->sequence(), b->sequence(), a, b, false, false};
+}
+
+void PhysicsWorld::Step(float dt) {
+  SyncIfMoved();
+  world_->Step(dt, 8, 3);
+  for (Rigidbody2D* r : bodies_) {
+    if (r->bodyType_ == RigidbodyType2D::Static || !r->simulated_) continue;
+    const b2Vec2 p = r->body_->GetPosition();
+    Transform* t = r->transform();
+    const Vector3 now{p.x, p.y, t->position().z};
+    if (!(now == r->syncedPosition_)) t->SetPosition(now);
+    if (!r->freezeRotation) {
+      const float degrees = r->body_->GetAngle() * Mathf::Rad2Deg;
+      if (degrees != r->syncedRotation_) t->SetRotation(degrees);
+    }
+    r->syncedPosition_ = t->position();
+    r->syncedRotation_ = t->rotation();
+  }
+  SyncIfMoved();
+
+  std::vector<Contact> current;
+  FindContacts(current);
+  // Exits name colliders no longer in the list, so they hold references. Enters and stays are indices
+  // into the new list: while they are dispatched, a collider switched off only marks its contacts ended.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits;
+  std::vector<std::size_t> enters, stays;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < contacts_.size() || j < current.size()) {
+    if (j == current.size() || (i < contacts_.size() && contacts_[i] < current[j])) {
+      if (contacts_[i].announced) exits.emplace_back(contacts_[i].a, contacts_[i].b);
+      ++i;
+    } else if (i == contacts_.size() || current[j] < contacts_[i]) {
+      enters.push_back(j);
+      ++j;
+    } else {
+      current[j].announced = contacts_[i].announced;
+      if (current[j].announced) stays.push_back(j);
+      ++i;
+      ++j;
+    }
+  }
+  contacts_ = std::move(current);
+  dispatching_ = true;
+  for (auto& [a, b] : exits) {
+    if (a && b) Deliver(ContactEvent::Exit, a.get(), b.get());
+  }
+  for (std::size_t index : enters) {
+    Contact& c = contacts_[index];
+    if (c.ended) continue;
+    c.announced = true;
+    Deliver(ContactEvent::Enter, c.a, c.b);
+  }
+  for (std::size_t index : stays) {
+    const Contact& c = contacts_[index];
+    if (!c.ended) Deliver(ContactEvent::Stay, c.a, c.b);
+  }
+  dispatching_ = false;
+  std::erase_if(contacts_, [](const Contact& c) { return c.ended; });
+}
+
+void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
+  auto wants = [event](const ComponentType& t) {
+    return event == ContactEvent::Enter ? t.hasTriggerEnter : event == ContactEvent::Stay ? t.hasTriggerStay : t.hasTriggerExit;
+  };
+  std::vector<Ref<Behaviour>>& receivers = scratch_;
+  receivers.clear();
+  GameObject* objects[2] = {self->gameObject(), nullptr};
+  if (Rigidbody2D* r = self->attachedRigidbody(); r && r->gameObject() != objects[0]) objects[1] = r->gameObject();
+  for (GameObject* object : objects) {
+    if (!object || !object->activeInHierarchy() || object->triggerListeners() == 0) continue;
+    for (const auto& c : object->components()) {
+      if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
+    }
+  }
+  if (receivers.empty()) return;
+  // Callbacks may raise more contact events: work from a copy of this list.
+  const std::vector<Ref<Behaviour>> list = receivers;
+  Ref<Collider2D> otherRef(other);
+  for (const Ref<Behaviour>& b : list) {
+    if (!b || !otherRef || b->dying()) continue;
+    switch (event) {
+      case ContactEvent::Enter:
+        b->OnTriggerEnter2D(other);
+        break;
+      case ContactEvent::Stay:
+        b->OnTriggerStay2D(other);
+        break;
+      case ContactEvent::Exit:
+        b->OnTriggerExit2D(other);
+        break;
+    }
+  }
+}
+
+void PhysicsWorld::Deliver(ContactEvent event, Collider2D* a, Collider2D* b) {
+  Ref<Collider2D> second(b);
+  Ref<Collider2D> first(a);
+  Dispatch(event, a, b);
+  if (second && first) Dispatch(event, b, a);
+}
+
+// ---- Queries ----
+
+namespace {
+
+class RayCollector final : public b2RayCastCallback {
+ public:
+  RayCollector(bool all, unsigned mask) : all_(all), mask_(mask) {}
+  std::vector<RaycastHit2D> hits;
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!PhysicsWorld::InMask(c, mask_)) return -1.0f;  // filter out, go on
+    RaycastHit2D hit{c, FromB2(point), FromB2(normal), 0.0f, fraction};
+    if (all_) {
+      hits.push_back(hit);
+      return 1.0f;
+    }
+    if (hits.empty() || fraction < hits[0].fraction ||
+        (fraction == hits[0].fraction && c->sequence() < hits[0].collider->sequence())) {
+      hits.assign(1, hit);
+    }
+    return fraction;  // clip: only nearer (or equally near) hits from now on
+  }
+
+ private:
+  bool all_;
+  unsigned mask_;
+};
+
+}  // namespace
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
+  SyncIfMoved();
+  std::vector<RaycastHit2D> out;
+  const Vector2 dir = direction.normalized();
+  if (dir == Vector2{} || !(distance >= 0.0f)) return out;
+  distance = std::min(distance, 1e6f);
+  for (Collider2D* c : OverlapPointAll(origin, mask)) out.push_back(RaycastHit2D{c, origin, -dir, 0.0f, 0.0f});
+  if (distance > 0.0f) {
+    RayCollector collector(true, mask);
+    world_->RayCast(&collector, ToB2(origin), ToB2(origin + dir * distance));
+    for (RaycastHit2D& hit : collector.hits) {
+      const bool inside = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+      if (inside) continue;
+      hit.distance = hit.fraction * distance;
+      out.push_back(hit);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+    return x.distance != y.distance ? x.distance < y.distance : x.collider->sequence() < y.collider->sequence();
+  });
+  return out;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
+  SyncIfMoved();
+  const Vector2 dir = direction.normalized();
+  if (dir == Vector2{} || !(distance >= 0.0f)) return {};
+  distance = std::min(distance, 1e6f);
+  Collider2D* inside = nullptr;
+  b2AABB at;
+  at.lowerBound = at.upperBound = ToB2(origin);
+  QueryBox(at, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if ((!inside || Earlier(c, inside)) && InMask(c, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
+  });
+  if (inside) return RaycastHit2D{inside, origin, -dir, 0.0f, 0.0f};
+  if (distance == 0.0f) return {};
+  RayCollector collector(false, mask);
+  world_->RayCast(&collector, ToB2(origin), ToB2(origin + dir * distance));
+  if (collector.hits.empty()) return {};
+  RaycastHit2D hit = collector.hits.front();
+  hit.distance = hit.fraction * distance;
+  return hit;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
+  SyncIfMoved();
+  std::vector<Collider2D*> out;
+  b2CircleShape circle;
+  circle.m_radius = std::max(radius, 0.0f);
+  b2Transform at;
+  at.Set(ToB2(center), 0.0f);
+  b2AABB box;
+  circle.ComputeAABB(&box, at, 0);
+  QueryBox(box, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if (InMask(c, mask) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) {
+      out.push_back(c);
+    }
+  });
+  std::sort(out.begin(), out.end(), Earlier);
+  return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, unsigned mask) {
+  SyncIfMoved();
+  std::vector<Collider2D*> out;
+  b2AABB box;
+  box.lowerBound = ToB2(point);
+  box.upperBound = ToB2(point);
+  QueryBox(box, [&](b2Fixture* fixture) {
+    Collider2D* c = ColliderOf(fixture);
+    if (InMask(c, mask) && fixture->TestPoint(ToB2(point))) out.push_back(c);
+  });
+  std::sort(out.begin(), out.end(), Earlier);
+  return out;
+}
+
+// ---- Facade ----
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask) {
+  return Engine::Current().physics().Raycast(origin, direction, distance, layerMask);
+}
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned layerMask) {
+  return Engine::Current().physics().RaycastAll(origin, direction, distance, layerMask);
+}
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, unsigned layerMask) {
+  return Engine::Current().physics().OverlapCircleAll(center, radius, layerMask);
+}
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, unsigned layerMask) {
+  const auto all = OverlapCircleAll(center, radius, layerMask);
+  return all.empty() ? nullptr : all.front();
+}
+Collider2D* Physics2D::OverlapPoint(Vector2 point, unsigned layerMask) {
+  const auto all = OverlapPointAll(point, layerMask);
+  return all.empty() ? nullptr : all.front();
+}
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, unsigned layerMask) {
+  return Engine::Current().physics().OverlapPointAll(point, layerMask);
+}
+void Physics2D::SyncTransforms() { Engine::Current().physics().SyncTransforms(); }
+
+}  // namespace fr

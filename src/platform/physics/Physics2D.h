@@ -1,0 +1,132 @@
+#pragma once
+// The physics world over Box2D, and the queries game code makes.
+//
+// Trigger contacts: a pair of enabled colliders on active objects, at least one a trigger, on layers that
+// collide (project.json "ignoreLayerCollisions"), and at least one attached to a Rigidbody2D that is not
+// Static, is in contact while their shapes overlap at the objects' current placements. Every fixed step,
+// after FixedUpdate and the body step, new pairs get OnTriggerEnter2D, continuing pairs OnTriggerStay2D and
+// ended pairs OnTriggerExit2D: exits first, then enters, then stays, each in the order of the colliders'
+// creation. Disabling, deactivating or destroying a collider ends its contacts at once (Exit to both sides,
+// but not to behaviours that are being destroyed). Callbacks go to every behaviour of each collider's
+// object, and of its rigid body's object when that is another, while the object is active.
+//
+// Queries see every enabled collider where its object is now, triggers included, filtered by a layer
+// mask. A ray that starts inside a collider hits it at distance 0. Equal distances, and lists without a
+// distance, come in the colliders' creation order.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/core/Transform.h"
+
+class b2World;
+struct b2AABB;
+
+namespace fr {
+
+struct ProjectSettings;
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vector2 point;
+  Vector2 normal;
+  float distance = 0.0f;
+  float fraction = 0.0f;
+  explicit operator bool() const { return collider != nullptr; }
+  Transform* transform() const;
+};
+
+class PhysicsWorld {
+ public:
+  static constexpr unsigned kAllLayers = 0xffffffffu;
+
+  explicit PhysicsWorld(const ProjectSettings& project);
+  // Layers and gravity come from here; the engine points it at newly loaded content.
+  void SetProject(const ProjectSettings& project);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void Add(Collider2D* collider);
+  void Remove(Collider2D* collider);
+  void Add(Rigidbody2D* body);
+  void Remove(Rigidbody2D* body);
+
+  // One fixed step: bodies follow moved transforms, velocities integrate, transforms take the results,
+  // and trigger contacts are dispatched.
+  void Step(float dt);
+  // Brings every shape to its object's current placement; queries call it when something moved.
+  void SyncTransforms();
+  void SyncIfMoved() {
+    if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+  }
+
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
+  std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
+  std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask);
+  std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
+
+  b2World& box2d() { return *world_; }
+  std::size_t contactCount() const {
+    return static_cast<std::size_t>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.ended; }));
+  }
+
+ private:
+  struct Contact {
+    std::uint64_t first;  // creation sequences of a and b, the order contacts are kept and dispatched in
+    std::uint64_t second;
+    Collider2D* a;  // the earlier created of the two
+    Collider2D* b;
+    bool announced;  // Enter was delivered, so Exit is owed
+    bool ended;      // a collider left during a dispatch; dropped when it ends
+    friend bool operator<(const Contact& x, const Contact& y) {
+      return x.first != y.first ? x.first < y.first : x.second < y.second;
+    }
+  };
+  static Contact MakeContact(Collider2D* a, Collider2D* b);
+  enum class ContactEvent { Enter, Stay, Exit };
+
+  bool Reportable(const Collider2D* a, const Collider2D* b) const;
+  static bool Moving(const Collider2D* c);
+
+ public:
+  static bool InMask(const Collider2D* c, unsigned mask);
+
+ private:
+  void SyncCollider(Collider2D& c);
+  void FindContacts(std::vector<Contact>& out);
+  void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
+  void Deliver(ContactEvent event, Collider2D* a, Collider2D* b);
+  template <class F>
+  void QueryBox(const b2AABB& box, F&& each);
+  b2Body* CreateBody(int type, Vector3 position, float rotation);
+  void RefreshAttachments(Rigidbody2D* body);
+
+  const ProjectSettings* project_;
+  std::unique_ptr<b2World> world_;
+  std::vector<Collider2D*> colliders_;  // creation order
+  std::vector<Rigidbody2D*> bodies_;    // creation order
+  std::vector<Contact> contacts_;       // sorted by (a, b) creation order
+  unsigned syncedChanges_ = ~0u;
+  std::vector<Ref<Behaviour>> scratch_;
+  bool dispatching_ = false;
+};
+
+// The current engine's physics, as game code queries it.
+class Physics2D {
+ public:
+  static constexpr unsigned AllLayers = PhysicsWorld::kAllLayers;
+  static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e4f, unsigned layerMask = AllLayers);
+  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e4f,
+                                              unsigned layerMask = AllLayers);
+  static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask = AllLayers);
+  static Collider2D* OverlapCircle(Vector2 center, float radius, unsigned layerMask = AllLayers);
+  static Collider2D* OverlapPoint(Vector2 point, unsigned layerMask = AllLayers);
+  static std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask = AllLayers);
+  static void SyncTransforms();
+};
+
+}  // namespace fr

@@ -1,0 +1,126 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(SpriteRenderer);
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+  sortingLayerName_ = name;
+  ResolveLayer();
+}
+
+void Renderer::ResolveLayer() {
+  const int index = Engine::Current().content().project().SortingLayerIndex(sortingLayerName_);
+  sortingLayerIndex_ = index < 0 ? 0 : index;
+}
+
+void Renderer::Fields(FieldVisitor& v) {
+  Field(v, "sortingLayer", sortingLayerName_);
+  Field(v, "sortingOrder", sortingOrder_);
+}
+
+std::string Renderer::CheckContent(const ProjectSettings& project) const {
+  if (project.SortingLayerIndex(sortingLayerName_) >= 0) return {};
+  return "the sorting layer \"" + sortingLayerName_ + "\" is not declared in project.json";
+}
+
+void Renderer::OnEnable() {
+  ResolveLayer();
+  Engine::Current().graphics().Add(this);
+}
+
+void Renderer::OnDisable() { Engine::Current().graphics().Remove(this); }
+
+void PlaceAt(const Transform& t, DrawItem& item) {
+  const float rad = t.rotation() * Mathf::Deg2Rad;
+  const Vector3 s = t.lossyScale();
+  const Vector3 p = t.position();
+  item.a = std::cos(rad) * s.x;
+  item.b = std::sin(rad) * s.x;
+  item.c = -std::sin(rad) * s.y;
+  item.d = std::cos(rad) * s.y;
+  item.tx = p.x;
+  item.ty = p.y;
+}
+
+DrawItem Renderer::Base() const {
+  DrawItem item;
+  PlaceAt(*transform(), item);
+  item.sortingLayer = sortingLayerIndex();
+  item.sortingOrder = sortingOrder_;
+  item.sequence = sequence();
+  return item;
+}
+
+void SpriteRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  Field(v, "sprite", sprite);
+  Field(v, "color", color);
+  Field(v, "flipX", flipX);
+  Field(v, "flipY", flipY);
+  Field(v, "materialColor", material_.color);
+}
+
+void SpriteRenderer::Emit(std::vector<DrawItem>& out) const {
+  if (!sprite) return;
+  DrawItem item = Base();
+  item.kind = DrawItem::Kind::Sprite;
+  item.sprite = sprite;
+  item.size = sprite->size;
+  item.pivot = sprite->pivot;
+  item.color = color * material_.color;
+  item.flipX = flipX;
+  item.flipY = flipY;
+  out.push_back(std::move(item));
+}
+
+void Graphics::Add(Renderer* r) {
+  renderers_.insert(std::upper_bound(renderers_.begin(), renderers_.end(), r,
+                                     [](const Renderer* x, const Renderer* y) { return x->sequence() < y->sequence(); }),
+                    r);
+}
+
+void Graphics::Remove(Renderer* r) { std::erase(renderers_, r); }
+
+void Graphics::Add(Camera* c) {
+  cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), c,
+                                   [](const Camera* x, const Camera* y) { return x->sequence() < y->sequence(); }),
+                  c);
+}
+
+void Graphics::Remove(Camera* c) { std::erase(cameras_, c); }
+
+std::vector<Canvas*> Graphics::canvases() const {
+  std::vector<Canvas*> out;
+  for (Renderer* r : renderers_) {
+    if (&r->type() == &ComponentTypeOf<Canvas>()) out.push_back(static_cast<Canvas*>(r));
+  }
+  return out;
+}
+
+void SortDrawList(std::vector<DrawItem>& items) {
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {
+    if (x.screenSpace != y.screenSpace) return !x.screenSpace;
+    if (x.sortingLayer != y.sortingLayer) return x.sortingLayer < y.sortingLayer;
+    if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+    return x.sequence < y.sequence;
+  });
+}
+
+std::vector<DrawItem> Graphics::BuildDrawList() const {
+  std::vector<DrawItem> items;
+  items.reserve(renderers_.size());
+  for (const Renderer* r : renderers_) r->Emit(items);
+  SortDrawList(items);
+  return items;
+}
+
+}  // namespace fr

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/content/PlayerSettings.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class SettingsTest : public EngineFixture {
+ protected:
+  std::filesystem::path file() const { return configDir() / "settings.json"; }
+  std::string Read(const std::filesystem::path& p) const {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(SettingsTest, ValuesSurviveARestartAndReadByKind) {
+  EXPECT_FALSE(PlayerSettings::HasKey("MusicVolume"));
+  EXPECT_FLOAT_EQ(PlayerSettings::GetFloat("MusicVolume", 0.5f), 0.5f);
+  PlayerSettings::SetFloat("MusicVolume", 0.3f);
+  PlayerSettings::SetInt("ScreenWidth", 1280);
+  PlayerSettings::SetString("Name", "向日葵");
+  PlayerSettings::Save();
+  Restart();
+  EXPECT_FLOAT_EQ(PlayerSettings::GetFloat("MusicVolume"), 0.3f);
+  EXPECT_EQ(PlayerSettings::GetInt("ScreenWidth"), 1280);
+  EXPECT_EQ(PlayerSettings::GetString("Name"), "向日葵");
+  EXPECT_EQ(PlayerSettings::GetInt("Name", -1), -1);  // stored as another kind: the fallback
+  PlayerSettings::DeleteKey("Name");
+  EXPECT_FALSE(PlayerSettings::HasKey("Name"));
+}
+
+TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
+  PlayerSettings::SetInt("HasLaunched", 1);
+  PlayerSettings::Save();
+  PlayerSettings::SetInt("HasLaunched", 2);
+  PlayerSettings::Save();
+  EXPECT_FALSE(std::filesystem::exists(configDir() / "settings.json.tmp"));
+  EXPECT_NE(Read(file()).find("\"HasLaunched\": 2"), std::string::npos);
+}
+
+TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
+  PlayerSettings::SetInt("IsFullScreen", 0);
+  Application::Quit();
+  Step();
+  EXPECT_NE(Read(file()).find("\"IsFullScreen\": 0"), std::string::npos);
+}
+
+TEST_F(SettingsTest, AGarbageFileIsKeptAsideOnceAndDefaultsAreUsed) {
+  for (const char* garbage : {"{ not json", "[1, 2, 3]"}) {
+    std::ofstream(file()) << garbage;
+    log.Clear();
+    Restart();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << garbage;
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_EQ(Read(configDir() / "settings.json.bad"), garbage);
+    EXPECT_FLOAT_EQ(PlayerSettings::GetFloat("SoundVolume", 0.5f), 0.5f);
+    log.Clear();
+    Restart();  // nothing left to complain about
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  }
+}
+
+TEST_F(SettingsTest, AnUnwritableFolderReportsAnErrorAndKeepsTheValues) {
+  std::filesystem::path blocker = configDir() / "blocked";
+  std::ofstream(blocker) << "a file where a folder should be";
+  SettingsStore store(blocker / "inner");
+  store.SetInt("k", 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(store.GetInt("k", 0), 1);
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/Physics2D.h"
+#include "platform/core/TypeRegistry.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+std::vector<std::string> contacts;
+
+class ContactLog : public Behaviour {
+  FR_COMPONENT(ContactLog)
+ public:
+  void OnTriggerEnter2D(Collider2D* other) override { Note("enter", other); }
+  void OnTriggerStay2D(Collider2D* other) override { Note("stay", other); }
+  void OnTriggerExit2D(Collider2D* other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider2D* other) { contacts.push_back(name() + " " + what + " " + other->name()); }
+};
+FR_REGISTER_COMPONENT(ContactLog);
+
+// Switches another collider off when its object is first touched.
+class SwitchOff : public Behaviour {
+  FR_COMPONENT(SwitchOff)
+ public:
+  Ref<Collider2D> target;
+  void OnTriggerEnter2D(Collider2D*) override {
+    if (target) target->SetEnabled(false);
+  }
+};
+FR_REGISTER_COMPONENT(SwitchOff);
+
+class PhysicsTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    contacts.clear();
+    auto& project = engine().content().project();
+    project.layers = {"Default", "Zombie", "Plant", "Ghost"};
+    project.IgnoreLayerCollision(3, 2);
+  }
+
+  // A moving trigger (kinematic body) or a still one, 1 x 1, with a contact log.
+  GameObject* Box(const std::string& name, Vector2 at, bool moving, const char* layer = "Default") {
+    GameObject* o = Make(name);
+    o->SetLayer(LayerMask::NameToLayer(layer));
+    o->transform()->SetPosition(at);
+    if (moving) Add<Rigidbody2D>(o)->SetBodyType(RigidbodyType2D::Kinematic);
+    Add<BoxCollider2D>(o)->isTrigger = true;
+    Add<ContactLog>(o);
+    return o;
+  }
+
+  void FixedSteps(int n) { Step(n, Clock::kFixedDeltaTime); }
+
+  std::vector<std::string> Take() {
+    std::vector<std::string> out;
+    out.swap(contacts);
+    return out;
+  }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(PhysicsTest, BeginStayEndFollowTheOverlapStepByStep) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  Box("plant", {0.5f, 0}, false);  // created already overlapping
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
+  FixedSteps(3);
+  EXPECT_EQ(Take(), (Log{"zombie stay plant", "plant stay zombie", "zombie stay plant", "plant stay zombie",
+                         "zombie stay plant", "plant stay zombie"}));
+  zombie->transform()->SetPosition({5, 0});  // moved by code between steps
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
+  FixedSteps(2);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, SeveralBeginsInOneStepAllArriveInCreationOrder) {
+  Box("p1", {0, 0}, false);
+  Box("p2", {0.2f, 0}, false);
+  Box("p3", {-0.2f, 0}, false);
+  Box("zombie", {5, 0}, true)->transform()->SetPosition({0, 0});
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"p1 enter zombie", "zombie enter p1", "p2 enter zombie", "zombie enter p2",
+                         "p3 enter zombie", "zombie enter p3"}));
+}
+
+TEST_F(PhysicsTest, DisablingOrDeactivatingEndsContactsAtOnce) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  GameObject* plant = Box("plant", {0, 0}, false);
+  FixedSteps(1);
+  Take();
+  plant->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
+  FixedSteps(1);
+  EXPECT_TRUE(Take().empty());
+  plant->GetComponent<BoxCollider2D>()->SetEnabled(true);  // enabled already overlapping
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
+  zombie->SetActive(false);  // the inactive side hears nothing
+  EXPECT_EQ(Take(), (Log{"plant exit zombie"}));
+}
+
+TEST_F(PhysicsTest, AContactEndedByAnEarlierCallbackIsNotDeliveredLater) {
+  GameObject* p1 = Box("p1", {0, 0}, false);
+  GameObject* p2 = Box("p2", {0, 0}, false);
+  Box("zombie", {0, 0}, true);
+  Add<SwitchOff>(p1)->target.Reset(p2->GetComponent<Collider2D>());
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"p1 enter zombie", "zombie enter p1"}));  // p2's pair never began: no exit owed
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"p1 stay zombie", "zombie stay p1"}));
+}
+
+TEST_F(PhysicsTest, DestroyingMidContactTellsOnlyTheSurvivor) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  Box("plant", {0, 0}, false);
+  FixedSteps(1);
+  Take();
+  Destroy(zombie);
+  FixedSteps(1);  // the step still sees it; the end of the frame removes it
+  EXPECT_EQ(Take(), (Log{"zombie stay plant", "plant stay zombie", "plant exit zombie"}));
+  EXPECT_EQ(engine().physics().contactCount(), 0u);
+}
+
+TEST_F(PhysicsTest, OnlyPairsWithAMovingBodyATriggerAndCollidingLayersCount) {
+  Box("still1", {0, 0}, false);
+  Box("still2", {0, 0}, false);  // no rigid body on either side
+  GameObject* solid = Box("solid", {10, 0}, true);
+  solid->GetComponent<BoxCollider2D>()->isTrigger = false;
+  GameObject* solid2 = Box("solid2", {10, 0}, false);
+  solid2->GetComponent<BoxCollider2D>()->isTrigger = false;  // two non-triggers: no trigger contact
+  Box("ghost", {20, 0}, true, "Ghost");
+  Box("plant", {20, 0}, false, "Plant");  // Ghost and Plant ignore each other
+  FixedSteps(2);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, CallbacksAlsoReachTheRigidBodysObject) {
+  GameObject* zombie = Make("zombie");
+  Add<Rigidbody2D>(zombie)->SetBodyType(RigidbodyType2D::Kinematic);
+  Add<ContactLog>(zombie);
+  GameObject* head = Make("head", zombie);
+  Add<BoxCollider2D>(head)->isTrigger = true;
+  Add<ContactLog>(head);
+  Box("plant", {0, 0}, false);
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"head enter plant", "zombie enter plant", "plant enter head"}));
+}
+
+TEST_F(PhysicsTest, BodiesIntegrateTheirVelocityEveryFixedStep) {
+  GameObject* moving = Make("moving");
+  auto* body = Add<Rigidbody2D>(moving);
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  body->SetVelocity({2, 0});
+  GameObject* falling = Make("falling");
+  Add<Rigidbody2D>(falling);
+  FixedSteps(50);
+  EXPECT_NEAR(moving->transform()->position().x, 2.0f, 1e-3f);
+  EXPECT_LT(falling->transform()->position().y, -4.0f);  // about g/2 after one second
+  Time::SetTimeScale(0.0f);
+  const Vector3 held = moving->transform()->position();
+  Step(30);
+  EXPECT_EQ(moving->transform()->position(), held);
+}
+
+TEST_F(PhysicsTest, RaysFindTheFirstHitAndStartingInsideCountsAtZero) {
+  Box("near", {3, 0}, false, "Zombie");
+  Box("far", {6, 0}, false, "Zombie");
+  Box("plant", {4.5f, 0}, false, "Plant");
+  const unsigned zombies = LayerMask::GetMask("Zombie");
+  RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0}, 100, zombies);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->name(), "near");
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+  EXPECT_NEAR(hit.point.x, 2.5f, 1e-4f);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.0f, zombies));  // too short
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 100, zombies));
+  RaycastHit2D inside = Physics2D::Raycast({3, 0}, {1, 0}, 100, zombies);
+  EXPECT_EQ(inside.collider->name(), "near");
+  EXPECT_EQ(inside.distance, 0.0f);
+
+  std::vector<std::string> names;
+  for (const RaycastHit2D& h : Physics2D::RaycastAll({0, 0}, {1, 0}, 100)) names.push_back(h.collider->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"near", "plant", "far"}));
+}
+
+TEST_F(PhysicsTest, QueriesUseExactShapesCurrentPlacesAndOnlyEnabledColliders) {
+  GameObject* box = Box("box", {0, 0}, false);
+  GameObject* ring = Make("ring");
+  ring->transform()->SetPosition({5, 5});
+  Add<CircleCollider2D>(ring)->SetRadius(1.0f);
+  // The circle's box reaches (5.9, 5.9), its shape does not.
+  EXPECT_EQ(Physics2D::OverlapPoint({5.9f, 5.9f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({5.5f, 5.5f}), ring->GetComponent<Collider2D>());
+  // A circle that touches the box's corner region only through its bounding box.
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1.3f, 1.3f}, 0.35f).empty());
+  EXPECT_EQ(Physics2D::OverlapCircleAll({1.2f, 0}, 0.8f).size(), 1u);
+
+  box->transform()->SetPosition({5, 5});  // seen at once, without a step
+  std::vector<std::string> names;
+  for (Collider2D* c : Physics2D::OverlapCircleAll({5, 5}, 0.1f)) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"box", "ring"}));  // creation order
+  box->transform()->SetLocalScale({2, 4, 1});
+  const Bounds b = box->GetComponent<Collider2D>()->bounds();
+  EXPECT_NEAR(b.size.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(b.size.y, 4.0f, 1e-4f);
+  EXPECT_TRUE(box->GetComponent<Collider2D>()->OverlapPoint({5.9f, 6.9f}));
+
+  ring->GetComponent<Collider2D>()->SetEnabled(false);
+  box->SetActive(false);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({5, 5}, 2).empty());
+  EXPECT_FALSE(Physics2D::Raycast({0, 5}, {1, 0}));
+}
+
+}  // namespace
+}  // namespace fr::test

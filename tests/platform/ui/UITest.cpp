@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+std::vector<std::string> events;
+
+class DragLog : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IDropHandler,
+                public IPointerClickHandler {
+  FR_COMPONENT(DragLog)
+ public:
+  void OnBeginDrag(PointerEventData&) override { events.push_back(name() + " begin"); }
+  void OnDrag(PointerEventData&) override { events.push_back(name() + " drag"); }
+  void OnEndDrag(PointerEventData&) override { events.push_back(name() + " end"); }
+  void OnDrop(PointerEventData&) override { events.push_back(name() + " drop"); }
+  void OnPointerClick(PointerEventData&) override { events.push_back(name() + " click"); }
+};
+FR_REGISTER_COMPONENT(DragLog);
+
+class MouseLog : public Behaviour {
+  FR_COMPONENT(MouseLog)
+ public:
+  void OnMouseEnter() override { events.push_back(name() + " enter"); }
+  void OnMouseExit() override { events.push_back(name() + " exit"); }
+  void OnMouseDown() override { events.push_back(name() + " down"); }
+  void OnMouseUp() override { events.push_back(name() + " up"); }
+};
+FR_REGISTER_COMPONENT(MouseLog);
+
+// Receives bound calls.
+class CallTarget : public Behaviour {
+  FR_COMPONENT(CallTarget)
+ public:
+  void Count(int n) { events.push_back("count " + std::to_string(n)); }
+  void Flag(bool on) { events.push_back(on ? "on" : "off"); }
+  void Methods(MethodBinder& m) override {
+    m.Method("Count", &CallTarget::Count);
+    m.Method("Flag", &CallTarget::Flag);
+  }
+};
+FR_REGISTER_COMPONENT(CallTarget);
+
+class UITest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    events.clear();
+    canvas = Make("Canvas");
+    Add<RectTransform>(canvas);
+    Add<Canvas>(canvas);
+  }
+  // A control of the given size centred at a design-pixel point (top-left origin).
+  GameObject* Control(const std::string& name, Vector2 at, Vector2 size, GameObject* parent = nullptr) {
+    GameObject* o = Make(name, parent ? parent : canvas);
+    auto* r = Add<RectTransform>(o);
+    r->anchorMin = r->anchorMax = Vector2{0, 0};
+    if (parent) r->anchorMin = r->anchorMax = Vector2{0.5f, 0.5f};
+    r->anchoredPosition = parent ? at : Vector2{at.x, 1080 - at.y};
+    r->sizeDelta = size;
+    Add<Image>(o);
+    return o;
+  }
+  void Click(Vector2 at) {
+    MouseMove(at);
+    Step();
+    MouseDown(0, at);
+    MouseUp(0, at);
+    Step();
+  }
+  GameObject* canvas = nullptr;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(UITest, AButtonClicksOnlyWhenPressedAndReleasedOverIt) {
+  auto* button = Add<Button>(Control("Play", {960, 540}, {200, 80}));
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  Click({960, 540});
+  EXPECT_EQ(clicks, 1);
+  Click({100, 100});
+  EXPECT_EQ(clicks, 1);
+  MouseDown(0, {960, 540});
+  Step();
+  MouseUp(0, {500, 540});  // released elsewhere
+  Step();
+  EXPECT_EQ(clicks, 1);
+  button->SetInteractable(false);
+  Click({960, 540});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(button->GetComponent<Image>()->tint, button->colors.disabledColor);
+}
+
+TEST_F(UITest, TheTopmostTargetTakesThePointer) {
+  auto* button = Add<Button>(Control("Play", {960, 540}, {200, 80}));
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  GameObject* cover = Control("Cover", {960, 540}, {400, 400});  // later in the hierarchy: on top
+  Click({960, 540});
+  EXPECT_EQ(clicks, 0);
+  cover->GetComponent<Image>()->raycastTarget = false;
+  Click({960, 540});
+  EXPECT_EQ(clicks, 1);
+  cover->GetComponent<Image>()->raycastTarget = true;
+  cover->transform()->SetAsFirstSibling();  // now under the button
+  Click({960, 540});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UITest, HoverTintsAndDisabledHandlersPassTheEventUp) {
+  GameObject* panel = Control("Panel", {960, 540}, {400, 400});
+  Add<DragLog>(panel);
+  GameObject* inner = Control("Inner", {0, 0}, {100, 100}, panel);
+  auto* innerLog = Add<DragLog>(inner);
+  Click({960, 540});
+  EXPECT_EQ(events, (Events{"Inner click"}));
+  events.clear();
+  innerLog->SetEnabled(false);
+  Click({960, 540});
+  EXPECT_EQ(events, (Events{"Panel click"}));
+
+  auto* button = Add<Button>(Control("Play", {200, 200}, {100, 100}));
+  MouseMove({200, 200});
+  Step();
+  EXPECT_EQ(button->GetComponent<Image>()->tint, button->colors.highlightedColor);
+  MouseMove({600, 200});
+  Step();
+  EXPECT_EQ(button->GetComponent<Image>()->tint, button->colors.normalColor);
+}
+
+TEST_F(UITest, DragBeginsPastTheThresholdAndEndsWithADrop) {
+  Add<DragLog>(Control("Card", {300, 300}, {100, 100}));
+  Add<DragLog>(Control("Slot", {800, 300}, {100, 100}));
+  MouseDown(0, {300, 300});
+  Step();
+  MouseMove({305, 300});  // under the 10 pixel threshold
+  Step();
+  EXPECT_TRUE(events.empty());
+  MouseMove({340, 300});
+  Step();
+  MouseMove({800, 300});
+  Step();
+  MouseUp(0, {800, 300});
+  Step();
+  EXPECT_EQ(events, (Events{"Card begin", "Card drag", "Card drag", "Slot drop", "Card end"}));  // and no click
+}
+
+TEST_F(UITest, TheWorldGetsThePointerOnlyWhereNoControlIs) {
+  GameObject* eye = Make("Main Camera");
+  eye->tag = "MainCamera";
+  Add<Camera>(eye);
+  engine().content().project().sortingLayers = {"Default", "Front"};
+  auto world = [&](const std::string& name, const char* layer) {
+    GameObject* o = Make(name);
+    Add<BoxCollider2D>(o)->SetSize({2, 2});
+    Add<SpriteRenderer>(o)->SetSortingLayerName(layer);
+    Add<MouseLog>(o);
+    return o;
+  };
+  world("back", "Front");
+  world("front", "Default")->GetComponent<SpriteRenderer>()->SetSortingLayerName("Front");
+  world("low", "Default");
+  // All three sit at the world origin, which is the screen centre. "front" is on the front layer and made
+  // last among the front ones.
+  MouseMove({960, 540});
+  Step();
+  MouseDown(0, {960, 540});
+  Step();
+  MouseUp(0, {960, 540});
+  Step();
+  EXPECT_EQ(events, (Events{"front enter", "front down", "front up"}));
+  events.clear();
+  Control("Hud", {960, 540}, {50, 50});  // a control over the same point blocks the world
+  MouseDown(0, {960, 540});
+  Step();
+  EXPECT_EQ(events, (Events{"front exit"}));
+}
+
+TEST_F(UITest, ToggleNotifiesOnlyOnChangeAndNotWhenToldNotTo) {
+  auto* toggle = Add<Toggle>(Control("Fast", {500, 500}, {60, 60}));
+  GameObject* check = Control("Check", {0, 0}, {40, 40}, toggle->gameObject());
+  toggle->graphic.Reset(check->GetComponent<Image>());
+  std::vector<bool> seen;
+  toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  Step();
+  EXPECT_FALSE(check->GetComponent<Image>()->enabled());
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(true);
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(seen, (std::vector<bool>{true}));
+  Click({500, 500});
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(check->GetComponent<Image>()->enabled());
+}
+
+TEST_F(UITest, SliderClampsRoundsAndFollowsThePointer) {
+  auto* slider = Add<Slider>(Control("Volume", {960, 300}, {400, 40}));
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  slider->SetValue(2.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  slider->SetValue(1.0f);  // no change, no call
+  slider->SetValueWithoutNotify(0.2f);
+  EXPECT_EQ(seen.size(), 1u);
+  Click({860, 300});  // a quarter of the way along
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+  slider->wholeNumbers = true;
+  slider->maxValue = 10;
+  slider->SetValue(6.6f);
+  EXPECT_FLOAT_EQ(slider->value(), 7.0f);
+}
+
+TEST_F(UITest, DropdownOpensAListAndAChoiceClosesIt) {
+  GameObject* box = Control("Resolution", {960, 200}, {300, 50});
+  auto* dropdown = Add<Dropdown>(box);
+  dropdown->options = {"1920x1080", "1600x900", "1280x720"};
+  dropdown->itemHeight = 50;
+  GameObject* caption = Make("Label", box);
+  Add<RectTransform>(caption);
+  dropdown->captionText.Reset(Add<Text>(caption));
+  std::vector<int> seen;
+  dropdown->onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+  Step();
+  EXPECT_EQ(dropdown->captionText->text, "1920x1080");
+  Click({960, 200});
+  ASSERT_TRUE(dropdown->isExpanded());
+  EXPECT_EQ(dropdown->list()->transform()->childCount(), 3);
+  Click({960, 200 + 25 + 50 * 2 + 25});  // the third item, below the box
+  EXPECT_EQ(seen, (std::vector<int>{2}));
+  EXPECT_EQ(dropdown->captionText->text, "1280x720");
+  EXPECT_FALSE(dropdown->isExpanded());
+  Click({960, 200});
+  Click({100, 1000});  // beside the list: closes, changes nothing
+  EXPECT_FALSE(dropdown->isExpanded());
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(UITest, BoundCallsCarryTheirArgumentsAndAreCheckedOnLoad) {
+  TempContent files;
+  files.Write("project.json", "{}");
+  files.Write("scenes/scenes.json", R"(["Menu"])");
+  files.Write("scenes/Menu.json", R"({"objects": [
+    {"name": "Logic", "components": [{"type": "CallTarget"}]},
+    {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+      {"name": "Go", "components": [
+        {"type": "RectTransform", "sizeDelta": [200, 100]}, {"type": "Image"},
+        {"type": "Button", "onClick": [{"target": "/Logic", "method": "Count", "mode": "Int", "int": 3}]}]},
+      {"name": "Fast", "components": [
+        {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [100, 100]}, {"type": "Image"},
+        {"type": "Toggle", "onValueChanged": [{"target": "/Logic", "method": "Flag", "mode": "Dynamic"}]}]}]}]})");
+  Restart(files.path());
+  ASSERT_TRUE(engine().LoadSceneNow("Menu"));
+  Click({960, 540});
+  Click({960, 240});
+  EXPECT_EQ(events, (Events{"count 3", "on"}));
+
+  files.Write("scenes/Menu.json", R"({"objects": [{"name": "Logic"},
+    {"name": "B", "components": [{"type": "Button", "onClick": [{"target": "/Logic", "method": "Count"}]}]}]})");
+  try {
+    Restart(files.path());
+    FAIL();
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.jsonPath(), "/objects/1/components/0");
+    EXPECT_EQ(e.problem(), "'Logic' has no method \"Count\" taking that argument");
+  }
+}
+
+TEST_F(UITest, LayoutPlacesRectanglesAndStacksLists) {
+  GameObject* list = Control("List", {960, 540}, {300, 500});
+  auto* group = Add<VerticalLayoutGroup>(list);
+  group->spacing = 10;
+  group->paddingTop = 5;
+  for (int i = 0; i < 3; ++i) Add<RectTransform>(Make("Row" + std::to_string(i), list))->sizeDelta = Vector2{0, 50};
+  Step();
+  // The list's top edge is at y = 540 + 250 in overlay pixels; rows stack down from it.
+  EXPECT_NEAR(list->transform()->GetChild(0)->position().y, 790 - 5, 1e-3f);
+  EXPECT_NEAR(list->transform()->GetChild(2)->position().y, 790 - 5 - 120, 1e-3f);
+  EXPECT_NEAR(list->transform()->GetChild(1)->gameObject()->GetComponent<RectTransform>()->size().x, 300, 1e-3f);
+}
+
+TEST(RichTextTest, ColourRunsNestAndUnknownMarkupStaysText) {
+  const auto runs = ParseRichText("造成<color=red>暴击</color>与<color=#00ff0080>x<b></color>!", Color::white());
+  ASSERT_EQ(runs.size(), 5u);
+  EXPECT_EQ(runs[1].text, "暴击");
+  EXPECT_EQ(runs[1].color, Color::red());
+  EXPECT_EQ(runs[3].text, "x<b>");
+  EXPECT_NEAR(runs[3].color.a, 128 / 255.0f, 1e-6f);
+  EXPECT_EQ(StripRichText("a<color=blue>b</color>c</color>"), "abc</color>");
+}
+
+}  // namespace
+}  // namespace fr::test

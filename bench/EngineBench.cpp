@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/content/Resources.h"
 #include "platform/render/SpriteRenderer.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/core/Random.h"

@@ -171,7 +171,7 @@ int Run(const Options& o, const char* argv0) {
 
   if (!o.dump.empty()) {
     std::ofstream out(o.dump, std::ios::binary | std::ios::trunc);
-    out << fr::DumpScene(engine).dump(1) << "\n";
+    out << fr::DumpScene(engine) << "\n";
     if (!out) {
       std::cerr << "fiverows: the dump could not be written to " << o.dump << "\n";
       return 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/content/Resources.h"

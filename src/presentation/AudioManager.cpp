@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/Application.h"
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"

@@ -1,5 +1,6 @@
 #include "waves/Zombie.h"
 
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/content/Resources.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bonds/BondJg.h"
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"

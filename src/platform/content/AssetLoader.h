@@ -1,5 +1,5 @@
 #pragma once
-// Reading sprites and sounds from their files; a file that exists but cannot be used throws ContentError.
+// Reading sprites, sounds and animator controllers from their files; a file that exists but cannot be used throws ContentError.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +8,13 @@
 
 namespace fr {
 
+class Content;
+struct AnimatorController;
+
 std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::string& path, const std::string& described);
 std::unique_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& wav, const std::string& path, const std::string& described);
+// Sprites named by the controller load through `content`.
+std::unique_ptr<AnimatorController> LoadAnimatorController(Content& content, const std::filesystem::path& json,
+                                                           const std::string& path, const std::string& described);
 
 }  // namespace fr

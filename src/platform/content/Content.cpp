@@ -252,7 +252,7 @@ const Asset* Content::LoadAsset(AssetKind kind, std::string_view path) {
       asset = LoadAudioClip(file, std::string(path), described);
       break;
     case AssetKind::Animation:
-      asset = AnimatorController::Load(*this, ContentReader::Parse(file, described), std::string(path), described);
+      asset = LoadAnimatorController(*this, file, std::string(path), described);
       break;
   }
   const Asset* raw = asset.get();

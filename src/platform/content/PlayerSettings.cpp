@@ -1,6 +1,7 @@
 #include "platform/content/PlayerSettings.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -12,7 +13,11 @@ namespace fr {
 
 namespace fs = std::filesystem;
 
-SettingsStore::SettingsStore(fs::path folder) {
+struct SettingsStore::Values {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+};
+
+SettingsStore::SettingsStore(fs::path folder) : values_(std::make_unique<Values>()) {
   if (folder.empty()) folder = DefaultFolder();
   file_ = folder / "settings.json";
 }
@@ -23,8 +28,12 @@ fs::path SettingsStore::DefaultFolder() {
   return fs::path(".fiverows");
 }
 
+SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::HasKey(const std::string& key) const { return values_->json.contains(key); }
+
 void SettingsStore::Load() {
-  values_ = nlohmann::ordered_json::object();
+  values_->json = nlohmann::ordered_json::object();
   dirty_ = false;
   std::ifstream in(file_, std::ios::binary);
   if (!in) return;  // no file yet: defaults
@@ -35,7 +44,7 @@ void SettingsStore::Load() {
   try {
     auto parsed = nlohmann::ordered_json::parse(text.str());
     if (parsed.is_object()) {
-      values_ = std::move(parsed);
+      values_->json = std::move(parsed);
       return;
     }
     problem = "it does not hold an object";
@@ -57,7 +66,7 @@ bool SettingsStore::Save() {
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << values_.dump(2) << '\n';
+    out << values_->json.dump(2) << '\n';
     out.flush();
     if (!out) {
       Log::Error("settings could not be written to {0}", temp.string());
@@ -76,42 +85,42 @@ bool SettingsStore::Save() {
 }
 
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
-  const auto it = values_.find(key);
-  return it != values_.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  const auto it = values_->json.find(key);
+  return it != values_->json.end() && it->is_number_integer() ? it->get<int>() : fallback;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {
-  const auto it = values_.find(key);
-  return it != values_.end() && it->is_number() ? it->get<float>() : fallback;
+  const auto it = values_->json.find(key);
+  return it != values_->json.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
-  const auto it = values_.find(key);
-  return it != values_.end() && it->is_string() ? it->get<std::string>() : fallback;
+  const auto it = values_->json.find(key);
+  return it != values_->json.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) {
-  values_[key] = value;
+  values_->json[key] = value;
   dirty_ = true;
 }
 
 void SettingsStore::SetFloat(const std::string& key, float value) {
   // Stored as a double so the file reads naturally; reading it back as float gives the same value.
-  values_[key] = static_cast<double>(value);
+  values_->json[key] = static_cast<double>(value);
   dirty_ = true;
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
+  values_->json[key] = value;
   dirty_ = true;
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_->json.erase(key) > 0) dirty_ = true;
 }
 
 void SettingsStore::DeleteAll() {
-  values_ = nlohmann::ordered_json::object();
+  values_->json = nlohmann::ordered_json::object();
   dirty_ = true;
 }
 

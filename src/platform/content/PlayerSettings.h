@@ -3,7 +3,7 @@
 // folder. Writes go to a temporary file that is renamed over the old one, so a crash never leaves half a
 // file. A file that does not parse is moved aside as settings.json.bad, reported once, and defaults are used.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 
 namespace fr {
@@ -12,6 +12,7 @@ class SettingsStore {
  public:
   // `folder` empty: the default, $XDG_CONFIG_HOME/fiverows or ~/.config/fiverows.
   explicit SettingsStore(std::filesystem::path folder);
+  ~SettingsStore();
   static std::filesystem::path DefaultFolder();
 
   void Load();
@@ -20,7 +21,7 @@ class SettingsStore {
   bool dirty() const { return dirty_; }
   const std::filesystem::path& file() const { return file_; }
 
-  bool HasKey(const std::string& key) const { return values_.contains(key); }
+  bool HasKey(const std::string& key) const;
   int GetInt(const std::string& key, int fallback) const;
   float GetFloat(const std::string& key, float fallback) const;
   std::string GetString(const std::string& key, const std::string& fallback) const;
@@ -32,7 +33,8 @@ class SettingsStore {
 
  private:
   std::filesystem::path file_;
-  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  struct Values;  // the parsed file, kept out of this header
+  std::unique_ptr<Values> values_;
   bool dirty_ = false;
 };
 

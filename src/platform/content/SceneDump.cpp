@@ -1,5 +1,7 @@
 #include "platform/content/SceneDump.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 
 namespace fr {
@@ -71,9 +73,7 @@ class JsonFieldWriter final : public FieldVisitor {
   std::vector<Json> stack_;
 };
 
-}  // namespace
-
-Json DumpObject(Engine& engine, const GameObject& object) {
+Json DumpObjectJson(Engine& engine, const GameObject& object) {
   Json out = Json::object();
   out["name"] = object.name;
   out["path"] = object.path();
@@ -95,18 +95,21 @@ Json DumpObject(Engine& engine, const GameObject& object) {
   }
   out["components"] = std::move(components);
   Json children = Json::array();
-  for (const Transform* child : object.transform()->children()) children.push_back(DumpObject(engine, *child->gameObject()));
+  for (const Transform* child : object.transform()->children()) children.push_back(DumpObjectJson(engine, *child->gameObject()));
   out["children"] = std::move(children);
   return out;
 }
 
-Json DumpScene(Engine& engine) {
+}  // namespace
+
+std::string DumpScene(Engine& engine) {
   Json objects = Json::array();
-  for (const GameObject* root : engine.scene().roots()) objects.push_back(DumpObject(engine, *root));
-  return Json{{"scene", engine.scene().name},
-              {"frame", engine.clock().frameCount()},
-              {"gameSeconds", engine.clock().time()},
-              {"objects", std::move(objects)}};
+  for (const GameObject* root : engine.scene().roots()) objects.push_back(DumpObjectJson(engine, *root));
+  const Json scene{{"scene", engine.scene().name},
+                   {"frame", engine.clock().frameCount()},
+                   {"gameSeconds", engine.clock().time()},
+                   {"objects", std::move(objects)}};
+  return scene.dump(1);
 }
 
 }  // namespace fr

@@ -1,8 +1,11 @@
 #include "platform/core/World.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
+
+Scene& ActiveScene() { return Engine::Current().scene(); }
 
 namespace detail {
 

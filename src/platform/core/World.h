@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Cloner.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace fr {
 
@@ -30,13 +30,16 @@ void Destroy(Object* target, float delay = 0.0f);
 // Keeps a root object (or the root of the given object) alive across scene loads.
 void DontDestroyOnLoad(GameObject* object);
 
+// The current engine's live scene.
+Scene& ActiveScene();
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  return Engine::Current().scene().FindObjectsOfType<T>(includeInactive);
+  return ActiveScene().FindObjectsOfType<T>(includeInactive);
 }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  return Engine::Current().scene().FindObjectOfType<T>(includeInactive);
+  return ActiveScene().FindObjectOfType<T>(includeInactive);
 }
 
 namespace detail {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/Asset.h"
 #include "platform/core/Behaviour.h"
-#include "platform/content/ContentReader.h"
 
 namespace fr {
 
@@ -94,8 +94,6 @@ struct AnimatorController final : Asset {
 
   int StateIndex(const std::string& name) const;
   int ParameterIndex(const std::string& name) const;
-  static std::unique_ptr<AnimatorController> Load(Content& content, const Json& json, const std::string& path,
-                                                  const std::string& file);
 };
 
 class Animator final : public Behaviour {

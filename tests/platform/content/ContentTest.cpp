@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/TypeRegistry.h"
@@ -198,7 +200,7 @@ TEST_F(ContentTest, SpritesTakeTheirSizeFromTheSvgOrTheSidecar) {
 TEST_F(ContentTest, DumpWritesFieldsAndReferencesAsPaths) {
   Restart(files.path());
   ASSERT_TRUE(engine().LoadSceneNow("Main"));
-  const auto dump = DumpScene(engine());
+  const auto dump = nlohmann::json::parse(DumpScene(engine()));
   EXPECT_EQ(dump["scene"], "Main");
   const auto& a = dump["objects"][0];
   EXPECT_EQ(a["path"], "/A");

@@ -139,15 +139,15 @@ class Applier final : public FieldVisitor {
   // not, and from then on for every field that follows.
   const Slot* Next(Kind kind, const char* name, AssetKind asset = AssetKind::Sprite) {
     if (!problem_.empty()) return nullptr;
-    const std::string wanted = Describe(kind, name, asset);
     if (next_ >= slots_.size()) {
-      problem_ = "the target has " + wanted + " where the source's fields end";
+      problem_ = "the target has " + Describe(kind, name, asset) + " where the source's fields end";
       return nullptr;
     }
     const Slot& s = slots_[next_];
-    const bool sameName = (!s.name && !name) || (s.name && name && std::strcmp(s.name, name) == 0);
+    const bool sameName = s.name == name || (s.name && name && std::strcmp(s.name, name) == 0);
     if (s.kind != kind || !sameName || (kind == Kind::Asset && s.asset != asset)) {
-      problem_ = "the target has " + wanted + " where the source has " + Describe(s.kind, s.name, s.asset);
+      problem_ = "the target has " + Describe(kind, name, asset) + " where the source has " +
+                 Describe(s.kind, s.name, s.asset);
       return nullptr;
     }
     ++next_;

@@ -46,11 +46,6 @@ int ProjectSettings::LayerIndex(std::string_view name) const {
   return it == layers.end() ? -1 : static_cast<int>(it - layers.begin());
 }
 
-GameObject* StoredTree::NewObject(std::string name) {
-  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr)));
-  return objects_.back().get();
-}
-
 Content::Content(fs::path root) : root_(std::move(root)) {}
 
 Content::~Content() = default;
@@ -153,6 +148,26 @@ void Content::LoadAll() {
   LoadScenes();
 }
 
+// Marks a file as being read for as long as it lives, so that a file that needs itself is caught.
+class Content::Reading {
+ public:
+  Reading(Content& content, std::string relative) : reading_(content.reading_) { reading_.push_back(std::move(relative)); }
+  ~Reading() { reading_.pop_back(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+ private:
+  std::vector<std::string>& reading_;
+};
+
+std::string Content::ReadingChain(const std::string& relative) const {
+  const auto it = std::find(reading_.begin(), reading_.end(), relative);
+  if (it == reading_.end()) return {};
+  std::string chain;
+  for (auto at = it; at != reading_.end(); ++at) chain += *at + " -> ";
+  return chain + relative;
+}
+
 void Content::LoadScenes() {
   const std::string listFile = Describe("scenes/scenes.json");
   const Json list = ContentReader::Parse(root_ / "scenes" / "scenes.json", listFile);
@@ -164,25 +179,33 @@ void Content::LoadScenes() {
     }
     const std::string name = list[i].get<std::string>();
     if (FindSceneByName(name)) throw ContentError(listFile, pointer, "the scene \"" + name + "\" is listed twice");
-    const std::string file = Describe(fs::path("scenes") / (name + ".json"));
-    const Json json = ContentReader::Parse(root_ / "scenes" / (name + ".json"), file);
-    if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
-      throw ContentError(file, "", "expected {\"objects\": [ ... ]}");
-    }
-    for (auto it = json.begin(); it != json.end(); ++it) {
-      if (it.key() != "objects") throw ContentError(file, "/" + it.key(), "unknown field \"" + it.key() + "\" (its fields: objects)");
-    }
-    auto scene = std::make_unique<SceneDefinition>();
-    scene->name = name;
+    SceneDefinition* scene = ReadScene(name);
     scene->buildIndex = static_cast<int>(i);
-    ContentReader reader(*this, file);
-    const Json& objects = json["objects"];
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-      scene->tree.AddRoot(reader.BuildObject(objects[k], "/objects/" + std::to_string(k), scene->tree, nullptr));
-    }
-    reader.LoadFields();
-    scenes_.push_back(std::move(scene));
+    scenes_.push_back(scene);
   }
+}
+
+const SceneDefinition* Content::SceneFile(std::string_view name) {
+  if (const auto it = sceneFiles_.find(name); it != sceneFiles_.end()) return it->second.get();
+  if (root_.empty() || !SafeRelativePath(name)) return nullptr;
+  if (!fs::is_regular_file(root_ / "scenes" / (std::string(name) + ".json"))) return nullptr;
+  return ReadScene(std::string(name));
+}
+
+SceneDefinition* Content::ReadScene(const std::string& name) {
+  if (const auto it = sceneFiles_.find(name); it != sceneFiles_.end()) return it->second.get();
+  const fs::path relative = fs::path("scenes") / (name + ".json");
+  const std::string file = Describe(relative);
+  Reading reading(*this, relative.generic_string());
+  const Json json = ContentReader::Parse(root_ / relative, file);
+  auto scene = std::make_unique<SceneDefinition>();
+  scene->name = name;
+  ContentReader reader(*this, file);
+  reader.BuildScene(json, scene->tree);
+  reader.LoadFields();
+  SceneDefinition* stored = scene.get();
+  sceneFiles_.emplace(name, std::move(scene));
+  return stored;
 }
 
 GameObject* Content::Template(std::string_view path) {
@@ -193,12 +216,16 @@ GameObject* Content::Template(std::string_view path) {
   const fs::path relative = fs::path("templates") / (std::string(path) + ".json");
   if (!fs::is_regular_file(root_ / relative)) return nullptr;
   const std::string file = Describe(relative);
+  // Readers check this first and name the place that asks; this is the last guard against recursion.
+  if (const std::string chain = ReadingChain(relative.generic_string()); !chain.empty()) {
+    throw ContentError(file, "", "the files build on each other in a cycle: " + chain);
+  }
+  Reading reading(*this, relative.generic_string());
   const Json json = ContentReader::Parse(root_ / relative, file);
   auto entry = std::make_unique<TemplateEntry>();
   entry->path = std::string(path);
   ContentReader reader(*this, file);
-  GameObject* root = reader.BuildObject(json, "", entry->tree, nullptr);
-  entry->tree.AddRoot(root);
+  GameObject* root = reader.BuildTemplate(json, entry->tree);
   // Registered before its fields load, so templates that refer to each other resolve.
   TemplateEntry& stored = *entry;
   templates_.emplace(stored.path, std::move(entry));
@@ -284,15 +311,15 @@ std::string Content::TemplatePathOf(const GameObject* root) const {
 }
 
 const SceneDefinition* Content::FindSceneByName(std::string_view name) const {
-  for (const auto& s : scenes_) {
-    if (s->name == name) return s.get();
+  for (const SceneDefinition* s : scenes_) {
+    if (s->name == name) return s;
   }
   return nullptr;
 }
 
 const SceneDefinition* Content::FindSceneByIndex(int index) const {
   if (index < 0 || index >= sceneCount()) return nullptr;
-  return scenes_[static_cast<std::size_t>(index)].get();
+  return scenes_[static_cast<std::size_t>(index)];
 }
 
 const SceneDefinition* Content::FindScene(const std::string& nameOrIndex) const {
@@ -301,8 +328,8 @@ const SceneDefinition* Content::FindScene(const std::string& nameOrIndex) const 
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
   };
-  for (const auto& s : scenes_) {
-    if (lower(s->name) == lower(nameOrIndex)) return s.get();  // "--scene battle" finds "Battle"
+  for (const SceneDefinition* s : scenes_) {
+    if (lower(s->name) == lower(nameOrIndex)) return s;  // "--scene battle" finds "Battle"
   }
   if (!nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string::npos && nameOrIndex.size() < 9) {
     return FindSceneByIndex(std::stoi(nameOrIndex));

@@ -3,14 +3,31 @@
 //   project.json            {"tags": [...], "layers": [...], "sortingLayers": [...] (back to front),
 //                            "ignoreLayerCollisions": [["Plant", "Plant"], ...], "gravity": [0, -9.81]}
 //   scenes/scenes.json      ["Battle", ...]: the scenes in build order, each in scenes/<name>.json
-//   scenes/<name>.json      {"objects": [ object, ... ]}
-//   templates/**.json       one object tree each, addressed by its path below templates/ without ".json"
-// An object is {"name", "tag", "layer", "active", "position", "rotation", "scale", "components": [...],
-// "children": [...]}; a component is {"type": "Name", "enabled": bool, ...its fields}. In fields, an
-// object reference is a path ("Head", "../Canvas/Label", "/Root/Child" from the file's roots), a
-// template reference is {"template": "zombies/Normal"}, and null is no reference.
+//   scenes/<name>.json      {"objects": [ entry, ... ]}, or a variant {"base": "<scene>", ...edits}
+//   templates/**.json       one entry each, addressed by its path below templates/ without ".json"; or a
+//                           variant {"base": "<template>", ...what an instance holds}
+// An entry is an object or an instance. An object is {"name", "tag", "layer", "active", "position",
+// "rotation", "scale", "components": [...], "children": [ entry, ... ]}; a component is {"type": "Name",
+// "enabled": bool, ...its fields}. In fields, an object reference is a path ("Head", "../Canvas/Label",
+// "/Root/Child" from the file's roots; "Head#Animator" for one component), a template reference is
+// {"template": "zombies/Normal"}, and null is no reference.
 //
-// Loaded trees are templates: stored objects that never tick and are copied into the live scene.
+// An instance {"template": "<template>", ...} is a copy of the template's tree (names kept, no
+// "(Clone)"), then: "name", "tag", "layer", "active", "position", "rotation", "scale" override its root,
+// and the edits apply, in this order:
+//   "remove":        ["<path>", "<path>#<Type>", ...]  objects (with all below them) or components
+//   "set":           {"<path>": {object keys}, "<path>#<Type>": {fields..., "enabled": bool}}; given
+//                    fields override, a record merges field by field, a list is replaced whole
+//   "addComponents": {"<path>": [component, ...]}  appended to the object's components
+//   "add":           {"<parent path>": [entry, ...]}  appended to the parent's children
+// Paths of instances and template variants start at the root ("" is the root, "Body/Head" below it);
+// paths of scene variants start at a root's name ("HUD/ShopPanel"; "" in "add" is the top level). They
+// name objects as the base has them, before this file's edits, and must name exactly one; "#Type:1" is
+// an object's second component of that type. References in the values resolve in the finished tree, so
+// an instance's override may point at any object of its file. Bases are read first; a cycle of bases is
+// an error, and every error names the file and the JSON pointer in it that holds the mistake.
+//
+// Loaded trees are stored objects that never tick and are copied into the live scene.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +36,7 @@
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/StoredTree.h"
 #include "platform/core/GameObject.h"
 
 namespace fr {
@@ -36,18 +54,6 @@ struct ProjectSettings {
   int SortingLayerIndex(std::string_view name) const;  // -1 when not declared
   bool LayersCollide(int a, int b) const;
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
-};
-
-// Objects that live outside the scene: a template's or a scene definition's tree.
-class StoredTree {
- public:
-  GameObject* NewObject(std::string name);
-  const std::vector<GameObject*>& roots() const { return roots_; }
-  void AddRoot(GameObject* root) { roots_.push_back(root); }
-
- private:
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
 };
 
 struct SceneDefinition {
@@ -95,17 +101,30 @@ class Content {
   // A content-relative file name for messages.
   std::string Describe(const std::filesystem::path& relative) const;
 
+  // For files built on other files, while they are read. The scene of scenes/<name>.json, listed in
+  // scenes.json or not (reading it if needed); null when there is no such file.
+  const SceneDefinition* SceneFile(std::string_view name);
+  // Whether the template at `path` is registered (its objects exist, though its fields may still load).
+  bool HasTemplate(std::string_view path) const { return templates_.find(path) != templates_.end(); }
+  // When the file `relative` ("templates/ui/Panel.json") is being read: the chain of files from it to
+  // the one read now and back to it ("a -> b -> a"); empty when it is not being read.
+  std::string ReadingChain(const std::string& relative) const;
+
  private:
   struct TemplateEntry {
     std::string path;
     StoredTree tree;
   };
+  class Reading;
   void LoadProject();
   void LoadScenes();
+  SceneDefinition* ReadScene(const std::string& name);
   std::filesystem::path root_;
   ProjectSettings project_;
   std::map<std::string, std::unique_ptr<TemplateEntry>, std::less<>> templates_;
-  std::vector<std::unique_ptr<SceneDefinition>> scenes_;
+  std::map<std::string, std::unique_ptr<SceneDefinition>, std::less<>> sceneFiles_;  // by name
+  std::vector<SceneDefinition*> scenes_;  // those in scenes.json, in build order
+  std::vector<std::string> reading_;      // the files being read, outermost first
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_[3];  // by AssetKind
 };
 

@@ -5,8 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/Cloner.h"
 #include "platform/core/Format.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fr {
 namespace {
@@ -228,7 +230,7 @@ class JsonFieldReader final : public FieldVisitor {
       }
     } else if (j->is_object() && j->size() == 1 && j->contains("template") && (*j)["template"].is_string()) {
       what = (*j)["template"].get<std::string>();
-      target = reader_.content_.Template(what);
+      target = reader_.TemplateFor(what, PointerOf(name), false);
       if (!target) Fail(name, "broken reference: there is no template " + Quote(what) + " (templates/" + what + ".json)");
     } else {
       Fail(name, "expected an object path, {\"template\": \"path\"} or null, got " + Describe(*j));
@@ -257,6 +259,8 @@ class JsonFieldReader final : public FieldVisitor {
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list, got " + Describe(*j));
     const std::string base = PointerOf(name);
+    // A list is replaced whole: its elements start from their defaults, not from what a base had.
+    list.Resize(0);
     list.Resize(j->size());
     for (std::size_t i = 0; i < j->size(); ++i) {
       frames_.push_back(Frame{&(*j)[i], Pointer(base, i), {}, true});
@@ -341,59 +345,103 @@ class JsonFieldReader final : public FieldVisitor {
   std::vector<Frame> frames_;
 };
 
-// ---- Objects ----
+// ---- Objects, instances and edits ----
 
-GameObject* ContentReader::BuildObject(const Json& json, const std::string& pointer, StoredTree& tree, Transform* parent) {
-  static const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation",
-                                                 "scale", "components", "children"};
+namespace {
+
+const std::set<std::string> kObjectKeys{"name",     "tag",   "layer",      "active",  "position",
+                                        "rotation", "scale", "components", "children"};
+// What an instance may say of an object it copies, and of the objects below it in "set".
+const std::set<std::string> kPlacementKeys{"name", "tag", "layer", "active", "position", "rotation", "scale"};
+const std::set<std::string> kInstanceKeys{"template", "name",     "tag",   "layer", "active",        "position",
+                                          "rotation", "scale",    "set",   "add",   "addComponents", "remove"};
+const std::set<std::string> kTemplateVariantKeys{"base",     "name",  "tag", "layer", "active",        "position",
+                                                 "rotation", "scale", "set", "add",   "addComponents", "remove"};
+const std::set<std::string> kSceneVariantKeys{"base", "set", "add", "addComponents", "remove"};
+const std::set<std::string> kComponentKeys{"type", "enabled"};
+const std::set<std::string> kOverrideKeys{"enabled"};
+
+std::string KeyList(const std::set<std::string>& keys) {
+  std::string list;
+  for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
+  return list;
+}
+
+}  // namespace
+
+void ContentReader::CheckKeys(const Json& json, const std::string& pointer, const std::set<std::string>& keys,
+                              const char* owner) const {
   if (!json.is_object()) Fail(pointer, "expected an object, got " + Describe(json));
   for (auto it = json.begin(); it != json.end(); ++it) {
-    if (!kObjectKeys.count(it.key())) {
-      Fail(Pointer(pointer, it.key()), "unknown field " + Quote(it.key()) +
-                                           " for an object (its fields: active, children, components, layer, name, "
-                                           "position, rotation, scale, tag)");
+    if (!keys.count(it.key())) {
+      Fail(Pointer(pointer, it.key()),
+           "unknown field " + Quote(it.key()) + " for " + owner + " (its fields: " + KeyList(keys) + ")");
     }
   }
-  auto text = [&](const char* key, const std::string& fallback) {
-    if (!json.contains(key)) return fallback;
-    if (!json[key].is_string()) Fail(Pointer(pointer, key), "expected a string, got " + Describe(json[key]));
-    return json[key].get<std::string>();
-  };
-  GameObject* object = tree.NewObject(text("name", "GameObject"));
+}
+
+GameObject* ContentReader::TemplateFor(const std::string& path, const std::string& pointer, bool forCopy) {
+  const std::string relative = "templates/" + path + ".json";
+  if (const std::string chain = content_.ReadingChain(relative); !chain.empty()) {
+    // Referring to a template whose objects exist is fine; copying one that is not finished is not.
+    if (!forCopy && content_.HasTemplate(path)) return content_.Template(path);
+    Fail(pointer, "the files build on each other in a cycle: " + chain);
+  }
+  return content_.Template(path);
+}
+
+GameObject* ContentReader::BuildTemplate(const Json& json, StoredTree& tree) {
+  if (!json.is_object()) Fail("", "expected an object, got " + Describe(json));
+  GameObject* root = json.contains("base") ? BuildInstance(json, "", "base", kTemplateVariantKeys, tree, nullptr)
+                                           : BuildObject(json, "", tree, nullptr);
+  tree.AddRoot(root);
+  return root;
+}
+
+void ContentReader::BuildScene(const Json& json, StoredTree& tree) {
+  if (json.is_object() && json.contains("base")) {
+    CheckKeys(json, "", kSceneVariantKeys, "a scene variant");
+    if (!json["base"].is_string()) Fail("/base", "expected the name of a scene, got " + Describe(json["base"]));
+    const std::string name = json["base"].get<std::string>();
+    if (const std::string chain = content_.ReadingChain("scenes/" + name + ".json"); !chain.empty()) {
+      Fail("/base", "the files build on each other in a cycle: " + chain);
+    }
+    const SceneDefinition* base = content_.SceneFile(name);
+    if (!base) Fail("/base", "there is no scene " + Quote(name) + " (scenes/" + name + ".json)");
+    Cloner::Map map;
+    std::vector<GameObject*> copies;
+    try {
+      copies = Cloner::IntoTree(base->roots(), tree, nullptr, map);
+    } catch (const std::runtime_error& e) {
+      Fail("/base", e.what());
+    }
+    for (GameObject* copy : copies) {
+      tree.AddRoot(copy);
+      roots_.push_back(copy);
+    }
+    ApplyEdits(json, "", Scope{nullptr, &tree});
+    return;
+  }
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+    Fail("", "expected {\"objects\": [ ... ]} or {\"base\": \"<scene>\", ...}");
+  }
+  CheckKeys(json, "", {"objects"}, "a scene");
+  const Json& objects = json["objects"];
+  for (std::size_t k = 0; k < objects.size(); ++k) tree.AddRoot(BuildObject(objects[k], Pointer("/objects", k), tree, nullptr));
+}
+
+GameObject* ContentReader::BuildObject(const Json& json, const std::string& pointer, StoredTree& tree, Transform* parent) {
+  if (!json.is_object()) Fail(pointer, "expected an object, got " + Describe(json));
+  if (json.contains("template")) return BuildInstance(json, pointer, "template", kInstanceKeys, tree, parent);
+  CheckKeys(json, pointer, kObjectKeys, "an object");
+  GameObject* object = tree.NewObject("GameObject");
   if (parent) {
     object->transform()->Attach(parent, -1);
   } else {
     roots_.push_back(object);
   }
-  object->tag = text("tag", "Untagged");
-  if (!content_.project().HasTag(object->tag)) {
-    Fail(Pointer(pointer, "tag"), "the tag " + Quote(object->tag) + " is not declared in project.json");
-  }
-  const std::string layer = text("layer", "Default");
-  object->layer_ = content_.project().LayerIndex(layer);
-  if (object->layer_ < 0) Fail(Pointer(pointer, "layer"), "the layer " + Quote(layer) + " is not declared in project.json");
-  if (json.contains("active")) {
-    if (!json["active"].is_boolean()) Fail(Pointer(pointer, "active"), "expected true or false, got " + Describe(json["active"]));
-    object->activeSelf_ = json["active"].get<bool>();
-  }
-  pending_.push_back(Pending{object->transform(), &json, pointer});
-
-  if (json.contains("components")) {
-    const Json& list = json["components"];
-    const std::string base = Pointer(pointer, "components");
-    if (!list.is_array()) Fail(base, "expected a list of components, got " + Describe(list));
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const Json& c = list[i];
-      const std::string at = Pointer(base, i);
-      if (!c.is_object()) Fail(at, "expected a component object, got " + Describe(c));
-      if (!c.contains("type") || !c["type"].is_string()) Fail(Pointer(at, "type"), "expected the component's type name");
-      const std::string typeName = c["type"].get<std::string>();
-      const ComponentType* type = TypeRegistry::Find(typeName);
-      if (!type) Fail(Pointer(at, "type"), "unknown component type " + Quote(typeName));
-      Component* component = object->Attach(type->create());
-      pending_.push_back(Pending{component, &c, at});
-    }
-  }
+  ApplyObjectKeys(object, json, pointer, kObjectKeys, true);
+  if (json.contains("components")) AddComponents(object, json["components"], Pointer(pointer, "components"));
   if (json.contains("children")) {
     const Json& list = json["children"];
     const std::string base = Pointer(pointer, "children");
@@ -403,14 +451,226 @@ GameObject* ContentReader::BuildObject(const Json& json, const std::string& poin
   return object;
 }
 
+GameObject* ContentReader::BuildInstance(const Json& json, const std::string& pointer, const char* sourceKey,
+                                         const std::set<std::string>& keys, StoredTree& tree, Transform* parent) {
+  CheckKeys(json, pointer, keys, std::string_view(sourceKey) == "base" ? "a template variant" : "an instance");
+  const std::string at = Pointer(pointer, sourceKey);
+  if (!json[sourceKey].is_string()) Fail(at, "expected the path of a template, got " + Describe(json[sourceKey]));
+  const std::string path = json[sourceKey].get<std::string>();
+  GameObject* source = TemplateFor(path, at, true);
+  if (!source) Fail(at, "there is no template " + Quote(path) + " (templates/" + path + ".json)");
+  Cloner::Map map;
+  GameObject* root = nullptr;
+  try {
+    root = Cloner::IntoTree({source}, tree, parent, map).front();
+  } catch (const std::runtime_error& e) {
+    Fail(at, e.what());
+  }
+  if (!parent) roots_.push_back(root);
+  ApplyObjectKeys(root, json, pointer, keys, false);
+  ApplyEdits(json, pointer, Scope{root, &tree});
+  return root;
+}
+
+// Name, tag, layer and active now; position, rotation and scale with the fields, in pass two.
+void ContentReader::ApplyObjectKeys(GameObject* object, const Json& json, const std::string& pointer,
+                                    const std::set<std::string>& keys, bool fresh) {
+  auto text = [&](const char* key, const std::string& fallback) {
+    if (!json.contains(key)) return fallback;
+    if (!json[key].is_string()) Fail(Pointer(pointer, key), "expected a string, got " + Describe(json[key]));
+    return json[key].get<std::string>();
+  };
+  object->name = text("name", object->name);
+  if (fresh || json.contains("tag")) {
+    object->tag = text("tag", "Untagged");
+    if (!content_.project().HasTag(object->tag)) {
+      Fail(Pointer(pointer, "tag"), "the tag " + Quote(object->tag) + " is not declared in project.json");
+    }
+  }
+  if (fresh || json.contains("layer")) {
+    const std::string layer = text("layer", "Default");
+    object->layer_ = content_.project().LayerIndex(layer);
+    if (object->layer_ < 0) Fail(Pointer(pointer, "layer"), "the layer " + Quote(layer) + " is not declared in project.json");
+  }
+  if (json.contains("active")) {
+    if (!json["active"].is_boolean()) Fail(Pointer(pointer, "active"), "expected true or false, got " + Describe(json["active"]));
+    object->activeSelf_ = json["active"].get<bool>();
+  }
+  pending_.push_back(Pending{object->transform(), &json, pointer, &keys});
+}
+
+void ContentReader::AddComponents(GameObject* object, const Json& list, const std::string& pointer) {
+  if (!list.is_array()) Fail(pointer, "expected a list of components, got " + Describe(list));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& c = list[i];
+    const std::string at = Pointer(pointer, i);
+    if (!c.is_object()) Fail(at, "expected a component object, got " + Describe(c));
+    if (!c.contains("type") || !c["type"].is_string()) Fail(Pointer(at, "type"), "expected the component's type name");
+    const std::string typeName = c["type"].get<std::string>();
+    const ComponentType* type = TypeRegistry::Find(typeName);
+    if (!type) Fail(Pointer(at, "type"), "unknown component type " + Quote(typeName));
+    Component* component = object->Attach(type->create());
+    pending_.push_back(Pending{component, &c, at, &kComponentKeys});
+  }
+}
+
+ContentReader::Target ContentReader::Find(const Scope& scope, const std::string& path, const std::string& pointer) const {
+  const std::size_t hash = path.find('#');
+  const std::string objectPath = path.substr(0, hash);
+  // Each step must name exactly one object: an edit never guesses which of two namesakes it meant.
+  auto step = [&](const std::vector<GameObject*>& candidates, const std::string& name, const std::string& walked) {
+    GameObject* found = nullptr;
+    for (GameObject* c : candidates) {
+      if (c->name != name) continue;
+      if (found) Fail(pointer, "the path " + Quote(walked) + " names more than one object");
+      found = c;
+    }
+    if (!found) Fail(pointer, "no object at the path " + Quote(walked));
+    return found;
+  };
+  GameObject* object = scope.root;
+  if (!scope.root && objectPath.empty()) Fail(pointer, "a scene's paths start at the name of one of its objects");
+  std::string walked;
+  std::size_t start = 0;
+  while (!objectPath.empty() && start <= objectPath.size()) {
+    const std::size_t end = std::min(objectPath.find('/', start), objectPath.size());
+    const std::string name = objectPath.substr(start, end - start);
+    walked = objectPath.substr(0, end);
+    if (name.empty()) Fail(pointer, "the path " + Quote(objectPath) + " has an empty step");
+    std::vector<GameObject*> candidates;
+    if (object) {
+      for (Transform* child : object->transform()->children()) candidates.push_back(child->gameObject());
+    } else {
+      candidates = scope.tree->roots();
+    }
+    object = step(candidates, name, walked);
+    start = end + 1;
+  }
+  if (hash == std::string::npos) return Target{object, nullptr};
+
+  std::string type = path.substr(hash + 1);
+  std::size_t index = 0;
+  if (const std::size_t colon = type.find(':'); colon != std::string::npos) {
+    const std::string number = type.substr(colon + 1);
+    if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos) {
+      Fail(pointer, "expected \"#Type\" or \"#Type:N\" after the path, got " + Quote("#" + type));
+    }
+    index = static_cast<std::size_t>(std::stoi(number));
+    type = type.substr(0, colon);
+  }
+  std::size_t seen = 0;
+  for (const auto& c : object->components()) {
+    if (c->type().name != type) continue;
+    if (seen++ == index) return Target{object, c.get()};
+  }
+  if (seen == 0 && !TypeRegistry::Find(type) && type != "Transform") Fail(pointer, "unknown component type " + Quote(type));
+  if (seen == 0) Fail(pointer, "the object at " + Quote(objectPath) + " has no " + type);
+  Fail(pointer, "the object at " + Quote(objectPath) + " has only " + std::to_string(seen) + " " + type);
+}
+
+void ContentReader::Remove(const Scope& scope, const Target& target, const std::string& pointer, Removed& removed) {
+  GameObject* object = target.object;
+  if (Component* component = target.component) {
+    if (component == object->transform()) Fail(pointer, "an object's Transform cannot be removed");
+    if (object->transform_->rect_ == component) object->transform_->rect_ = nullptr;
+    const ComponentType& t = component->type();
+    if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) --object->triggerListeners_;
+    removed.emplace(component, pointer);
+    std::erase_if(object->components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    return;
+  }
+  if (object == scope.root) Fail(pointer, "an instance cannot remove its own root");
+  std::vector<const GameObject*> doomed{object};
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    removed.emplace(doomed[i], pointer);
+    for (const auto& c : doomed[i]->components()) removed.emplace(c.get(), pointer);
+    for (const Transform* child : doomed[i]->transform()->children()) doomed.push_back(child->gameObject());
+  }
+  std::erase(roots_, object);
+  object->transform()->Detach();
+  scope.tree->Erase(object);
+}
+
+void ContentReader::ApplyEdits(const Json& json, const std::string& pointer, const Scope& scope) {
+  struct Edit {
+    Target target;
+    const Json* json;
+    std::string pointer;
+  };
+  // Every path is looked up before anything is edited, so each names what the base has.
+  std::vector<Edit> removals;
+  if (json.contains("remove")) {
+    const Json& list = json["remove"];
+    const std::string base = Pointer(pointer, "remove");
+    if (!list.is_array()) Fail(base, "expected a list of paths (\"Body/Head\", \"Body/Head#SpriteRenderer\")");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = Pointer(base, i);
+      if (!list[i].is_string()) Fail(at, "expected a path, got " + Describe(list[i]));
+      removals.push_back(Edit{Find(scope, list[i].get<std::string>(), at), &list[i], at});
+    }
+  }
+  auto edits = [&](const char* key, bool objectsOnly) {
+    std::vector<Edit> out;
+    if (!json.contains(key)) return out;
+    const Json& map = json[key];
+    const std::string base = Pointer(pointer, key);
+    if (!map.is_object()) Fail(base, "expected an object keyed by paths, got " + Describe(map));
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      const std::string at = Pointer(base, it.key());
+      // A scene's "add" takes "" for its top level.
+      const Target target = !scope.root && it.key().empty() && std::string_view(key) == "add"
+                                ? Target{}
+                                : Find(scope, it.key(), at);
+      if (objectsOnly && target.component) Fail(at, "expected the path of an object, not of a component");
+      out.push_back(Edit{target, &it.value(), at});
+    }
+    return out;
+  };
+  const std::vector<Edit> sets = edits("set", false);
+  const std::vector<Edit> componentAdds = edits("addComponents", true);
+  const std::vector<Edit> objectAdds = edits("add", true);
+
+  Removed removed;
+  auto removedBy = [&](const Target& t) -> const std::string* {
+    const auto it = removed.find(t.component ? static_cast<const Object*>(t.component) : t.object);
+    return it == removed.end() ? nullptr : &it->second;
+  };
+  for (const Edit& e : removals) {
+    if (const std::string* by = removedBy(e.target)) Fail(e.pointer, "this is already removed by " + *by);
+    Remove(scope, e.target, e.pointer, removed);
+  }
+  for (const auto* list : {&sets, &componentAdds, &objectAdds}) {
+    for (const Edit& e : *list) {
+      if (const std::string* by = removedBy(e.target)) Fail(e.pointer, "this path names what " + *by + " removes");
+    }
+  }
+
+  for (const Edit& e : sets) {
+    if (e.target.component) {
+      if (!e.json->is_object()) Fail(e.pointer, "expected an object of fields, got " + Describe(*e.json));
+      pending_.push_back(Pending{e.target.component, e.json, e.pointer, &kOverrideKeys});
+    } else {
+      CheckKeys(*e.json, e.pointer, kPlacementKeys, "an object");
+      ApplyObjectKeys(e.target.object, *e.json, e.pointer, kPlacementKeys, false);
+    }
+  }
+  for (const Edit& e : componentAdds) AddComponents(e.target.object, *e.json, e.pointer);
+  for (const Edit& e : objectAdds) {
+    if (!e.json->is_array()) Fail(e.pointer, "expected a list of objects, got " + Describe(*e.json));
+    Transform* parent = e.target.object ? e.target.object->transform() : nullptr;
+    for (std::size_t i = 0; i < e.json->size(); ++i) {
+      GameObject* added = BuildObject((*e.json)[i], Pointer(e.pointer, i), *scope.tree, parent);
+      if (!parent) scope.tree->AddRoot(added);
+    }
+  }
+}
+
 void ContentReader::LoadFields() {
-  static const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "components", "children"};
-  static const std::set<std::string> kComponentKeys{"type", "enabled"};
   for (const Pending& p : pending_) {
     JsonFieldReader reader(*this, p.component->gameObject(), *p.json, p.pointer);
     if (dynamic_cast<Transform*>(p.component)) {
       p.component->Fields(reader);
-      reader.CheckUnknown(kObjectKeys, "an object");
+      reader.CheckUnknown(*p.allowed, "an object");
       continue;
     }
     if (p.json->contains("enabled")) {
@@ -421,7 +681,7 @@ void ContentReader::LoadFields() {
       behaviour->SetEnabled(e.get<bool>());
     }
     p.component->Fields(reader);
-    reader.CheckUnknown(kComponentKeys, p.component->type().name);
+    reader.CheckUnknown(*p.allowed, p.component->type().name);
     if (const std::string problem = p.component->CheckContent(content_.project()); !problem.empty()) {
       Fail(p.pointer, problem);
     }

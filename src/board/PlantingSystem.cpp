@@ -46,16 +46,8 @@ void PlantingSystem::Fields(FieldVisitor& v) {
 void PlantingSystem::Methods(MethodBinder& m) { m.Method("OnSunValueLevelChanged", &PlantingSystem::OnSunValueLevelChanged); }
 
 void PlantingSystem::Awake() {
-  if (!instance_) {
-    instance_ = this;
-  } else if (instance_ != this) {
-    Destroy(gameObject());
-  }
+  ClaimInstance();
   audioSource.Reset(AudioManager::Instance());
-}
-
-void PlantingSystem::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 bool PlantingSystem::IsBattlePosition(const Transform* position) {

@@ -12,6 +12,7 @@
 #include "plants/NearestZombie.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
@@ -196,7 +197,7 @@ void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject*
     prefab = alternativeProjectilePrefab.get();
   }
   GameObject* copy = Instantiate(prefab, Vector3{origin.x, origin.y, 0.0f}, 0.0f);
-  ++shotsFired_;
+  ++RunStatistics::Current().shotsFired;
   auto* projectile = copy->GetComponent<Projectile>();
   const Vector2 unit = direction.magnitude() > 0.00001f ? direction.normalized() : Vector2{};
   if (projectile) {
@@ -241,7 +242,7 @@ void PlantAttack::ShootLineProjectile(Vector2 origin) {
     if (Transform* target = FindNearestTarget(origin)) angle = CalculateAngleToTarget(origin, target->position());
   }
   GameObject* copy = Instantiate(projectilePrefab.get(), Vector3{origin.x, origin.y, 0.0f}, angle);
-  ++shotsFired_;
+  ++RunStatistics::Current().shotsFired;
   auto* line = copy->GetComponent<LineProjectile>();
   if (!line) return;
   const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(angle), attackLineLength, LayerMask::GetMask("Zombie"));

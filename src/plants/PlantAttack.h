@@ -59,8 +59,6 @@ class PlantAttack final : public Behaviour {
   ZombieHealth* GetDetectedTargetHealth() const { return detectedTargetHealth.get(); }
   void OnShootAnimationComplete();
   void OnAttackThresholdReached();
-  // Projectiles all plants have fired since the program started (the headless summary).
-  static int shotsFired() { return shotsFired_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -86,7 +84,6 @@ class PlantAttack final : public Behaviour {
   Vector2 RayOrigin() const;
   Vector2 FirePoint() const;
 
-  static inline int shotsFired_ = 0;
   Coroutine attackCycle_;
   Coroutine startDelay_;
 };

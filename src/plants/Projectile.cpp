@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "plants/NearestZombie.h"
 #include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
@@ -147,12 +148,12 @@ void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (useProjectileArc) {
     if (!zombie || zombie->pos_row != targetRow || !health) return;
     health->TakeDamage(dealt);
-    damageDealt_ += dealt;
+    RunStatistics::Current().damageDealt += dealt;
     Log::Info("Projectile Damage: {0} (Base: {1},, Multiplier: {2})", dealt, damage, damageMultiplier);
   } else {
     if (!health) return;
     health->TakeDamage(dealt);
-    damageDealt_ += dealt;
+    RunStatistics::Current().damageDealt += dealt;
   }
   PlayHitEffect();
   PlayHitSound();

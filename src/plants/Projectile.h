@@ -59,8 +59,6 @@ class Projectile final : public Behaviour {
   void InitializeProjectile(Vector3 target, int row);
   void DestroyProjectile();
   static float CalculateTotalFlightTime(Vector3 startPos, Vector3 endPos);
-  // Damage all projectiles have dealt since the program started (the headless summary).
-  static long long damageDealt() { return damageDealt_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -77,7 +75,6 @@ class Projectile final : public Behaviour {
   void ApplyZombieEffect(Zombie* zombie);
   void HandleKnockback(Zombie* zombie);
   bool ended_ = false;
-  static inline long long damageDealt_ = 0;
 };
 
 // Plays one of its launch sounds when its projectile starts.

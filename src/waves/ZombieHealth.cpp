@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DamagePopupManager.h"
+#include "waves/RunStatistics.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieAttack.h"
 
@@ -132,7 +133,7 @@ void ZombieHealth::Die() {
   if (zombieAttack) zombieAttack->canAttack = false;
   if (died_) return;
   died_ = true;
-  ++deaths_;
+  ++RunStatistics::Current().zombiesKilled;
   DropRandomItem();
   if (BondJg* gold = BondJg::Instance()) gold->Zengjia();
   onDestroyed_.Raise();

@@ -31,17 +31,11 @@ void ZombieSpawner::Fields(FieldVisitor& v) {
 void ZombieSpawner::Methods(MethodBinder& m) { m.Method("StartWave", &ZombieSpawner::StartWave); }
 
 void ZombieSpawner::Awake() {
-  if (!instance_) {
-    instance_ = this;
+  if (ClaimInstance()) {
     Log::Info("ZombieSpawner 单例已创建.");
-  } else if (instance_ != this) {
-    Destroy(gameObject());
+  } else {
     Log::Warning("尝试创建多个 ZombieSpawner 实例，已销毁多余实例.");
   }
-}
-
-void ZombieSpawner::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void ZombieSpawner::Start() {

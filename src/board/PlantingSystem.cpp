@@ -45,8 +45,13 @@ void PlantingSystem::Fields(FieldVisitor& v) {
 
 void PlantingSystem::Methods(MethodBinder& m) { m.Method("OnSunValueLevelChanged", &PlantingSystem::OnSunValueLevelChanged); }
 
+std::string PlantingSystem::CheckContent(const ProjectSettings& project) const {
+  return SortingLayer::CheckDeclared(project, {"Follow"});
+}
+
 void PlantingSystem::Awake() {
   ClaimInstance();
+  followLayer_ = SortingLayer::NameToIndex("Follow");
   audioSource.Reset(AudioManager::Instance());
 }
 
@@ -185,9 +190,9 @@ void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {
   originalParent.Reset(plant->transform()->parent());
   originalLocalPosition = plant->transform()->localPosition();
   if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
-    originalSortingLayerName = sprite->sortingLayerName();
+    originalSortingLayer = sprite->sortingLayerIndex();
     originalSortingOrder = sprite->sortingOrder();
-    sprite->SetSortingLayerName("Follow");
+    sprite->SetSortingLayerIndex(followLayer_);
     sprite->SetSortingOrder(0);
   }
   HideArrow();
@@ -255,7 +260,7 @@ void PlantingSystem::MovePlantToTarget(GameObject* plant, Transform* target) {
   auto* sprite = plant->GetComponent<SpriteRenderer>();
   const auto* cell = target->GetComponent<SpriteRenderer>();
   if (sprite && cell) {
-    sprite->SetSortingLayerName(cell->sortingLayerName());
+    sprite->SetSortingLayerIndex(cell->sortingLayerIndex());
     sprite->SetSortingOrder(cell->sortingOrder());
   }
 }
@@ -266,7 +271,7 @@ void PlantingSystem::ReturnPlantToOriginalPosition() {
   plant->transform()->SetParent(originalParent.get(), false);
   plant->transform()->SetLocalPosition(originalLocalPosition);
   if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
-    sprite->SetSortingLayerName(originalSortingLayerName);
+    sprite->SetSortingLayerIndex(originalSortingLayer);
     sprite->SetSortingOrder(originalSortingOrder);
   }
 }

@@ -51,7 +51,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   Vector3 originalLocalPosition;
   bool isDragging = false;
   Ref<AudioManager> audioSource;
-  std::string originalSortingLayerName;
+  int originalSortingLayer = 0;
   int originalSortingOrder = 0;
   int gmJiar = 0;
   Vector3 lastMousePosition;
@@ -77,6 +77,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
   void Awake() override;
   void Update() override;
 
@@ -100,6 +101,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void Uncount(const std::string& code);
 
   Ref<GameObject> pressedPlant_;  // the plant the held button went down on
+  int followLayer_ = -1;          // the sorting layer "Follow", of the plant being carried
 };
 
 }  // namespace fr

@@ -62,6 +62,7 @@ class PlantAttack final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -84,6 +85,7 @@ class PlantAttack final : public Behaviour {
   Vector2 RayOrigin() const;
   Vector2 FirePoint() const;
 
+  unsigned zombieMask_ = 0;
   Coroutine attackCycle_;
   Coroutine startDelay_;
 };

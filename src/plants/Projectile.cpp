@@ -52,6 +52,12 @@ void Projectile::Methods(MethodBinder& m) { m.Method("DestroyProjectile", &Proje
 
 float Projectile::CalculateTotalFlightTime(Vector3, Vector3) { return 1.25f; }
 
+std::string Projectile::CheckContent(const ProjectSettings& project) const {
+  return LayerMask::CheckDeclared(project, {"Zombie"});
+}
+
+void Projectile::Awake() { zombieMask_ = LayerMask::GetMask("Zombie"); }
+
 void Projectile::Start() {
   audioManager.Reset(AudioManager::Instance());
   rb.Reset(GetComponent<Rigidbody2D>());
@@ -138,7 +144,7 @@ void Projectile::FixedUpdate() {
   if (rb) rb->SetRotation(angle);
 }
 
-void Projectile::FindClosestTarget() { closestTarget.Reset(NearestZombie(transform()->position(), 100.0f)); }
+void Projectile::FindClosestTarget() { closestTarget.Reset(NearestZombie(transform()->position(), 100.0f, zombieMask_)); }
 
 void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (ended_ || !other->CompareTag("Zombie")) return;

@@ -62,6 +62,8 @@ class Projectile final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -75,6 +77,7 @@ class Projectile final : public Behaviour {
   void ApplyZombieEffect(Zombie* zombie);
   void HandleKnockback(Zombie* zombie);
   bool ended_ = false;
+  unsigned zombieMask_ = 0;
 };
 
 // Plays one of its launch sounds when its projectile starts.

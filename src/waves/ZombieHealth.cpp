@@ -16,6 +16,10 @@ namespace fr {
 
 FR_REGISTER_COMPONENT(ZombieHealth);
 
+namespace {
+const int kDie = Animator::ParameterId("Die");
+}  // namespace
+
 void ZombieHealth::Fields(FieldVisitor& v) {
   Field(v, "zombieAttack", zombieAttack);
   Field(v, "slider", slider);
@@ -172,7 +176,7 @@ Routine ZombieHealth::BleedRoutine() {
 void ZombieHealth::PlayDeathAnimation() {
   isDead = true;
   DisableCollider();
-  if (animator) animator->SetBool("Die", true);
+  if (animator) animator->SetBool(kDie, true);
 }
 
 void ZombieHealth::PlayFirstDeathSound() { Play(firstDeathSound); }

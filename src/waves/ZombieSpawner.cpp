@@ -176,15 +176,15 @@ void ZombieSpawner::SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* p
   if (prefab->name == "Fireball(clone)") return;
   auto* pointRenderer = spawnPoint->gameObject()->GetComponent<SpriteRenderer>();
   if (!pointRenderer) return;
-  SetSortingLayerAndOrderRecursively(prefab->transform(), pointRenderer->sortingLayerName(), orderOffset);
+  SetSortingLayerAndOrderRecursively(prefab->transform(), pointRenderer->sortingLayerIndex(), orderOffset);
 }
 
-void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, const std::string& sortingLayerName, int orderOffset) {
+void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, int sortingLayer, int orderOffset) {
   if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) {
-    r->SetSortingLayerName(sortingLayerName);
+    r->SetSortingLayerIndex(sortingLayer);
     r->SetSortingOrder(r->sortingOrder() + orderOffset);
   }
-  for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayerName, orderOffset);
+  for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayer, orderOffset);
 }
 
 void ZombieSpawner::OnPrefabDestroyed(GameObject* prefab) {

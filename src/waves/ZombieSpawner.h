@@ -59,7 +59,7 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   Routine SpawnWave();
   Routine SpawnPrefabs(WaveData wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
-  void SetSortingLayerAndOrderRecursively(Transform* transform, const std::string& sortingLayerName, int orderOffset);
+  void SetSortingLayerAndOrderRecursively(Transform* transform, int sortingLayer, int orderOffset);
   void OnPrefabDestroyed(GameObject* prefab);
   void SpawnTaco();
   void OnTacoClicked();

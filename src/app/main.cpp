@@ -15,10 +15,7 @@
 
 #include "board/PlantingSystem.h"
 #include "board/SunValueManager.h"
-#include "plants/PlantAttack.h"
-#include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
-#include "plants/Projectile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/core/Log.h"
@@ -27,8 +24,8 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
-#include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 
 namespace {
@@ -182,11 +179,12 @@ int Run(const Options& o, const char* argv0) {
                                     {"seed", seed},
                                     {"scene", engine.scene().name},
                                     {"exit", exit}};
+  const fr::RunStatistics& stats = fr::RunStatistics::Current();
   const fr::ZombieSpawner* spawner = fr::ZombieSpawner::Instance();
   summary["wave"] = spawner ? spawner->currentWaveName() : "";
   summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
   summary["zombiesAlive"] = engine.scene().FindObjectsOfType<fr::Zombie>().size();
-  summary["zombiesKilled"] = fr::ZombieHealth::deaths();
+  summary["zombiesKilled"] = stats.zombiesKilled;
   summary["plantsAlive"] = engine.scene().FindObjectsOfType<fr::Plantsx>().size();
   int onField = 0, onBench = 0;
   if (const fr::PlantingSystem* board = fr::PlantingSystem::Instance()) {
@@ -197,9 +195,9 @@ int Run(const Options& o, const char* argv0) {
   }
   summary["plantsOnField"] = onField;
   summary["plantsOnBench"] = onBench;
-  summary["plantsEaten"] = fr::PlantHealth::deaths();
-  summary["shotsFired"] = fr::PlantAttack::shotsFired();
-  summary["damageDealt"] = fr::Projectile::damageDealt();
+  summary["plantsEaten"] = stats.plantsEaten;
+  summary["shotsFired"] = stats.shotsFired;
+  summary["damageDealt"] = stats.damageDealt;
   const fr::SunValueManager* economy = fr::SunValueManager::Instance();
   summary["sun"] = economy ? economy->totalValue : 0;
   summary["level"] = economy ? economy->currentLevel : 0;

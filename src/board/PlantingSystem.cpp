@@ -45,17 +45,14 @@ void PlantingSystem::Fields(FieldVisitor& v) {
 
 void PlantingSystem::Methods(MethodBinder& m) { m.Method("OnSunValueLevelChanged", &PlantingSystem::OnSunValueLevelChanged); }
 
-void PlantingSystem::Awake() {
-  if (!instance_) {
-    instance_ = this;
-  } else if (instance_ != this) {
-    Destroy(gameObject());
-  }
-  audioSource.Reset(AudioManager::Instance());
+std::string PlantingSystem::CheckContent(const ProjectSettings& project) const {
+  return SortingLayer::CheckDeclared(project, {"Follow"});
 }
 
-void PlantingSystem::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+void PlantingSystem::Awake() {
+  ClaimInstance();
+  followLayer_ = SortingLayer::NameToIndex("Follow");
+  audioSource.Reset(AudioManager::Instance());
 }
 
 bool PlantingSystem::IsBattlePosition(const Transform* position) {
@@ -193,9 +190,9 @@ void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {
   originalParent.Reset(plant->transform()->parent());
   originalLocalPosition = plant->transform()->localPosition();
   if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
-    originalSortingLayerName = sprite->sortingLayerName();
+    originalSortingLayer = sprite->sortingLayerIndex();
     originalSortingOrder = sprite->sortingOrder();
-    sprite->SetSortingLayerName("Follow");
+    sprite->SetSortingLayerIndex(followLayer_);
     sprite->SetSortingOrder(0);
   }
   HideArrow();
@@ -263,7 +260,7 @@ void PlantingSystem::MovePlantToTarget(GameObject* plant, Transform* target) {
   auto* sprite = plant->GetComponent<SpriteRenderer>();
   const auto* cell = target->GetComponent<SpriteRenderer>();
   if (sprite && cell) {
-    sprite->SetSortingLayerName(cell->sortingLayerName());
+    sprite->SetSortingLayerIndex(cell->sortingLayerIndex());
     sprite->SetSortingOrder(cell->sortingOrder());
   }
 }
@@ -274,7 +271,7 @@ void PlantingSystem::ReturnPlantToOriginalPosition() {
   plant->transform()->SetParent(originalParent.get(), false);
   plant->transform()->SetLocalPosition(originalLocalPosition);
   if (auto* sprite = plant->GetComponent<SpriteRenderer>()) {
-    sprite->SetSortingLayerName(originalSortingLayerName);
+    sprite->SetSortingLayerIndex(originalSortingLayer);
     sprite->SetSortingOrder(originalSortingOrder);
   }
 }

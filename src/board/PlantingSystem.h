@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/Singleton.h"
 #include "platform/ui/Graphic.h"
 
 namespace fr {
@@ -25,7 +25,7 @@ class AudioManager;
 class SjplantManager;
 class SunValueManager;
 
-class PlantingSystem final : public Behaviour {
+class PlantingSystem final : public Singleton<PlantingSystem> {
   FR_COMPONENT(PlantingSystem)
  public:
   static constexpr int kMaxPlantsOfOneCode = 5;
@@ -51,7 +51,7 @@ class PlantingSystem final : public Behaviour {
   Vector3 originalLocalPosition;
   bool isDragging = false;
   Ref<AudioManager> audioSource;
-  std::string originalSortingLayerName;
+  int originalSortingLayer = 0;
   int originalSortingOrder = 0;
   int gmJiar = 0;
   Vector3 lastMousePosition;
@@ -59,7 +59,6 @@ class PlantingSystem final : public Behaviour {
   std::vector<Registration> plantedPlants;  // in registration order, one entry per plant
   std::map<std::string, int> plantedPlantTypes;
 
-  static PlantingSystem* Instance() { return instance_; }
   static bool IsBattlePosition(const Transform* position);
   // The plant standing on a position; null when it is free.
   static GameObject* PlantOn(const Transform* position);
@@ -78,8 +77,8 @@ class PlantingSystem final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -102,7 +101,7 @@ class PlantingSystem final : public Behaviour {
   void Uncount(const std::string& code);
 
   Ref<GameObject> pressedPlant_;  // the plant the held button went down on
-  static inline PlantingSystem* instance_ = nullptr;
+  int followLayer_ = -1;          // the sorting layer "Follow", of the plant being carried
 };
 
 }  // namespace fr

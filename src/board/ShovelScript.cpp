@@ -25,6 +25,15 @@ void ShovelScript::Methods(MethodBinder& m) {
   m.Method("ReturnToInitialPosition", &ShovelScript::ReturnToInitialPosition);
 }
 
+std::string ShovelScript::CheckContent(const ProjectSettings& project) const {
+  return SortingLayer::CheckDeclared(project, {"Follow", "card"});
+}
+
+void ShovelScript::Awake() {
+  followLayer_ = SortingLayer::NameToIndex("Follow");
+  restingLayer_ = SortingLayer::NameToIndex("card");
+}
+
 void ShovelScript::Start() {
   if (initialPositionPrefab) {
     transform()->SetPosition(initialPositionPrefab->transform()->position());
@@ -58,7 +67,7 @@ bool ShovelScript::OverRestingPlace() const {
 void ShovelScript::ToggleDragMode() {
   if (shovelClickSound && audioSource) audioSource->PlaySound(shovelClickSound, 1.0f);
   isDragging = !isDragging;
-  SetChildrenSortingLayer(isDragging ? "Follow" : "card");
+  SetChildrenSortingLayer(isDragging ? followLayer_ : restingLayer_);
   if (isDragging) {
     FollowMouse();
   } else if (initialPositionPrefab) {
@@ -93,7 +102,7 @@ void ShovelScript::ReturnToInitialPosition() {
   isDragging = false;
   if (!initialPositionPrefab) return;
   transform()->SetPosition(initialPositionPrefab->transform()->position());
-  SetChildrenSortingLayer("card");
+  SetChildrenSortingLayer(restingLayer_);
 }
 
 void ShovelScript::FollowMouse() {
@@ -103,9 +112,9 @@ void ShovelScript::FollowMouse() {
   transform()->SetPosition({world.x, world.y, transform()->position().z});
 }
 
-void ShovelScript::SetChildrenSortingLayer(const char* layer) {
+void ShovelScript::SetChildrenSortingLayer(int layer) {
   for (Transform* child : transform()->children()) {
-    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->SetSortingLayerName(layer);
+    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->SetSortingLayerIndex(layer);
   }
 }
 

@@ -32,6 +32,8 @@ class ShovelScript final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnMouseDown() override;
@@ -39,8 +41,11 @@ class ShovelScript final : public Behaviour {
  private:
   void CheckForPlantingPosition();
   void FollowMouse();
-  void SetChildrenSortingLayer(const char* layer);
+  void SetChildrenSortingLayer(int layer);
   bool OverRestingPlace() const;
+
+  int followLayer_ = -1;   // the sorting layer "Follow", while carried
+  int restingLayer_ = -1;  // the sorting layer "card", at its place
 };
 
 }  // namespace fr

@@ -22,7 +22,7 @@ void StartingPlants::Start() {
     plant->transform()->SetLocalPosition({0, 0, 0});
     // Drawn in the position's row, so zombies of nearer rows pass in front.
     if (auto* cell = p.position->GetComponent<Renderer>()) {
-      for (Renderer* r : plant->GetComponentsInChildren<Renderer>(true)) r->SetSortingLayerName(cell->sortingLayerName());
+      for (Renderer* r : plant->GetComponentsInChildren<Renderer>(true)) r->SetSortingLayerIndex(cell->sortingLayerIndex());
     }
     if (auto* behaviour = plant->GetComponent<Plant>()) {
       behaviour->Find();

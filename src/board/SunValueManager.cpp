@@ -53,18 +53,6 @@ void SunValueManager::Methods(MethodBinder& m) {
   m.Method("AddExperience", &SunValueManager::AddExperience);
 }
 
-void SunValueManager::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-}
-
-void SunValueManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void SunValueManager::Start() {
   if (!scoreText || !sunflowerPrefab || !twinSunflowerPrefab || !levelText || !experienceText || spawnPoints.empty()) {
     Log::Error("未分配所需的组件。");

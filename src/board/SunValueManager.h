@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/Singleton.h"
 #include "platform/ui/Graphic.h"
 
 namespace fr {
 
 class AudioManager;
 
-class SunValueManager final : public Behaviour {
+class SunValueManager final : public Singleton<SunValueManager> {
   FR_COMPONENT(SunValueManager)
  public:
   // How many sunflowers may become twins.
@@ -42,8 +42,6 @@ class SunValueManager final : public Behaviour {
   Coroutine scoreUpdateCoroutine;
   UpgradeMode upgradeMode = UpgradeMode::None;
 
-  static SunValueManager* Instance() { return instance_; }
-
   void AddValue(int value);
   void SetScore(int newValue);
   Routine UpdateScore(int oldValue, int newValue);
@@ -59,10 +57,8 @@ class SunValueManager final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
-  void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void UpdatePrefabs();
@@ -75,8 +71,6 @@ class SunValueManager final : public Behaviour {
   void UpdateExperienceText();
   void ShowScore(int value);
   static int HighestAtOrBelow(const std::vector<int>& table, int value);
-
-  static inline SunValueManager* instance_ = nullptr;
 };
 
 // Bound to a control: chooses how far sunflowers may be upgraded.

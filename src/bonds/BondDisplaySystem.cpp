@@ -1,23 +1,10 @@
 #include "bonds/BondDisplaySystem.h"
 
-#include "platform/core/World.h"
 #include "plants/Plantsx.h"
 
 namespace fr {
 
 FR_REGISTER_COMPONENT(BondDisplaySystem);
-
-void BondDisplaySystem::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-}
-
-void BondDisplaySystem::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
 
 void BondDisplaySystem::UpdateBondDisplay(Plantsx* plant, bool isPlacing) {
   if (!plant) return;

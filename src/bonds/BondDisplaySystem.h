@@ -5,19 +5,17 @@
 #include <map>
 #include <string>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/Singleton.h"
 
 namespace fr {
 
 class Plantsx;
 
-class BondDisplaySystem final : public Behaviour {
+class BondDisplaySystem final : public Singleton<BondDisplaySystem> {
   FR_COMPONENT(BondDisplaySystem)
  public:
   // Per bond, how many plants of each kind on field positions carry it; no empty inner maps.
   std::map<std::string, std::map<std::string, int>> bondSources;
-
-  static BondDisplaySystem* Instance() { return instance_; }
 
   void OnPlantPlaced(Plantsx* plant, bool isNormalPosition) { UpdateBondDisplay(plant, isNormalPosition); }
   void OnPlantRemoved(Plantsx* plant) { UpdateBondDisplay(plant, false); }
@@ -25,14 +23,9 @@ class BondDisplaySystem final : public Behaviour {
   // 0 for a bond no field plant carries.
   int BondLevel(const std::string& bond) const;
 
-  void Awake() override;
-  void OnDestroy() override;
-
  private:
   void AddOrUpdateBond(const std::string& bond, const std::string& plantCode);
   void RemoveBondContribution(const std::string& bond, const std::string& plantCode);
-
-  static inline BondDisplaySystem* instance_ = nullptr;
 };
 
 }  // namespace fr

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/World.h"
+#include "platform/core/Math.h"
 
 namespace fr {
 
@@ -11,18 +11,6 @@ FR_REGISTER_COMPONENT(BondJg);
 void BondJg::Fields(FieldVisitor& v) {
   Field(v, "dangQian", dangQian);
   Field(v, "beiShu", beiShu);
-}
-
-void BondJg::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-}
-
-void BondJg::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void BondJg::Zengjia() {

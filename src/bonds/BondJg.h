@@ -2,27 +2,22 @@
 // The gold-light ("金光") counter. This holds what a zombie's death needs: the singleton, the counter
 // and Zengjia(); the reward ladder, its labels and the per-level multiplier arrive with the gold-light
 // bond itself.
+#include "platform/core/Singleton.h"
 #include "platform/ui/Graphic.h"
 
 namespace fr {
 
-class BondJg final : public Behaviour {
+class BondJg final : public Singleton<BondJg> {
   FR_COMPONENT(BondJg)
  public:
   Ref<Text> dangQian;  // shows the counter
   int beiShu = 0;      // points per zombie death at the current level
   int counter = 0;
 
-  static BondJg* Instance() { return instance_; }
   // One zombie died: add the multiplier to the counter and show it.
   void Zengjia();
 
   void Fields(FieldVisitor& v) override;
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline BondJg* instance_ = nullptr;
 };
 
 }  // namespace fr

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/Singleton.h"
 
 namespace fr {
 
@@ -16,20 +16,13 @@ struct BondInfo {
   bool showAddPower = false;
 };
 
-class Jbuimanager final : public Behaviour {
+class Jbuimanager final : public Singleton<Jbuimanager> {
   FR_COMPONENT(Jbuimanager)
  public:
   std::map<std::string, BondInfo> bondInfos;
 
-  static Jbuimanager* Instance() { return instance_; }
   // A copy of the record; an empty one (no effect type) for an unknown code.
   BondInfo GetBondInfo(const std::string& bondCode) const;
-
-  void Awake() override;
-  void OnDestroy() override;
-
- private:
-  static inline Jbuimanager* instance_ = nullptr;
 };
 
 }  // namespace fr

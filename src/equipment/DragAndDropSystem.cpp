@@ -13,11 +13,7 @@ FR_REGISTER_COMPONENT(DragAndDropSystem);
 void DragAndDropSystem::Fields(FieldVisitor& v) { Field(v, "plantingSystem", plantingSystem); }
 
 void DragAndDropSystem::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(this);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance()) return;
   if (GameManager* manager = GameManager::Instance()) {
     manager->OnDragAndDropSystemInstantiated(this);
   } else {
@@ -25,16 +21,13 @@ void DragAndDropSystem::Awake() {
   }
 }
 
-void DragAndDropSystem::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void DragAndDropSystem::OnPlantDestroyed(Plantsx* plant, bool isFromDestroyPlant) {
-  if (!instance_ || !plant) return;
+  DragAndDropSystem* items = Instance();
+  if (!items || !plant) return;
   GameObject* object = plant->gameObject();
   if (isFromDestroyPlant) {
     const bool onBench = PlantingSystem::IsBattlePosition(object->transform()->parent());
-    if (!onBench && instance_->plantingSystem) instance_->plantingSystem->NotifyPlantRemoved(object);
+    if (!onBench && items->plantingSystem) items->plantingSystem->NotifyPlantRemoved(object);
   }
   Destroy(object);
 }

@@ -12,12 +12,17 @@
 #include "plants/NearestZombie.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
 namespace fr {
 
 namespace {
+const int kShoot = Animator::ParameterId("Shoot");
+const int kBoom = Animator::ParameterId("Boom");
+const int kSpeed = Animator::ParameterId("Speed");
+
 Vector2 Heading(float degrees) {
   const float rad = degrees * Mathf::Deg2Rad;
   return {std::cos(rad), std::sin(rad)};
@@ -56,7 +61,12 @@ void PlantAttack::Methods(MethodBinder& m) {
   m.Method("OnAttackThresholdReached", &PlantAttack::OnAttackThresholdReached);
 }
 
+std::string PlantAttack::CheckContent(const ProjectSettings& project) const {
+  return LayerMask::CheckDeclared(project, {"Zombie"});
+}
+
 void PlantAttack::Awake() {
+  zombieMask_ = LayerMask::GetMask("Zombie");
   equipmentManager.Reset(GetComponent<EquipmentManager>());
   if (!equipmentManager) Log::Error("No EquipmentManager found on this plant.");
 }
@@ -118,7 +128,7 @@ void PlantAttack::UpdateAnimationSpeedMultiplier() {
   if (!animator) return;
   const float cooldown = CalculateActualCooldown();
   const float speed = plantAttributes ? plantAttributes->attackSpeed : 1.0f;
-  animator->SetFloat("Speed", cooldown > 0.0f ? 1.0f : 1.0f + std::max(speed - attackCooldown / 1.5f, 0.0f) / 1.5f);
+  animator->SetFloat(kSpeed, cooldown > 0.0f ? 1.0f : 1.0f + std::max(speed - attackCooldown / 1.5f, 0.0f) / 1.5f);
 }
 
 Vector2 PlantAttack::RayOrigin() const { return rayOrigin ? Vector2(rayOrigin->position()) : Vector2(transform()->position()); }
@@ -128,9 +138,8 @@ Vector2 PlantAttack::FirePoint() const { return firePoint ? Vector2(firePoint->p
 bool PlantAttack::ShouldAttack() {
   detectedTarget.Reset();
   detectedTargetHealth.Reset();
-  const unsigned zombies = LayerMask::GetMask("Zombie");
   for (const AttackLine& line : attackLines) {
-    const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(line.angle), attackLineLength, zombies);
+    const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(line.angle), attackLineLength, zombieMask_);
     if (!hit) continue;
     if (Zombie* z = hit.collider->GetComponent<Zombie>()) {
       detectedTarget.Reset(z);
@@ -139,7 +148,7 @@ bool PlantAttack::ShouldAttack() {
     }
   }
   if (circularTracking) {
-    for (Collider2D* c : Physics2D::OverlapCircleAll(RayOrigin(), attackLineLength, zombies)) {
+    for (Collider2D* c : Physics2D::OverlapCircleAll(RayOrigin(), attackLineLength, zombieMask_)) {
       if (Zombie* z = c->GetComponent<Zombie>()) {
         detectedTarget.Reset(z);
         detectedTargetHealth.Reset(z->GetComponent<ZombieHealth>());
@@ -151,11 +160,11 @@ bool PlantAttack::ShouldAttack() {
 }
 
 void PlantAttack::PerformAttack() {
-  if (animator) animator->SetBool("Shoot", true);
+  if (animator) animator->SetBool(kShoot, true);
 }
 
 void PlantAttack::OnShootAnimationComplete() {
-  if (animator) animator->SetBool("Shoot", false);
+  if (animator) animator->SetBool(kShoot, false);
   StartCoroutine(ShootProjectiles());
   if (equipmentManager) equipmentManager->NotifyAllItemsOfAttack();
   if (coun) {
@@ -165,7 +174,7 @@ void PlantAttack::OnShootAnimationComplete() {
 }
 
 void PlantAttack::OnAttackThresholdReached() {
-  if (coun && animator) animator->SetBool("Boom", true);
+  if (coun && animator) animator->SetBool(kBoom, true);
   attackCount = 0;
 }
 
@@ -187,7 +196,7 @@ Routine PlantAttack::ShootProjectiles() {
 }
 
 void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle) {
-  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), direction, attackLineLength, LayerMask::GetMask("Zombie"));
+  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), direction, attackLineLength, zombieMask_);
   Zombie* zombie = hit ? hit.collider->GetComponent<Zombie>() : nullptr;
   const int row = zombie ? zombie->pos_row : -1;
   const float distance = hit ? hit.distance : attackLineLength;
@@ -196,7 +205,7 @@ void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject*
     prefab = alternativeProjectilePrefab.get();
   }
   GameObject* copy = Instantiate(prefab, Vector3{origin.x, origin.y, 0.0f}, 0.0f);
-  ++shotsFired_;
+  ++RunStatistics::Current().shotsFired;
   auto* projectile = copy->GetComponent<Projectile>();
   const Vector2 unit = direction.magnitude() > 0.00001f ? direction.normalized() : Vector2{};
   if (projectile) {
@@ -227,7 +236,7 @@ void PlantAttack::InitializeProjectile(Projectile& p, int damage, bool isTrackin
 }
 
 Transform* PlantAttack::FindNearestTarget(Vector2 origin) const {
-  Collider2D* nearest = NearestZombie(origin, attackLineLength);
+  Collider2D* nearest = NearestZombie(origin, attackLineLength, zombieMask_);
   return nearest ? nearest->transform() : nullptr;
 }
 
@@ -241,10 +250,10 @@ void PlantAttack::ShootLineProjectile(Vector2 origin) {
     if (Transform* target = FindNearestTarget(origin)) angle = CalculateAngleToTarget(origin, target->position());
   }
   GameObject* copy = Instantiate(projectilePrefab.get(), Vector3{origin.x, origin.y, 0.0f}, angle);
-  ++shotsFired_;
+  ++RunStatistics::Current().shotsFired;
   auto* line = copy->GetComponent<LineProjectile>();
   if (!line) return;
-  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(angle), attackLineLength, LayerMask::GetMask("Zombie"));
+  const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), Heading(angle), attackLineLength, zombieMask_);
   const float distance = hit ? hit.distance : attackLineLength;
   Log::Info("Raycast Result: Hit: {0}, Distance to Target: {1}", static_cast<bool>(hit), distance);
   line->lineLength = attackLineLength;

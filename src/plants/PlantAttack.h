@@ -59,11 +59,10 @@ class PlantAttack final : public Behaviour {
   ZombieHealth* GetDetectedTargetHealth() const { return detectedTargetHealth.get(); }
   void OnShootAnimationComplete();
   void OnAttackThresholdReached();
-  // Projectiles all plants have fired since the program started (the headless summary).
-  static int shotsFired() { return shotsFired_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -86,7 +85,7 @@ class PlantAttack final : public Behaviour {
   Vector2 RayOrigin() const;
   Vector2 FirePoint() const;
 
-  static inline int shotsFired_ = 0;
+  unsigned zombieMask_ = 0;
   Coroutine attackCycle_;
   Coroutine startDelay_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "plants/Plantsx.h"
 #include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
@@ -78,7 +79,7 @@ void PlantHealth::UpdateMaxHealth(int newMaxHealth) {
 
 void PlantHealth::Die() {
   isDead = true;
-  ++deaths_;
+  ++RunStatistics::Current().plantsEaten;
   if (plantingSystem) plantingSystem->DestroyPlant(gameObject());
 }
 

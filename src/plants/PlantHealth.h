@@ -35,16 +35,12 @@ class PlantHealth final : public Behaviour {
   void Fields(FieldVisitor& v) override;
   void Start() override;
 
-  // Plants that have died since the program started (the headless summary).
-  static int deaths() { return deaths_; }
-
  private:
   void UpdateHealthBar();
   void ChangeRendererColors(Color color);
   Routine RestoreOriginalColor();
   void Die();
   void PlayHitSound();
-  static inline int deaths_ = 0;
 };
 
 }  // namespace fr

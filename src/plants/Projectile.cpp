@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "plants/NearestZombie.h"
 #include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
@@ -51,6 +52,12 @@ void Projectile::Fields(FieldVisitor& v) {
 void Projectile::Methods(MethodBinder& m) { m.Method("DestroyProjectile", &Projectile::DestroyProjectile); }
 
 float Projectile::CalculateTotalFlightTime(Vector3, Vector3) { return 1.25f; }
+
+std::string Projectile::CheckContent(const ProjectSettings& project) const {
+  return LayerMask::CheckDeclared(project, {"Zombie"});
+}
+
+void Projectile::Awake() { zombieMask_ = LayerMask::GetMask("Zombie"); }
 
 void Projectile::Start() {
   audioManager.Reset(AudioManager::Instance());
@@ -138,7 +145,7 @@ void Projectile::FixedUpdate() {
   if (rb) rb->SetRotation(angle);
 }
 
-void Projectile::FindClosestTarget() { closestTarget.Reset(NearestZombie(transform()->position(), 100.0f)); }
+void Projectile::FindClosestTarget() { closestTarget.Reset(NearestZombie(transform()->position(), 100.0f, zombieMask_)); }
 
 void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (ended_ || !other->CompareTag("Zombie")) return;
@@ -148,12 +155,12 @@ void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (useProjectileArc) {
     if (!zombie || zombie->pos_row != targetRow || !health) return;
     health->TakeDamage(dealt);
-    damageDealt_ += dealt;
+    RunStatistics::Current().damageDealt += dealt;
     Log::Info("Projectile Damage: {0} (Base: {1},, Multiplier: {2})", dealt, damage, damageMultiplier);
   } else {
     if (!health) return;
     health->TakeDamage(dealt);
-    damageDealt_ += dealt;
+    RunStatistics::Current().damageDealt += dealt;
   }
   PlayHitEffect();
   PlayHitSound();

@@ -59,11 +59,11 @@ class Projectile final : public Behaviour {
   void InitializeProjectile(Vector3 target, int row);
   void DestroyProjectile();
   static float CalculateTotalFlightTime(Vector3 startPos, Vector3 endPos);
-  // Damage all projectiles have dealt since the program started (the headless summary).
-  static long long damageDealt() { return damageDealt_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -77,7 +77,7 @@ class Projectile final : public Behaviour {
   void ApplyZombieEffect(Zombie* zombie);
   void HandleKnockback(Zombie* zombie);
   bool ended_ = false;
-  static inline long long damageDealt_ = 0;
+  unsigned zombieMask_ = 0;
 };
 
 // Plays one of its launch sounds when its projectile starts.

@@ -13,32 +13,24 @@ namespace fr {
 FR_REGISTER_COMPONENT(AudioManager);
 
 AudioManager* AudioManager::Instance() {
-  if (instance_ || Application::isQuitRequested()) return instance_;
+  AudioManager* current = Singleton::Instance();
+  if (current || !HasCurrentServices() || Application::isQuitRequested()) return current;
   std::vector<AudioManager*> found = FindObjectsOfType<AudioManager>(true);
+  std::erase_if(found, [](const AudioManager* a) { return a->dying(); });
   if (found.empty()) {
     GameObject* object = GameObject::Create("AudioManager");
-    object->AddComponent<AudioManager>();  // its Awake makes it the singleton and keeps it across loads
-    return instance_;
+    return object->AddComponent<AudioManager>();  // its Awake makes it the singleton and keeps it across loads
   }
-  instance_ = found.front();
+  AdoptInstance(found.front());
   for (std::size_t i = 1; i < found.size(); ++i) Destroy(found[i]->gameObject());
-  return instance_;
+  return found.front();
 }
 
 void AudioManager::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  DontDestroyOnLoad(gameObject());
+  if (!ClaimInstance()) return;
   musicSource.Reset(gameObject()->AddComponent<AudioSource>());
   soundSource.Reset(gameObject()->AddComponent<AudioSource>());
   musicSource->loop = true;
-}
-
-void AudioManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void AudioManager::Methods(MethodBinder& m) {

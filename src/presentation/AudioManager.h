@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/Singleton.h"
 
 namespace fr {
 
-class AudioManager final : public Behaviour {
+class AudioManager final : public Singleton<AudioManager, SingletonLifetime::Persistent> {
   FR_COMPONENT(AudioManager)
  public:
   static constexpr int maxConcurrentSounds = 20;
@@ -36,7 +36,6 @@ class AudioManager final : public Behaviour {
   std::size_t soundsPlaying() const { return soundQueue_.size(); }
 
   void Awake() override;
-  void OnDestroy() override;
   void Methods(MethodBinder& m) override;
 
  private:
@@ -46,7 +45,6 @@ class AudioManager final : public Behaviour {
   // One time is enough: only the most recent accepted sound is ever compared against.
   double lastPlayTime_ = 0.0;
   bool anyPlayed_ = false;
-  static inline AudioManager* instance_ = nullptr;
 };
 
 }  // namespace fr

@@ -17,27 +17,19 @@ void DamagePopupManager::Fields(FieldVisitor& v) {
 void DamagePopupManager::Methods(MethodBinder& m) { m.Method("SetEnablePopups", &DamagePopupManager::SetEnablePopups); }
 
 DamagePopupManager* DamagePopupManager::Instance() {
-  if (instance_) return instance_;
-  if (DamagePopupManager* found = FindObjectOfType<DamagePopupManager>(true)) {
-    instance_ = found;
-    return instance_;
+  if (DamagePopupManager* current = Singleton::Instance(); current || !HasCurrentServices()) return current;
+  for (DamagePopupManager* found : FindObjectsOfType<DamagePopupManager>(true)) {
+    if (found->dying()) continue;
+    AdoptInstance(found);
+    return found;
   }
-  GameObject::Create("DamagePopupManager")->AddComponent<DamagePopupManager>();
-  return instance_;
+  return GameObject::Create("DamagePopupManager")->AddComponent<DamagePopupManager>();
 }
 
 void DamagePopupManager::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance()) return;
   if (!uiCanvas) Log::Error("UI Canvas is not assigned.");
   if (!damagePopupPrefab) Log::Error("Damage Popup Prefab is not assigned.");
-}
-
-void DamagePopupManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 Vector3 DamagePopupManager::CalculateOffsetPosition(int count) {

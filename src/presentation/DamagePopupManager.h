@@ -3,11 +3,12 @@
 // objects, spread over six offsets so that quick hits do not print on top of each other.
 #include <deque>
 
+#include "platform/core/Singleton.h"
 #include "platform/ui/Canvas.h"
 
 namespace fr {
 
-class DamagePopupManager final : public Behaviour {
+class DamagePopupManager final : public Singleton<DamagePopupManager> {
   FR_COMPONENT(DamagePopupManager)
  public:
   Ref<Canvas> uiCanvas;
@@ -25,12 +26,10 @@ class DamagePopupManager final : public Behaviour {
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   Routine DisableAfterTime(Ref<GameObject> popup);
   std::deque<Ref<GameObject>> popupPool_;
-  static inline DamagePopupManager* instance_ = nullptr;
 };
 
 }  // namespace fr

@@ -1,22 +1,11 @@
 #include "presentation/PlantInfoDisplay.h"
 
-#include "platform/core/World.h"
-
 namespace fr {
 
 FR_REGISTER_COMPONENT(PlantInfoDisplay);
 
 void PlantInfoDisplay::Awake() {
-  if (instance_ && instance_ != this) {
-    Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  HidePlantInfo();
-}
-
-void PlantInfoDisplay::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (ClaimInstance()) HidePlantInfo();
 }
 
 void PlantInfoDisplay::DisplayPlantInfo(GameObject* plant) {

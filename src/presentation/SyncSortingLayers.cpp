@@ -20,6 +20,15 @@ void SyncSortingLayers::Fields(FieldVisitor& v) {
   Field(v, "plantShadow", plantShadow);
 }
 
+std::string SyncSortingLayers::CheckContent(const ProjectSettings& project) const {
+  return SortingLayer::CheckDeclared(project, {"Follow", "Plant-0"});
+}
+
+void SyncSortingLayers::Awake() {
+  followLayer_ = SortingLayer::NameToIndex("Follow");
+  benchLayer_ = SortingLayer::NameToIndex("Plant-0");
+}
+
 void SyncSortingLayers::Start() {
   UpdateChildrenSortingLayer();
   lastSortingLayerName = GetParentSortingLayerName();
@@ -28,52 +37,53 @@ void SyncSortingLayers::Start() {
 void SyncSortingLayers::OnEnable() { UpdateChildrenSortingLayer(); }
 
 void SyncSortingLayers::Update() {
-  const std::string name = GetParentSortingLayerName();
+  const std::string& name = GetParentSortingLayerName();
   if (name == lastSortingLayerName) return;
   UpdateChildrenSortingLayer();
   lastSortingLayerName = name;
 }
 
-std::string SyncSortingLayers::GetParentSortingLayerName() {
+const std::string& SyncSortingLayers::GetParentSortingLayerName() {
+  static const std::string kNone;
   parentSR.Reset(GetComponent<SpriteRenderer>());
-  return parentSR ? parentSR->sortingLayerName() : std::string();
+  return parentSR ? parentSR->sortingLayerName() : kNone;
 }
 
 void SyncSortingLayers::UpdateChildrenSortingLayer() {
-  const std::string name = GetParentSortingLayerName();
-  if (name.empty()) return;
-  ToggleComponentsBasedOnSortingLayer(name);
-  ToggleColliders2DBasedOnSortingLayer(name);
-  AllToggleColliders2DBasedOnSortingLayer(name);
-  SyncSortingLayersRecursively(transform(), name);
+  if (GetParentSortingLayerName().empty()) return;
+  const int layer = parentSR->sortingLayerIndex();
+  ToggleComponentsBasedOnSortingLayer(layer);
+  ToggleColliders2DBasedOnSortingLayer(layer);
+  AllToggleColliders2DBasedOnSortingLayer(layer);
+  SyncSortingLayersRecursively(transform(), layer);
 }
 
-void SyncSortingLayers::ToggleComponentsBasedOnSortingLayer(const std::string& name) {
+void SyncSortingLayers::ToggleComponentsBasedOnSortingLayer(int layer) {
   for (Ref<Behaviour>& b : componentsToToggle) {
-    if (b) b->SetEnabled(OnField(name));
+    if (b) b->SetEnabled(OnField(layer));
   }
 }
 
-void SyncSortingLayers::ToggleColliders2DBasedOnSortingLayer(const std::string& name) {
-  const bool on = name != "Follow";
+void SyncSortingLayers::ToggleColliders2DBasedOnSortingLayer(int layer) {
+  const bool on = layer != followLayer_;
   for (Ref<Collider2D>& c : colliders2DToToggle) {
     if (c) c->SetEnabled(on);
   }
   if (plantShadow) plantShadow->SetEnabled(on);
 }
 
-void SyncSortingLayers::AllToggleColliders2DBasedOnSortingLayer(const std::string& name) {
-  if (huoHuan) huoHuan->SetActive(OnField(name));
+void SyncSortingLayers::AllToggleColliders2DBasedOnSortingLayer(int layer) {
+  if (huoHuan) huoHuan->SetActive(OnField(layer));
   for (Ref<Collider2D>& c : colliders2DAllToggle) {
-    if (c) c->SetEnabled(OnField(name));
+    if (c) c->SetEnabled(OnField(layer));
   }
 }
 
-void SyncSortingLayers::SyncSortingLayersRecursively(Transform* parent, const std::string& name) {
+void SyncSortingLayers::SyncSortingLayersRecursively(Transform* parent, int layer) {
   for (Transform* child : parent->children()) {
     if (child->gameObject()->name == "Shadow") continue;  // the ground shadow keeps its layer, and so do its children
-    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->SetSortingLayerName(name);
-    SyncSortingLayersRecursively(child, name);
+    if (auto* sprite = child->GetComponent<SpriteRenderer>()) sprite->SetSortingLayerIndex(layer);
+    SyncSortingLayersRecursively(child, layer);
   }
 }
 
@@ -89,6 +99,7 @@ void PlayBoolAnimation::Methods(MethodBinder& m) {
 }
 
 void PlayBoolAnimation::Start() {
+  triggerId_ = Animator::ParameterId(triggerParameterName);
   if (!animator) {
     Log::Error("Animator is not set on " + gameObject()->name);
     return;
@@ -110,7 +121,7 @@ void PlayBoolAnimation::TryTriggerAnimation() {
 }
 
 void PlayBoolAnimation::TriggerAnimation() {
-  if (animator) animator->SetTrigger(triggerParameterName);
+  if (animator) animator->SetTrigger(triggerId_);
 }
 
 Routine PlayBoolAnimation::ResetTrigger() {

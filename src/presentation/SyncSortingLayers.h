@@ -25,19 +25,25 @@ class SyncSortingLayers final : public Behaviour {
   Ref<SpriteRenderer> plantShadow;
 
   void UpdateChildrenSortingLayer();
-  std::string GetParentSortingLayerName();
-  void ToggleComponentsBasedOnSortingLayer(const std::string& name);
-  void ToggleColliders2DBasedOnSortingLayer(const std::string& name);
-  void AllToggleColliders2DBasedOnSortingLayer(const std::string& name);
-  void SyncSortingLayersRecursively(Transform* parent, const std::string& name);
+  // Empty when the object has no sprite.
+  const std::string& GetParentSortingLayerName();
 
   void Fields(FieldVisitor& v) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void Update() override;
 
  private:
-  static bool OnField(const std::string& name) { return name != "Follow" && name != "Plant-0"; }
+  void ToggleComponentsBasedOnSortingLayer(int layer);
+  void ToggleColliders2DBasedOnSortingLayer(int layer);
+  void AllToggleColliders2DBasedOnSortingLayer(int layer);
+  void SyncSortingLayersRecursively(Transform* parent, int layer);
+  bool OnField(int layer) const { return layer != followLayer_ && layer != benchLayer_; }
+
+  int followLayer_ = -1;  // "Follow": in the hand
+  int benchLayer_ = -1;   // "Plant-0": on the bench
 };
 
 // Fires an animator trigger when a button below it is clicked, at most once in five seconds.
@@ -57,6 +63,7 @@ class PlayBoolAnimation final : public Behaviour {
 
  private:
   Routine ResetTrigger();
+  int triggerId_ = -1;  // triggerParameterName's, from the first tick
 };
 
 // Lets an animation event fire a trigger on another animator.

@@ -17,6 +17,7 @@ namespace {
 const std::vector<std::string> kShadowButterIce{"Shadow", "Butter", "Ice"};
 const std::vector<std::string> kShadowButter{"Shadow", "Butter"};
 const std::vector<std::string> kShadowIce{"Shadow", "Ice"};
+const int kAttack = Animator::ParameterId("Attack");
 }  // namespace
 
 Zombie::Zombie() {
@@ -61,7 +62,12 @@ GameObject* Zombie::FindChildByName(GameObject* parent, const std::string& name)
   return nullptr;
 }
 
+std::string Zombie::CheckContent(const ProjectSettings& project) const {
+  return LayerMask::CheckDeclared(project, {"Plant"});
+}
+
 void Zombie::Start() {
+  plantLayer_ = LayerMask::NameToLayer("Plant");
   animator.Reset(GetComponent<Animator>());
   spriteRenderer.Reset(GetComponent<SpriteRenderer>());
   originalScale = transform()->localScale();
@@ -176,7 +182,7 @@ void Zombie::ApplyCharmEffect() {
   if (zombieAttack) zombieAttack->isCharming = true;
   if (zombieHealth) zombieHealth->OnDestroyed().Raise();
   gameObject()->tag = "Plant";
-  ChangeLayerRecursively(gameObject(), LayerMask::NameToLayer("Plant"));
+  ChangeLayerRecursively(gameObject(), plantLayer_);
   transform()->SetLocalScale(Vector3{-std::fabs(originalScale.x), originalScale.y, originalScale.z});
   SetColor(effectToColor[ZombieEffect::Charm], kShadowButterIce);
 }
@@ -249,7 +255,7 @@ Routine Zombie::ApplyNauseousEffect() {
   if (range) range->SetEnabled(false);
   co_await WaitForSeconds{1.0f};
   exTIme = baseSpeed;
-  if (animator) animator->SetBool("Attack", false);
+  if (animator) animator->SetBool(kAttack, false);
   co_await MoveZombiePosition(1.0f);
   if (exObject) exObject->SetActive(false);
   isNauseous = false;
@@ -294,7 +300,7 @@ Routine Zombie::MoveZombiePosition(float duration) {
 void Zombie::UpdateSortLayer(Transform* targetParent) {
   auto* rowRenderer = targetParent->gameObject()->GetComponent<SpriteRenderer>();
   if (!rowRenderer || !spriteRenderer) return;
-  spriteRenderer->SetSortingLayerName(rowRenderer->sortingLayerName());
+  spriteRenderer->SetSortingLayerIndex(rowRenderer->sortingLayerIndex());
   spriteRenderer->SetSortingOrder(rowRenderer->sortingOrder() + 1);
 }
 

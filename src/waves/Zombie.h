@@ -63,6 +63,7 @@ class Zombie final : public Behaviour {
   void Sicken();
 
   void Fields(FieldVisitor& v) override;
+  std::string CheckContent(const ProjectSettings& project) const override;
   void Start() override;
   void Update() override;
 
@@ -87,6 +88,8 @@ class Zombie final : public Behaviour {
   Routine ApplyNauseousEffect();
   Routine MoveZombiePosition(float duration);
   Routine Launch();
+
+  int plantLayer_ = -1;  // where a charmed zombie goes
 };
 
 }  // namespace fr

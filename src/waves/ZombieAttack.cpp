@@ -14,6 +14,10 @@ namespace fr {
 
 FR_REGISTER_COMPONENT(ZombieAttack);
 
+namespace {
+const int kAttack = Animator::ParameterId("Attack");
+}  // namespace
+
 void ZombieAttack::Fields(FieldVisitor& v) {
   Field(v, "zombie1", zombie1);
   Field(v, "attackDamage", attackDamage);
@@ -68,7 +72,7 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
     Log::Warning("No target to attack. Aborting attack.");
     return;
   }
-  if (animator) animator->SetBool("Attack", true);
+  if (animator) animator->SetBool(kAttack, true);
 }
 
 void ZombieAttack::OnTriggerExit2D(Collider2D* other) {
@@ -82,7 +86,7 @@ void ZombieAttack::OnTriggerExit2D(Collider2D* other) {
   if (!isTarget) return;
   targetPlant.Reset();
   targetZombie.Reset();
-  if (!TakeNextPlant() && animator) animator->SetBool("Attack", false);
+  if (!TakeNextPlant() && animator) animator->SetBool(kAttack, false);
 }
 
 bool ZombieAttack::TakeNextPlant() {
@@ -95,8 +99,8 @@ bool ZombieAttack::TakeNextPlant() {
 void ZombieAttack::Update() {
   // A target removed while being eaten: the zombie turns to another plant it still touches (the newest
   // contact), or walks on.
-  if (!animator || !animator->GetBool("Attack") || targetPlant || targetZombie) return;
-  if (!TakeNextPlant()) animator->SetBool("Attack", false);
+  if (!animator || !animator->GetBool(kAttack) || targetPlant || targetZombie) return;
+  if (!TakeNextPlant()) animator->SetBool(kAttack, false);
 }
 
 void ZombieAttack::OnAttackHit() {
@@ -128,7 +132,7 @@ void ZombieAttack::PlayAttackSound() {
 }
 
 void ZombieAttack::StopAttack() {
-  if (animator) animator->SetBool("Attack", false);
+  if (animator) animator->SetBool(kAttack, false);
 }
 
 void ZombieAttack::SetCharming(bool charming) {

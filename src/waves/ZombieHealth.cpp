@@ -9,12 +9,17 @@
 #include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DamagePopupManager.h"
+#include "waves/RunStatistics.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieAttack.h"
 
 namespace fr {
 
 FR_REGISTER_COMPONENT(ZombieHealth);
+
+namespace {
+const int kDie = Animator::ParameterId("Die");
+}  // namespace
 
 void ZombieHealth::Fields(FieldVisitor& v) {
   Field(v, "zombieAttack", zombieAttack);
@@ -133,7 +138,7 @@ void ZombieHealth::Die() {
   if (zombieAttack) zombieAttack->canAttack = false;
   if (died_) return;
   died_ = true;
-  ++deaths_;
+  ++RunStatistics::Current().zombiesKilled;
   DropRandomItem();
   if (BondJg* gold = BondJg::Instance()) gold->Zengjia();
   onDestroyed_.Raise();
@@ -172,7 +177,7 @@ Routine ZombieHealth::BleedRoutine() {
 void ZombieHealth::PlayDeathAnimation() {
   isDead = true;
   DisableCollider();
-  if (animator) animator->SetBool("Die", true);
+  if (animator) animator->SetBool(kDie, true);
 }
 
 void ZombieHealth::PlayFirstDeathSound() { Play(firstDeathSound); }

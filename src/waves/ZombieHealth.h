@@ -62,8 +62,6 @@ class ZombieHealth final : public Behaviour, public Destroyable {
   void PlaySecondDeathSound();
   // The whole bleed step per 0.1 s: at least 1, so that bleeding always reaches the death threshold.
   int bleedAmount() const;
-  // Zombies whose Die() has run, since the program started (for the run summary).
-  static int deaths() { return deaths_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -84,7 +82,6 @@ class ZombieHealth final : public Behaviour, public Destroyable {
   Event<> onDestroyed_;
   bool died_ = false;  // Die()'s loot, kill count and leaving the wave happen once
   bool fading_ = false;
-  static inline int deaths_ = 0;
 };
 
 }  // namespace fr

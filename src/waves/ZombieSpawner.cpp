@@ -31,17 +31,11 @@ void ZombieSpawner::Fields(FieldVisitor& v) {
 void ZombieSpawner::Methods(MethodBinder& m) { m.Method("StartWave", &ZombieSpawner::StartWave); }
 
 void ZombieSpawner::Awake() {
-  if (!instance_) {
-    instance_ = this;
+  if (ClaimInstance()) {
     Log::Info("ZombieSpawner 单例已创建.");
-  } else if (instance_ != this) {
-    Destroy(gameObject());
+  } else {
     Log::Warning("尝试创建多个 ZombieSpawner 实例，已销毁多余实例.");
   }
-}
-
-void ZombieSpawner::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void ZombieSpawner::Start() {
@@ -182,15 +176,15 @@ void ZombieSpawner::SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* p
   if (prefab->name == "Fireball(clone)") return;
   auto* pointRenderer = spawnPoint->gameObject()->GetComponent<SpriteRenderer>();
   if (!pointRenderer) return;
-  SetSortingLayerAndOrderRecursively(prefab->transform(), pointRenderer->sortingLayerName(), orderOffset);
+  SetSortingLayerAndOrderRecursively(prefab->transform(), pointRenderer->sortingLayerIndex(), orderOffset);
 }
 
-void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, const std::string& sortingLayerName, int orderOffset) {
+void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, int sortingLayer, int orderOffset) {
   if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) {
-    r->SetSortingLayerName(sortingLayerName);
+    r->SetSortingLayerIndex(sortingLayer);
     r->SetSortingOrder(r->sortingOrder() + orderOffset);
   }
-  for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayerName, orderOffset);
+  for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayer, orderOffset);
 }
 
 void ZombieSpawner::OnPrefabDestroyed(GameObject* prefab) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Singleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "waves/WaveData.h"
@@ -14,7 +15,7 @@ namespace fr {
 
 using WaveStartEventHandler = Event<>;
 
-class ZombieSpawner final : public Behaviour {
+class ZombieSpawner final : public Singleton<ZombieSpawner> {
   FR_COMPONENT(ZombieSpawner)
  public:
   std::vector<Ref<Transform>> spawnPoints;
@@ -39,8 +40,6 @@ class ZombieSpawner final : public Behaviour {
   WaveStartEventHandler OnWaveStart;
   int healthIncreaseCount = 0;
 
-  static ZombieSpawner* Instance() { return instance_; }
-
   void StartWave();
   void SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier,
                    float xOffset);
@@ -54,14 +53,13 @@ class ZombieSpawner final : public Behaviour {
   void Methods(MethodBinder& m) override;
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   Routine DelayBeforeFirstWave(float delay);
   Routine SpawnWave();
   Routine SpawnPrefabs(WaveData wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
-  void SetSortingLayerAndOrderRecursively(Transform* transform, const std::string& sortingLayerName, int orderOffset);
+  void SetSortingLayerAndOrderRecursively(Transform* transform, int sortingLayer, int orderOffset);
   void OnPrefabDestroyed(GameObject* prefab);
   void SpawnTaco();
   void OnTacoClicked();
@@ -69,7 +67,6 @@ class ZombieSpawner final : public Behaviour {
 
   std::string currentWaveName_;
   int wavesCleared_ = 0;
-  static inline ZombieSpawner* instance_ = nullptr;
 };
 
 }  // namespace fr

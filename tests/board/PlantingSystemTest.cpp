@@ -11,7 +11,8 @@ using PlantingSystemTest = BoardFixture;
 
 TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights) {
   GameObject* plant = MakePlant("A", benchPositions[0]);
-  const int reapplied = BondItemUI::reapplications();
+  int reapplied = 0;
+  BondItemUI::OnReapplyAll().Subscribe([&] { ++reapplied; });
   const Vector2 from = Screen(benchPositions[0]);
   MouseMove(from);
   Step();
@@ -37,7 +38,7 @@ TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights
   EXPECT_EQ(LayerOf(plant), "Row1");
   EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
   EXPECT_EQ(bonds->BondLevel("射手"), 1);
-  EXPECT_EQ(BondItemUI::reapplications(), reapplied + 1);
+  EXPECT_EQ(reapplied, 1);
   EXPECT_EQ(label->text, "种植种类：1/2");
   ASSERT_FALSE(backend.audio().played().empty());
   EXPECT_EQ(backend.audio().played().back().clip, "plant");
@@ -98,13 +99,14 @@ TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
   board->OnSunValueLevelChanged();
   EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"A", 1}, {"C", 1}}));
 
-  const int checks = bench->mergeChecks;
+  int checks = 0;
+  bench->OnMergeCheck.Subscribe([&] { ++checks; });
   Drag(field[3], benchPositions[3]);
   EXPECT_EQ(a->transform()->parent(), benchPositions[3]);
   EXPECT_EQ(LayerOf(a), "Plant-0");
   EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"C", 1}}));
   EXPECT_EQ(bonds->BondLevel("射手"), 1) << "A's bond contribution is gone, C's stays";
-  EXPECT_EQ(bench->mergeChecks, checks + 1) << "a plant back on the bench runs the merge check";
+  EXPECT_EQ(checks, 1) << "a plant back on the bench runs the merge check";
 
   // Bench to bench moves freely and registers nothing.
   Drag(benchPositions[3], benchPositions[5]);

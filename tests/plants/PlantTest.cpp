@@ -8,6 +8,7 @@
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
+#include "waves/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {
@@ -141,6 +142,7 @@ TEST_F(PlantTest, HealthClampsFlashesAndTheBoardRemovesTheDead) {
   EXPECT_TRUE(health->isDead);
   health->TakeDamage(10);  // ignored once dead
   EXPECT_EQ(health->currentHealth, 0);
+  EXPECT_EQ(RunStatistics::Current().plantsEaten, 1);
   Step();
   EXPECT_FALSE(ref);
 }
@@ -161,8 +163,11 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   EXPECT_EQ(attack->GetDetectedTarget(), z->GetComponent<Zombie>());
   p->GetComponent<Plantsx>()->criticalRate = 0.0f;
   attack->damageIncreasePerUnit = 0.25f;
+  int notified = 0;
+  p->GetComponent<EquipmentManager>()->OnAttack.Subscribe([&] { ++notified; });
   attack->OnShootAnimationComplete();
   EXPECT_FALSE(attack->animator->GetBool("Shoot"));
+  EXPECT_EQ(RunStatistics::Current().shotsFired, 1) << "this engine's count, from 0";
   Projectile* shot = nullptr;
   for (Projectile* q : FindObjectsOfType<Projectile>()) {
     if (q->gameObject()->name == "Pea(Clone)") shot = q;
@@ -171,7 +176,7 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   // The ray from the plant at x -5 meets the zombie's 1-unit body (centred at x 0) 4.5 units away:
   // (4.5 x 0.25 + 1) x 20 = 42.5, truncated.
   EXPECT_EQ(shot->damage, 42);
-  EXPECT_EQ(p->GetComponent<EquipmentManager>()->attacksNotified, 1);
+  EXPECT_EQ(notified, 1);
 }
 
 TEST_F(PlantTest, ALineAttackerAimsItsBeamAndGivesItRangeAndDamage) {

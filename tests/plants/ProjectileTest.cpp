@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plants/Projectile.h"
+#include "waves/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {
@@ -51,6 +52,7 @@ TEST_F(ProjectileTest, APiercingShotHitsEveryZombieAndLivesToItsLifetime) {
   Run(1.0);
   EXPECT_EQ(a->currentHealth, 978);  // 1.5 x 15 = 22.5, truncated
   EXPECT_EQ(b->currentHealth, 978);
+  EXPECT_EQ(RunStatistics::Current().damageDealt, 44) << "what the zombies lost, hit by hit";
   EXPECT_TRUE(ref);
   Run(4.1);
   EXPECT_FALSE(ref);  // its 5 s lifetime

@@ -11,7 +11,8 @@ namespace {
 class SyncSortingLayersTest : public EngineFixture {
  protected:
   void SetUp() override {
-    files.Write("project.json", R"({"tags": [], "layers": ["UI"], "sortingLayers": ["Plant-0", "Follow", "Row1", "Row2"]})");
+    // The attack controller aims at the layer "Zombie": the content must declare it.
+    files.Write("project.json", R"({"tags": [], "layers": ["UI", "Zombie"], "sortingLayers": ["Plant-0", "Follow", "Row1", "Row2"]})");
     files.Write("scenes/scenes.json", R"(["S"])");
     files.Write("scenes/S.json", R"({"objects": []})");
     // A plant as its template says it: the controller named by type among several behaviours.

@@ -7,6 +7,7 @@
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
+#include "waves/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 
@@ -85,9 +86,10 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   ZombieSpawner* spawner = ZombieSpawner::Instance();
   WaveData::WavePrefab walker{Ref<GameObject>(Resources::Load<GameObject>("zombies/NormalZombie")), 1};
   spawner->SpawnZombie(GameObject::Find("/ZombieSpawner/Row3")->transform(), walker, 0, 1.0f, 0.0f);
-  const int shots = PlantAttack::shotsFired();
-  for (int frame = 0; frame < 60 * 30 && PlantAttack::shotsFired() == shots; ++frame) Step();
-  EXPECT_GT(PlantAttack::shotsFired(), shots);
+  const RunStatistics& stats = RunStatistics::Current();
+  const int shots = stats.shotsFired;
+  for (int frame = 0; frame < 60 * 30 && stats.shotsFired == shots; ++frame) Step();
+  EXPECT_GT(stats.shotsFired, shots);
 
   Drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
   EXPECT_EQ(peashooter->transform()->parent()->name(), "Bench 1");

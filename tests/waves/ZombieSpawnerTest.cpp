@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "equipment/EnhancementManager.h"
 #include "platform/ui/Selectable.h"
 #include "waves/WavesFixture.h"
 
@@ -76,6 +77,30 @@ TEST_F(ZombieSpawnerTest, AWaveEndsWhenEveryZombieHasGone) {
   Step(2);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(s->wavesCleared(), 1);
+}
+
+TEST_F(ZombieSpawnerTest, TheEndOfWavePanelOpensTheOffersAndHoldsTheNextWave) {
+  ZombieSpawner* s = Spawner(1);
+  WaveData first = Wave("1-1", nullptr, 0, 1.0f, 0.0f);
+  first.showEndOfWaveUI = true;
+  s->waves.push_back(first);
+  s->waves.push_back(Wave("1-2", nullptr, 0, 1.0f, 0.0f));
+  GameObject* panel = Make("EndOfWave");
+  panel->SetActive(false);
+  s->endOfWaveUI.Reset(panel);
+  int opened = 0;
+  Add<EnhancementManager>(Make("Offers"))->OnOpened.Subscribe([&] { ++opened; });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(10.05);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(opened, 1);
+  AdvanceSeconds(5);
+  EXPECT_EQ(s->currentWaveName(), "1-1") << "the next wave waits while the panel shows";
+  panel->SetActive(false);
+  Step(2);
+  EXPECT_EQ(s->currentWaveName(), "1-2");
+  EXPECT_EQ(opened, 1) << "1-2 shows no panel";
 }
 
 TEST_F(ZombieSpawnerTest, EndlessWavesAreNamedAndStrengthenedAndPauseAtMinusFour) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "waves/RunStatistics.h"
 #include "waves/WavesFixture.h"
 #include "waves/ZombieArmor.h"
 
@@ -52,7 +53,7 @@ TEST_F(ZombieTest, DieRunsItsEffectsOnceAndAFlashEndsAfterATenthOfASecond) {
   health->Die();
   health->Die();
   EXPECT_EQ(left, 1);
-  EXPECT_EQ(ZombieHealth::deaths() > 0, true);
+  EXPECT_EQ(RunStatistics::Current().zombiesKilled, 1) << "one death, however often Die runs";
   auto* upper = zombieObject->transform()->Find("Upper")->gameObject()->GetComponent<SpriteRenderer>();
   health->TakeDamage(1);
   EXPECT_FLOAT_EQ(upper->material().color.r, 1.2f);
@@ -130,7 +131,7 @@ TEST_F(ZombieTest, ACharmedZombieIsMirroredRetaggedAndOutOfTheWave) {
   EXPECT_EQ(zombieObject->layer(), LayerMask::NameToLayer("Plant"));
   EXPECT_LT(zombieObject->transform()->localScale().x, 0.0f);
   EXPECT_EQ(Tint(), (Color{1, 0, 1, 1}));
-  EXPECT_EQ(ZombieHealth::deaths() >= 0, true);
+  EXPECT_EQ(RunStatistics::Current().zombiesKilled, 0) << "out of the wave, but not killed";
 }
 
 TEST_F(ZombieTest, ARandomSpeedOnlyWhenTheTemplateHasNone) {

@@ -182,7 +182,7 @@ std::unique_ptr<AnimatorController> LoadAnimatorController(Content& content, con
         const Json& d = it.value()["default"];
         p.defaultValue = d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : r.Number(d, at + "/default");
       }
-      c->parameters.push_back(p);
+      c->AddParameter(p);
     }
   }
   std::vector<std::string> clipNames;

@@ -26,7 +26,18 @@ std::vector<GameObject*> Resources::LoadAll<GameObject>(std::string_view folder)
   }
 }
 
-int LayerMask::NameToLayer(std::string_view name) { return Engine::Current().content().project().LayerIndex(name); }
+int LayerMask::NameToLayer(std::string_view name) {
+  const int layer = Engine::Current().content().project().LayerIndex(name);
+  if (layer < 0) Log::Error("the layer \"{0}\" is not declared in project.json", std::string(name));
+  return layer;
+}
+
+std::string LayerMask::CheckDeclared(const ProjectSettings& project, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    if (project.LayerIndex(name) < 0) return "the layer \"" + std::string(name) + "\" is not declared in project.json";
+  }
+  return {};
+}
 
 std::string LayerMask::LayerToName(int layer) {
   const auto& layers = Engine::Current().content().project().layers;

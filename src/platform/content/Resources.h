@@ -1,6 +1,8 @@
 #pragma once
 // Assets by path below the content folder, each kind under its own folder: templates (GameObject) under
 // templates/, without the ".json". Names are UTF-8 ("Icons/射手" works); a folder loads in name order.
+#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,18 +23,21 @@ GameObject* Resources::Load<GameObject>(std::string_view path);
 template <>
 std::vector<GameObject*> Resources::LoadAll<GameObject>(std::string_view folder);
 
-// Layers by the names declared in project.json.
+// Layers by the names declared in project.json. Resolve a name once (when a behaviour wakes) and keep
+// the number or mask.
 class LayerMask {
  public:
-  static int NameToLayer(std::string_view name);  // -1 when not declared
+  static int NameToLayer(std::string_view name);  // -1, with an error logged, when not declared
   static std::string LayerToName(int layer);
-  // The bit mask of the named layers; unknown names add nothing.
+  // The bit mask of the named layers; an undeclared name is logged and adds nothing.
   template <class... Names>
   static unsigned GetMask(const Names&... names) {
     unsigned mask = 0;
     ((mask |= Bit(NameToLayer(names))), ...);
     return mask;
   }
+  // For CheckContent: the problem when a layer a behaviour relies on is not declared; empty when all are.
+  static std::string CheckDeclared(const ProjectSettings& project, std::initializer_list<std::string_view> names);
 
  private:
   static unsigned Bit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }

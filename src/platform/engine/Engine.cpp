@@ -47,6 +47,9 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return CurrentEngine() != nullptr; }
 
+Services& CurrentServices() { return Engine::Current().services(); }
+bool HasCurrentServices() { return Engine::HasCurrent(); }
+
 void Engine::LoadContent() {
   auto fresh = std::make_unique<Content>(config_.contentDir);
   fresh->LoadAll();

@@ -26,6 +26,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 
 namespace fr {
@@ -80,6 +81,8 @@ class Engine {
   AudioSystem& audio() { return audio_; }
   EventSystem& events() { return events_; }
   Scene& scene() { return *scene_; }
+  // State of this run that lives outside the scene; see Services.h.
+  Services& services() { return services_; }
   const EngineConfig& config() const { return config_; }
 
  private:
@@ -106,6 +109,8 @@ class Engine {
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
   bool shutDown_ = false;
+  // Before the scene, so that it outlives the objects whose callbacks may use it.
+  Services services_;
   // Declared last, so it is destroyed first, while everything its objects may call is still alive.
   std::unique_ptr<Scene> scene_;
 };

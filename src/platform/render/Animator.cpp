@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,42 @@ int AnimatorController::ParameterIndex(const std::string& name) const {
   return -1;
 }
 
+int AnimatorController::ParameterIndex(int id) const {
+  return id >= 0 && id < static_cast<int>(indexById_.size()) ? indexById_[static_cast<std::size_t>(id)] : -1;
+}
+
+namespace {
+
+// Every parameter name met so far, by id: ids are handed out in the order names are first asked for.
+struct ParameterNames {
+  std::map<std::string, int, std::less<>> ids;
+  std::vector<std::string> names;
+};
+
+ParameterNames& Names() {
+  static ParameterNames table;
+  return table;
+}
+
+const char* TypeName(ParameterType type) {
+  switch (type) {
+    case ParameterType::Float: return "float";
+    case ParameterType::Int: return "int";
+    case ParameterType::Bool: return "bool";
+    case ParameterType::Trigger: return "trigger";
+  }
+  return "";
+}
+
+}  // namespace
+
+void AnimatorController::AddParameter(const AnimatorParameter& parameter) {
+  const auto id = static_cast<std::size_t>(Animator::ParameterId(parameter.name));
+  if (id >= indexById_.size()) indexById_.resize(id + 1, -1);
+  indexById_[id] = static_cast<int>(parameters.size());
+  parameters.push_back(parameter);
+}
+
 // ---- Animator ----
 
 void Animator::Fields(FieldVisitor& v) {
@@ -48,8 +85,9 @@ void Animator::Fields(FieldVisitor& v) {
 }
 
 void Animator::Methods(MethodBinder& m) {
-  m.Method("SetTrigger", &Animator::SetTrigger);
-  m.Method("ResetTrigger", &Animator::ResetTrigger);
+  using ByName = void (Animator::*)(const std::string&);
+  m.Method("SetTrigger", static_cast<ByName>(&Animator::SetTrigger));
+  m.Method("ResetTrigger", static_cast<ByName>(&Animator::ResetTrigger));
   m.Method("Play", &Animator::Play);
 }
 
@@ -69,45 +107,57 @@ void Animator::Reset() {
   Enter(controller->defaultState);
 }
 
-int Animator::Parameter(const std::string& name, ParameterType type) const {
-  const int i = controller ? controller->ParameterIndex(name) : -1;
-  if (i < 0 || controller->parameters[static_cast<std::size_t>(i)].type != type) {
-    Log::Warning("Animator on '{0}': there is no parameter \"{1}\" of that type", this->name(), name);
-    return -1;
-  }
-  return i;
+int Animator::ParameterId(std::string_view name) {
+  ParameterNames& table = Names();
+  if (const auto it = table.ids.find(name); it != table.ids.end()) return it->second;
+  const int id = static_cast<int>(table.names.size());
+  table.names.emplace_back(name);
+  table.ids.emplace(std::string(name), id);
+  return id;
 }
 
-void Animator::SetTrigger(const std::string& name) {
-  if (builtFor_ != controller) Reset();
-  if (const int i = Parameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)] = 1.0f;
+int Animator::Parameter(int id, ParameterType type) const {
+  const int i = controller ? controller->ParameterIndex(id) : -1;
+  if (i >= 0 && controller->parameters[static_cast<std::size_t>(i)].type == type) return i;
+  if (std::find(missingParameters_.begin(), missingParameters_.end(), id) == missingParameters_.end()) {
+    missingParameters_.push_back(id);
+    const std::vector<std::string>& names = Names().names;
+    const std::string& parameter = id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)] : std::string();
+    Log::Error("Animator on '{0}': there is no {1} parameter \"{2}\"", name(), TypeName(type), parameter);
+  }
+  return -1;
 }
-void Animator::ResetTrigger(const std::string& name) {
+
+void Animator::SetTrigger(int id) {
   if (builtFor_ != controller) Reset();
-  if (const int i = Parameter(name, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)] = 0.0f;
+  if (const int i = Parameter(id, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)] = 1.0f;
 }
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::ResetTrigger(int id) {
   if (builtFor_ != controller) Reset();
-  if (const int i = Parameter(name, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+  if (const int i = Parameter(id, ParameterType::Trigger); i >= 0) values_[static_cast<std::size_t>(i)] = 0.0f;
 }
-bool Animator::GetBool(const std::string& name) const {
-  const int i = Parameter(name, ParameterType::Bool);
+void Animator::SetBool(int id, bool value) {
+  if (builtFor_ != controller) Reset();
+  if (const int i = Parameter(id, ParameterType::Bool); i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+}
+bool Animator::GetBool(int id) const {
+  const int i = Parameter(id, ParameterType::Bool);
   return i >= 0 && static_cast<std::size_t>(i) < values_.size() && values_[static_cast<std::size_t>(i)] != 0.0f;
 }
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::SetFloat(int id, float value) {
   if (builtFor_ != controller) Reset();
-  if (const int i = Parameter(name, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+  if (const int i = Parameter(id, ParameterType::Float); i >= 0) values_[static_cast<std::size_t>(i)] = value;
 }
-float Animator::GetFloat(const std::string& name) const {
-  const int i = Parameter(name, ParameterType::Float);
+float Animator::GetFloat(int id) const {
+  const int i = Parameter(id, ParameterType::Float);
   return i >= 0 && static_cast<std::size_t>(i) < values_.size() ? values_[static_cast<std::size_t>(i)] : 0.0f;
 }
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::SetInteger(int id, int value) {
   if (builtFor_ != controller) Reset();
-  if (const int i = Parameter(name, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
+  if (const int i = Parameter(id, ParameterType::Int); i >= 0) values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
-int Animator::GetInteger(const std::string& name) const {
-  const int i = Parameter(name, ParameterType::Int);
+int Animator::GetInteger(int id) const {
+  const int i = Parameter(id, ParameterType::Int);
   return i >= 0 && static_cast<std::size_t>(i) < values_.size() ? static_cast<int>(values_[static_cast<std::size_t>(i)]) : 0;
 }
 

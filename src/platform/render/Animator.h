@@ -18,8 +18,13 @@
 // fire once each, in order, however far one frame jumps (loops included); the clip's frames and curves
 // are applied; root motion moves the object along its facing (-x, or +x when mirrored by a negative x
 // scale); then the first transition whose conditions hold is taken (its triggers are used up).
+//
+// Parameters are set by id: Animator::ParameterId(name) gives one id per name, the same for every
+// controller, so a behaviour resolves its names once and passes ids every frame. An animator whose
+// controller has no parameter of that name and type reports it once, as an error, and ignores the call.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/Asset.h"
@@ -94,6 +99,12 @@ struct AnimatorController final : Asset {
 
   int StateIndex(const std::string& name) const;
   int ParameterIndex(const std::string& name) const;
+  int ParameterIndex(int id) const;  // -1 when it has none of that id
+  // Appends a parameter and indexes it by its id (the loader builds controllers with it).
+  void AddParameter(const AnimatorParameter& parameter);
+
+ private:
+  std::vector<int> indexById_;  // parameter index by parameter id, -1 where it has none
 };
 
 class Animator final : public Behaviour {
@@ -103,14 +114,24 @@ class Animator final : public Behaviour {
   float speed = 1.0f;
   bool applyRootMotion = true;
 
-  void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
-  void SetBool(const std::string& name, bool value);
-  bool GetBool(const std::string& name) const;
-  void SetFloat(const std::string& name, float value);
-  float GetFloat(const std::string& name) const;
-  void SetInteger(const std::string& name, int value);
-  int GetInteger(const std::string& name) const;
+  // The id of a parameter name, for the calls below.
+  static int ParameterId(std::string_view name);
+
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  void SetBool(int id, bool value);
+  bool GetBool(int id) const;
+  void SetFloat(int id, float value);
+  float GetFloat(int id) const;
+  void SetInteger(int id, int value);
+  int GetInteger(int id) const;
+  // By name, for bindings and one-off calls (the name is looked up on each call).
+  void SetTrigger(const std::string& name) { SetTrigger(ParameterId(name)); }
+  void ResetTrigger(const std::string& name) { ResetTrigger(ParameterId(name)); }
+  void SetBool(const std::string& name, bool value) { SetBool(ParameterId(name), value); }
+  bool GetBool(const std::string& name) const { return GetBool(ParameterId(name)); }
+  void SetFloat(const std::string& name, float value) { SetFloat(ParameterId(name), value); }
+  float GetFloat(const std::string& name) const { return GetFloat(ParameterId(name)); }
 
   // Jumps to a state, at the start of its clip.
   void Play(const std::string& state);
@@ -129,7 +150,8 @@ class Animator final : public Behaviour {
   void OnDisable() override;
 
  private:
-  int Parameter(const std::string& name, ParameterType type) const;
+  // The index of the parameter in values_; -1 (reported once) when the controller has none of that type.
+  int Parameter(int id, ParameterType type) const;
   void Reset();
   void Enter(int state);
   void FireEvents(const AnimationClip& clip, float from, float to);
@@ -141,6 +163,7 @@ class Animator final : public Behaviour {
   float time_ = 0.0f;  // clip seconds since the state began
   const AnimatorController* builtFor_ = nullptr;
   std::vector<std::string> missingReceivers_;  // event functions already reported
+  mutable std::vector<int> missingParameters_;  // parameter ids already reported
 };
 
 // Advances every enabled animator, in creation order.

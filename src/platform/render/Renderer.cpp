@@ -5,6 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -12,9 +13,33 @@ namespace fr {
 
 FR_REGISTER_COMPONENT(SpriteRenderer);
 
+int SortingLayer::NameToIndex(std::string_view name) {
+  const int index = Engine::Current().content().project().SortingLayerIndex(name);
+  if (index < 0) Log::Error("the sorting layer \"{0}\" is not declared in project.json", std::string(name));
+  return index;
+}
+
+std::string SortingLayer::CheckDeclared(const ProjectSettings& project, std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    if (project.SortingLayerIndex(name) < 0) return "the sorting layer \"" + std::string(name) + "\" is not declared in project.json";
+  }
+  return {};
+}
+
 void Renderer::SetSortingLayerName(const std::string& name) {
   sortingLayerName_ = name;
-  ResolveLayer();
+  const int index = SortingLayer::NameToIndex(name);
+  sortingLayerIndex_ = index < 0 ? 0 : index;
+}
+
+void Renderer::SetSortingLayerIndex(int index) {
+  const std::vector<std::string>& layers = Engine::Current().content().project().sortingLayers;
+  if (index < 0 || index >= static_cast<int>(layers.size())) {
+    Log::Error("'{0}': there is no sorting layer {1}", name(), index);
+    return;
+  }
+  sortingLayerIndex_ = index;
+  sortingLayerName_ = layers[static_cast<std::size_t>(index)];
 }
 
 void Renderer::ResolveLayer() {
@@ -28,8 +53,7 @@ void Renderer::Fields(FieldVisitor& v) {
 }
 
 std::string Renderer::CheckContent(const ProjectSettings& project) const {
-  if (project.SortingLayerIndex(sortingLayerName_) >= 0) return {};
-  return "the sorting layer \"" + sortingLayerName_ + "\" is not declared in project.json";
+  return SortingLayer::CheckDeclared(project, {sortingLayerName_});
 }
 
 void Renderer::OnEnable() {

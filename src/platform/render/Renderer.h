@@ -3,7 +3,9 @@
 // its items to the frame's draw list, sorted by sorting layer (project.json "sortingLayers", first at the
 // back), then sorting order, then creation order.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -36,14 +38,27 @@ struct DrawItem {
   std::uint64_t sequence = 0;
 };
 
+// Sorting layers by the names declared in project.json. Resolve a name once (when a behaviour wakes) and
+// set layers by index, or copy another renderer's index.
+class SortingLayer {
+ public:
+  static int NameToIndex(std::string_view name);  // -1, with an error logged, when not declared
+  // For CheckContent: the problem when a sorting layer a behaviour relies on is not declared; empty when
+  // all are.
+  static std::string CheckDeclared(const ProjectSettings& project, std::initializer_list<std::string_view> names);
+};
+
 class Renderer : public Behaviour {
  public:
   const std::string& sortingLayerName() const { return sortingLayerName_; }
+  // An undeclared name is logged and sorts as "Default" (content is checked on load).
   void SetSortingLayerName(const std::string& name);
+  // The index of the sorting layer.
+  int sortingLayerIndex() const { return sortingLayerIndex_; }
+  // By index, with the name following; an index that is no declared layer is logged and changes nothing.
+  void SetSortingLayerIndex(int index);
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
-  // The index of the sorting layer; an undeclared name sorts as "Default" (content is checked on load).
-  int sortingLayerIndex() const { return sortingLayerIndex_; }
 
   void Fields(FieldVisitor& v) override;
   std::string CheckContent(const ProjectSettings& project) const override;

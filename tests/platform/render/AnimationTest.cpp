@@ -138,9 +138,34 @@ TEST_F(AnimationTest, TransitionsUseTriggersAndExitTimes) {
   EXPECT_GT(animator->normalizedTime(), 0.4f);
 }
 
-TEST_F(AnimationTest, UnknownParametersAndMissingReceiversAreReported) {
-  animator->SetBool("nope", true);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Animator on 'unit': there is no parameter \"nope\" of that type"));
+TEST_F(AnimationTest, AParameterIdIsTheSameForEveryController) {
+  files.Write("animations/other.json", R"({"parameters": {"Run": {"type": "float"}, "isDead": {"type": "bool"}},
+      "clips": {"c": {"length": 1}}, "states": {"S": {"clip": "c"}}})");
+  auto* other = Add<Animator>(Make("other"));
+  other->controller = engine().content().Load<AnimatorController>("other");
+  const int dead = Animator::ParameterId("isDead");
+  EXPECT_EQ(Animator::ParameterId("isDead"), dead);
+  EXPECT_NE(Animator::ParameterId("Speed"), dead);
+  animator->SetBool(dead, true);  // the third parameter here, the second there
+  other->SetBool(dead, true);
+  EXPECT_TRUE(animator->GetBool(dead));
+  EXPECT_TRUE(other->GetBool(dead));
+  EXPECT_TRUE(other->GetBool("isDead")) << "the name and its id are one parameter";
+  animator->Advance(0.01f);
+  EXPECT_TRUE(animator->IsInState("Dead"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(AnimationTest, UnknownParametersAndMissingReceiversAreReportedOnce) {
+  for (int i = 0; i < 3; ++i) {
+    animator->SetBool("nope", true);
+    animator->SetBool(Animator::ParameterId("Speed"), true);  // a float, not a bool
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Animator on 'unit': there is no bool parameter \"nope\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Animator on 'unit': there is no bool parameter \"Speed\""));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+  EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f) << "a call of the wrong type changes nothing";
+  log.Clear();
   Destroy(unit->GetComponent<EventLog>());
   Step();
   animator->Advance(0.3f);

@@ -113,6 +113,25 @@ TEST_F(DrawingTest, ParticlesBurstFadeAndEnd) {
   EXPECT_FALSE(ps->isPlaying());
 }
 
+TEST_F(DrawingTest, LayersSetByIndexCarryTheirNameAndUnknownOnesAreReported) {
+  SpriteRenderer* r = Sprite("r", "Row1", 0);
+  const int follow = SortingLayer::NameToIndex("Follow");
+  EXPECT_EQ(follow, 3);
+  r->SetSortingLayerIndex(follow);
+  EXPECT_EQ(r->sortingLayerName(), "Follow");
+  EXPECT_EQ(engine().graphics().BuildDrawList()[0].sortingLayer, 3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+  EXPECT_EQ(SortingLayer::NameToIndex("Row9"), -1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the sorting layer \"Row9\" is not declared in project.json"));
+  r->SetSortingLayerIndex(4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'r': there is no sorting layer 4"));
+  EXPECT_EQ(r->sortingLayerName(), "Follow") << "a bad index changes nothing";
+  r->SetSortingLayerName("Row9");
+  EXPECT_EQ(log.Count(LogLevel::Error), 3);
+  EXPECT_EQ(r->sortingLayerIndex(), 0) << "an undeclared name sorts as Default";
+}
+
 TEST_F(DrawingTest, AnUndeclaredSortingLayerStopsTheLoad) {
   TempContent files;
   files.Write("project.json", R"({"sortingLayers": ["Row1"]})");

@@ -1,0 +1,18 @@
+#pragma once
+// What happened in this run, for the summary a headless run ends with: one record per engine, added to
+// by the behaviours as things happen, and read (not reset) by whoever reports on the run.
+#include "platform/core/Services.h"
+
+namespace fr {
+
+struct RunStatistics {
+  int shotsFired = 0;         // projectiles and line attacks the plants fired
+  long long damageDealt = 0;  // what projectiles took off zombies
+  int zombiesKilled = 0;      // zombies whose death ran
+  int plantsEaten = 0;        // plants whose health ran out
+
+  // The current engine's record.
+  static RunStatistics& Current() { return CurrentServices().Get<RunStatistics>(); }
+};
+
+}  // namespace fr

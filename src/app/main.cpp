@@ -1,21 +1,15 @@
 // fiverows: the game. Headless runs (tests, benchmarks, the bot) end with one JSON summary line on stdout.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "board/PlantingSystem.h"
-#include "board/SunValueManager.h"
-#include "plants/Plantsx.h"
+#include "app/Options.h"
+#include "app/RunSummary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/core/Log.h"
@@ -24,31 +18,10 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
-#include "waves/RunStatistics.h"
-#include "waves/Zombie.h"
-#include "waves/ZombieSpawner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Options {
-  bool headless = false;
-  std::optional<std::uint32_t> seed;
-  std::optional<std::uint64_t> frames;
-  std::optional<double> seconds;
-  int fps = 60;
-  std::string scene = "0";
-  std::string content;
-  std::string configDir;
-  std::string input;
-  std::string dump;
-  std::string logLevel = "info";
-  std::string logFile;
-  std::string screenshot;
-  std::optional<std::uint64_t> screenshotAt;
-  std::string font;
-};
 
 // The installed content (<prefix>/share/fiverows/content beside <prefix>/bin) or else the source tree's.
 fs::path DefaultContent(const char* argv0) {
@@ -84,7 +57,7 @@ std::string StoredFont(const std::string& configDir) {
   return stored.GetString("FontFile", "");
 }
 
-int Run(const Options& o, const char* argv0) {
+int Run(const fr::app::Options& o, const char* argv0) {
   fr::LogLevel level = fr::LogLevel::Info;
   fr::Log::ParseLevel(o.logLevel, level);
   fr::Log::Configure(level, o.logFile);
@@ -174,66 +147,16 @@ int Run(const Options& o, const char* argv0) {
       return 1;
     }
   }
-  nlohmann::ordered_json summary = {{"frames", frames},
-                                    {"gameSeconds", std::round(engine.clock().time() * 1e6) / 1e6},
-                                    {"seed", seed},
-                                    {"scene", engine.scene().name},
-                                    {"exit", exit}};
-  const fr::RunStatistics& stats = fr::RunStatistics::Current();
-  const fr::ZombieSpawner* spawner = fr::ZombieSpawner::Instance();
-  summary["wave"] = spawner ? spawner->currentWaveName() : "";
-  summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
-  summary["zombiesAlive"] = engine.scene().FindObjectsOfType<fr::Zombie>().size();
-  summary["zombiesKilled"] = stats.zombiesKilled;
-  summary["plantsAlive"] = engine.scene().FindObjectsOfType<fr::Plantsx>().size();
-  int onField = 0, onBench = 0;
-  if (const fr::PlantingSystem* board = fr::PlantingSystem::Instance()) {
-    for (const fr::Transform* position : board->GetAllPlantingPositions()) {
-      if (!fr::PlantingSystem::PlantOn(position)) continue;
-      ++(fr::PlantingSystem::IsBattlePosition(position) ? onBench : onField);
-    }
-  }
-  summary["plantsOnField"] = onField;
-  summary["plantsOnBench"] = onBench;
-  summary["plantsEaten"] = stats.plantsEaten;
-  summary["shotsFired"] = stats.shotsFired;
-  summary["damageDealt"] = stats.damageDealt;
-  const fr::SunValueManager* economy = fr::SunValueManager::Instance();
-  summary["sun"] = economy ? economy->totalValue : 0;
-  summary["level"] = economy ? economy->currentLevel : 0;
-  summary["experience"] = economy ? economy->currentExperience : 0;
-  std::cout << summary.dump() << std::endl;
+  std::cout << fr::app::RunSummary(engine, frames, seed, exit) << std::endl;
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  CLI::App app{"Five Rows: a lane-defence auto-battler. Plants fight the zombies of five rows on their own;\n"
-               "you run the sun economy, the shop, the bench and the field."};
-  app.add_flag("--headless", o.headless, "No window and no sound device; frames advance at a fixed time step");
-  app.add_option("--seed", o.seed, "Seed of the game's random numbers (default: from the clock, then logged)");
-  app.add_option("--frames", o.frames, "Stop after this many frames");
-  app.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);
-  app.add_option("--fps", o.fps, "Frame rate of a headless run (fixed frame time)")->capture_default_str()->check(CLI::Range(1, 1000));
-  app.add_option("--scene", o.scene, "Scene to start, by name or build index")->capture_default_str();
-  app.add_option("--content", o.content, "Content folder (default: the installed or source content/)");
-  app.add_option("--config-dir", o.configDir, "Folder of settings.json (default: $XDG_CONFIG_HOME/fiverows)");
-  app.add_option("--input", o.input, "JSON file of timed input events to play")->check(CLI::ExistingFile);
-  app.add_option("--dump", o.dump, "Write the whole live scene as JSON to this file at the end");
-  app.add_option("--log-level", o.logLevel, "Lowest level written: info, warning or error")->capture_default_str()
-      ->check(CLI::IsMember({"info", "warning", "error"}));
-  app.add_option("--log-file", o.logFile, "Also write the log to this file");
-  app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");
-  app.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot after this frame instead")->needs("--screenshot");
-  app.add_option("--font", o.font, "Font file for the texts (default: the setting FontFile, else a Chinese font found through fontconfig)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 1;
-  }
+  fr::app::Options o;
+  int exitCode = 0;
+  if (!fr::app::ParseOptions(argc, argv, o, exitCode)) return exitCode;
   try {
     return Run(o, argv[0]);
   } catch (const std::exception& e) {

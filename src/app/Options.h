@@ -1,0 +1,31 @@
+#pragma once
+// The command line of fiverows.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fr::app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  int fps = 60;
+  std::string scene = "0";
+  std::string content;
+  std::string configDir;
+  std::string input;
+  std::string dump;
+  std::string logLevel = "info";
+  std::string logFile;
+  std::string screenshot;
+  std::optional<std::uint64_t> screenshotAt;
+  std::string font;
+};
+
+// Reads the command line into `o`; false when the run is over already (help, or a bad option), with the
+// process's exit code in `exitCode`.
+bool ParseOptions(int argc, char** argv, Options& o, int& exitCode);
+
+}  // namespace fr::app

@@ -1,0 +1,48 @@
+#include "app/RunSummary.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "board/PlantingSystem.h"
+#include "board/SunValueManager.h"
+#include "plants/Plantsx.h"
+#include "platform/engine/Engine.h"
+#include "waves/RunStatistics.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieSpawner.h"
+
+namespace fr::app {
+
+std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed, const std::string& exit) {
+  nlohmann::ordered_json summary = {{"frames", frames},
+                                    {"gameSeconds", std::round(engine.clock().time() * 1e6) / 1e6},
+                                    {"seed", seed},
+                                    {"scene", engine.scene().name},
+                                    {"exit", exit}};
+  const RunStatistics& stats = RunStatistics::Current();
+  const ZombieSpawner* spawner = ZombieSpawner::Instance();
+  summary["wave"] = spawner ? spawner->currentWaveName() : "";
+  summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
+  summary["zombiesAlive"] = engine.scene().FindObjectsOfType<Zombie>().size();
+  summary["zombiesKilled"] = stats.zombiesKilled;
+  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size();
+  int onField = 0, onBench = 0;
+  if (const PlantingSystem* board = PlantingSystem::Instance()) {
+    for (const Transform* position : board->GetAllPlantingPositions()) {
+      if (!PlantingSystem::PlantOn(position)) continue;
+      ++(PlantingSystem::IsBattlePosition(position) ? onBench : onField);
+    }
+  }
+  summary["plantsOnField"] = onField;
+  summary["plantsOnBench"] = onBench;
+  summary["plantsEaten"] = stats.plantsEaten;
+  summary["shotsFired"] = stats.shotsFired;
+  summary["damageDealt"] = stats.damageDealt;
+  const SunValueManager* economy = SunValueManager::Instance();
+  summary["sun"] = economy ? economy->totalValue : 0;
+  summary["level"] = economy ? economy->currentLevel : 0;
+  summary["experience"] = economy ? economy->currentExperience : 0;
+  return summary.dump();
+}
+
+}  // namespace fr::app

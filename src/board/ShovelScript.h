@@ -7,7 +7,7 @@
 // Routing: a carried shovel sits under the pointer, so every press would land on it. A press on the
 // carried shovel away from its resting place is therefore not a toggle; it is the start of the click
 // whose release removes the plant below.
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
 
 namespace fr {

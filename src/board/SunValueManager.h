@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
-#include "platform/ui/Graphic.h"
 
 namespace fr {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Graphic.h"
 
 namespace fr {
 

@@ -2,8 +2,8 @@
 // The gold-light ("金光") counter. This holds what a zombie's death needs: the singleton, the counter
 // and Zengjia(); the reward ladder, its labels and the per-level multiplier arrive with the gold-light
 // bond itself.
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
-#include "platform/ui/Graphic.h"
 
 namespace fr {
 

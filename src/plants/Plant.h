@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Animator.h"
+#include "platform/core/Fwd.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace fr {

@@ -6,6 +6,8 @@
 #include "plants/Plantsx.h"
 #include "presentation/AudioManager.h"
 #include "waves/RunStatistics.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 

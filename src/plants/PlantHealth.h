@@ -2,8 +2,7 @@
 // A plant's hit points: a health bar, a flash when bitten, and the board removes it when they run out.
 #include <vector>
 
-#include "platform/audio/Audio.h"
-#include "platform/ui/Selectable.h"
+#include "platform/core/Fwd.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace fr {

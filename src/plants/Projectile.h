@@ -2,8 +2,7 @@
 // A shot that flies by itself (straight, homing, or along an arc to a target point), hurts the zombies
 // it touches, passes them its status effect, may push them back or fly on, and ends once: a second call
 // to DestroyProjectile in the same frame does nothing, so one projectile hits and splits only once.
-#include "platform/audio/Audio.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/core/Fwd.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "waves/ZombieEffect.h"
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
 
 namespace fr {

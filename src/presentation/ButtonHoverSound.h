@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/EventSystem.h"
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "presentation/DamagePopup.h"
+#include "platform/ui/Canvas.h"
 
 namespace fr {
 

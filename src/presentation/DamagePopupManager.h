@@ -3,8 +3,8 @@
 // objects, spread over six offsets so that quick hits do not print on top of each other.
 #include <deque>
 
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
-#include "platform/ui/Canvas.h"
 
 namespace fr {
 

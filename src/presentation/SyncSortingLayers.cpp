@@ -3,6 +3,8 @@
 #include "platform/render/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Selectable.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

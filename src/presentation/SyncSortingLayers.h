@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
-#include "platform/render/Animator.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace fr {
 

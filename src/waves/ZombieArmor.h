@@ -3,7 +3,7 @@
 // off when broken.
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace fr {

@@ -3,8 +3,7 @@
 // normal zombie also eats charmed ones. The bite itself comes from the attack animation.
 #include <vector>
 
-#include "platform/render/Animator.h"
-#include "platform/audio/Audio.h"
+#include "platform/core/Fwd.h"
 #include "platform/physics/Collider2D.h"
 
 namespace fr {

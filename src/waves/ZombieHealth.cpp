@@ -12,6 +12,12 @@
 #include "waves/RunStatistics.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieAttack.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 

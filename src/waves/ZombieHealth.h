@@ -4,10 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/render/Animator.h"
-#include "platform/audio/Audio.h"
-#include "platform/ui/Selectable.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Fwd.h"
 #include "waves/Destroyable.h"
 #include "waves/DropItem.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Selectable.h"
 #include "waves/WaveData.h"
 

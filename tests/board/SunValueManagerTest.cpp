@@ -5,6 +5,8 @@
 
 #include "board/SunValueManager.h"
 #include "support/EngineFixture.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Graphic.h"
 
 namespace fr::test {
 namespace {

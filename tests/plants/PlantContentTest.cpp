@@ -8,6 +8,10 @@
 #include "support/EngineFixture.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr::test {
 namespace {

@@ -4,6 +4,9 @@
 #include "plants/Plantsx.h"
 #include "presentation/SyncSortingLayers.h"
 #include "support/EngineFixture.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr::test {
 namespace {

@@ -99,10 +99,14 @@ void PlantingSystem::Update() {
   const Vector3 mouse{screen.x, screen.y, 0.0f};
   const Vector3 mouseWorld = camera->ScreenToWorldPoint(screen);
   const bool released = Input::GetMouseButtonUp(0);
+  // Scanning again with what the same scan left behind finds the same position and does nothing new.
+  const bool carrying = static_cast<bool>(currentFollowingPlant);
+  const bool scan = !hasScanned_ || Input::GetMouseButtonDown(0) || released ||
+                    !(ScanInputsNow(mouse, mouseWorld, carrying) == scanned_) || !BoardAsScanned();
 
-  if (currentFollowingPlant) {
+  if (carrying) {
     currentFollowingPlant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, 0.0f});
-    CheckForPlantingPosition(mouseWorld);
+    if (scan) CheckForPlantingPosition(mouseWorld);
     if (released) {
       isDragging = false;
       PlacePlantOrReturnToOriginalPosition();
@@ -113,7 +117,7 @@ void PlantingSystem::Update() {
       UpdateUIWithCurrentPlantCount();
     }
   } else {
-    CheckForPlantsUnderMouse(mouse, mouseWorld);
+    if (scan) CheckForPlantsUnderMouse(mouse, mouseWorld);
     if (levelText) levelText->gameObject()->SetActive(false);
   }
 
@@ -123,6 +127,72 @@ void PlantingSystem::Update() {
     isMouseDownOnPlant = false;
     pressedPlant_.Reset();
   }
+  if (scan) RememberScan(ScanInputsNow(mouse, mouseWorld, carrying));
+}
+
+PlantingSystem::ScanInputs PlantingSystem::ScanInputsNow(Vector3 mouse, Vector3 mouseWorld, bool carrying) const {
+  auto sequence = [](const GameObject* o) { return o ? o->sequence() : 0; };
+  ScanInputs in;
+  in.carrying = carrying;
+  in.mouse = mouse;
+  in.mouseWorld = mouseWorld;
+  in.lastMousePosition = lastMousePosition;
+  in.overUI = EventSystem::current().IsPointerOverUI();
+  in.dragging = isDragging;
+  in.mouseDownOnPlant = isMouseDownOnPlant;
+  in.pressed = sequence(pressedPlant_.get());
+  in.arrow = sequence(currentArrow.get());
+  in.hint = sequence(currentHint.get());
+  in.following = sequence(currentFollowingPlant.get());
+  return in;
+}
+
+// The positions of GetAllPlantingPositions, in its order, without building its list; stops when told.
+template <class F>
+bool PlantingSystem::ForEachPosition(F&& each) const {
+  for (const Ref<Transform>& p : plantingPositions) {
+    if (const Transform* t = p.get(); t && !each(*t)) return false;
+  }
+  if (const SjplantManager* bench = sjplantManager.get()) {
+    for (const Ref<Transform>& p : bench->plantPositions) {
+      if (const Transform* t = p.get(); t && !each(*t)) return false;
+    }
+  }
+  return true;
+}
+
+std::pair<std::size_t, std::size_t> PlantingSystem::PositionListSizes() const {
+  const SjplantManager* bench = sjplantManager.get();
+  return {plantingPositions.size(), bench ? bench->plantPositions.size() : 0};
+}
+
+bool PlantingSystem::BoardAsScanned() {
+  const std::uint64_t hierarchy = GameObject::hierarchyChanges();
+  if (hierarchy != scannedHierarchy_ || PositionListSizes() != scannedListSizes_) {
+    std::size_t i = 0;
+    const bool same = ForEachPosition([&](const Transform& p) {
+      if (i == scannedBoard_.size()) return false;
+      const PositionState& then = scannedBoard_[i++];
+      return then.position == p.sequence() && then.changes == p.gameObject()->subtreeChanges();
+    });
+    if (!same || i != scannedBoard_.size()) return false;
+    scannedHierarchy_ = hierarchy;  // the changes were elsewhere: the next frame need not look again
+  }
+  // Nothing was added, removed or destroyed below the positions since: the ones scanned are still there.
+  return std::all_of(scannedBoard_.begin(), scannedBoard_.end(),
+                     [](const PositionState& then) { return then.transform->position() == then.at; });
+}
+
+void PlantingSystem::RememberScan(const ScanInputs& inputs) {
+  scanned_ = inputs;
+  scannedBoard_.clear();
+  ForEachPosition([&](const Transform& p) {
+    scannedBoard_.push_back(PositionState{&p, p.sequence(), p.gameObject()->subtreeChanges(), p.position()});
+    return true;
+  });
+  scannedHierarchy_ = GameObject::hierarchyChanges();
+  scannedListSizes_ = PositionListSizes();
+  hasScanned_ = true;
 }
 
 void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {

@@ -56,6 +56,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 }
 
 void GameObject::NoteSubtreeChange() {
+  ++hierarchyChanges_;
   for (Transform* t = transform_; t; t = t->parent()) ++t->gameObject()->subtreeChanges_;
 }
 

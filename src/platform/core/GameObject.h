@@ -100,6 +100,9 @@ class GameObject final : public Object {
   // reparented or reordered, activation, and components added, removed, enabled or disabled (not
   // placement, not field values). Whoever saw the same count since knows none of that happened.
   std::uint64_t subtreeChanges() const { return subtreeChanges_; }
+  // The same, for all objects: while it stays the same, no object was added, removed, moved in the
+  // hierarchy, activated or deactivated, and no component added, removed, enabled or disabled.
+  static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
   // An active object found by name, or by path ("/Root/Child", "Parent/Child"); first in scene order.
   static GameObject* Find(std::string_view nameOrPath);
@@ -142,6 +145,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;
+  static inline std::uint64_t hierarchyChanges_ = 0;
 };
 
 // ---- Component helpers that need GameObject ----

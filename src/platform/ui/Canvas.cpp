@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 
 namespace fr {
@@ -74,7 +76,9 @@ bool Canvas::layoutDue() const {
   Refresh();
   if (changedSinceLayout_ || laidOutAs_ != renderMode) return true;
   for (const RectState& r : rects_) {
-    if (!(r.rect->settings() == r.settings)) return true;
+    // Bit for bit, which is cheaper than float comparison (a NaN that stays counts as unchanged).
+    const RectTransform::Settings now = r.rect->settings();
+    if (std::memcmp(&now, &r.settings, sizeof now) != 0) return true;
   }
   for (const GroupState& g : groups_) {
     if (!(g.group->settings() == g.settings)) return true;

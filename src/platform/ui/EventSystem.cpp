@@ -39,7 +39,7 @@ void Execute(GameObject* object, F&& call) {
   }
 }
 
-using Rank = std::tuple<int, int, int, std::uint64_t>;  // overlay, layer, order, creation
+using Rank = EventSystem::Rank;
 
 Rank RankOf(const Canvas* c) {
   return {c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
@@ -62,17 +62,15 @@ void CallMouse(GameObject* object, void (Behaviour::*callback)()) {
 }  // namespace
 
 GameObject* EventSystem::RaycastUI(Vector2 screen) const {
-  const std::vector<Canvas*>& canvases = engine_.graphics().canvases();
-  ranked_.assign(canvases.begin(), canvases.end());
-  std::sort(ranked_.begin(), ranked_.end(), [](const Canvas* a, const Canvas* b) { return RankOf(a) > RankOf(b); });
+  ranked_.clear();
+  for (Canvas* c : engine_.graphics().canvases()) ranked_.emplace_back(RankOf(c), c);
+  std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   const Vector2 overlay{screen.x, Letterbox::kDesignHeight - screen.y};
   const Camera* camera = Camera::main();
-  for (const Canvas* canvas : ranked_) {
-    Vector2 point = overlay;
-    if (canvas->renderMode == RenderMode::WorldSpace) {
-      if (!camera) continue;
-      point = camera->ScreenToWorldPoint(screen);
-    }
+  const Vector2 world = camera ? Vector2(camera->ScreenToWorldPoint(screen)) : Vector2{};
+  for (const auto& [rank, canvas] : ranked_) {
+    if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
+    const Vector2 point = canvas->renderMode == RenderMode::WorldSpace ? world : overlay;
     if (const Graphic* g = canvas->Raycast(point)) return g->gameObject();
   }
   return nullptr;

@@ -16,6 +16,9 @@
 // The raycast runs every frame, over what each canvas keeps (see Canvas.h), so controls that appear or
 // leave under a still pointer get enter and exit; the rest of the control routing runs only when the
 // pointer moved, a button went down or up, or the chain under the pointer changed.
+#include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -86,6 +89,8 @@ class IDropHandler {
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 10.0f;
+  // Where a pointer target stands, higher nearer the eye: overlay, sorting layer, order, creation.
+  using Rank = std::tuple<int, int, int, std::uint64_t>;
 
   explicit EventSystem(Engine& engine) : engine_(engine) {}
   // The running engine's.
@@ -114,7 +119,7 @@ class EventSystem {
   GameObject* TopmostCollider(Vector3 world) const;
 
   Engine& engine_;
-  mutable std::vector<Canvas*> ranked_;   // the canvases, topmost first, for this frame's raycast
+  mutable std::vector<std::pair<Rank, Canvas*>> ranked_;  // topmost first, for this frame's raycast
   std::vector<Ref<GameObject>> hovered_;  // the chain under the pointer, hit first
   Press presses_[2];
   Vector2 lastPosition_;

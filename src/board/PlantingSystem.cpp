@@ -151,11 +151,11 @@ PlantingSystem::ScanInputs PlantingSystem::ScanInputsNow(Vector3 mouse, Vector3 
 template <class F>
 bool PlantingSystem::ForEachPosition(F&& each) const {
   for (const Ref<Transform>& p : plantingPositions) {
-    if (const Transform* t = p.get(); t && !each(*t)) return false;
+    if (Transform* t = p.get(); t && !each(*t)) return false;
   }
   if (const SjplantManager* bench = sjplantManager.get()) {
     for (const Ref<Transform>& p : bench->plantPositions) {
-      if (const Transform* t = p.get(); t && !each(*t)) return false;
+      if (Transform* t = p.get(); t && !each(*t)) return false;
     }
   }
   return true;
@@ -195,9 +195,38 @@ void PlantingSystem::RememberScan(const ScanInputs& inputs) {
   hasScanned_ = true;
 }
 
+const Collider2D* PlantingSystem::ColliderOf(std::size_t place, const Transform& position) {
+  if (place >= colliderSlots_.size()) colliderSlots_.resize(place + 1);
+  ColliderSlot& slot = colliderSlots_[place];
+  const auto& components = position.gameObject()->components();
+  if (slot.position == position.sequence() && slot.index < components.size() &&
+      components[slot.index]->sequence() == slot.collider) {
+    return static_cast<const Collider2D*>(components[slot.index].get());
+  }
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (const auto* c = dynamic_cast<const Collider2D*>(components[i].get())) {
+      slot = ColliderSlot{position.sequence(), i, c->sequence()};
+      return c;
+    }
+  }
+  slot = ColliderSlot{};
+  return nullptr;
+}
+
+Transform* PlantingSystem::PositionUnder(Vector3 world, bool withPlant) {
+  Transform* found = nullptr;
+  std::size_t place = 0;
+  ForEachPosition([&](Transform& p) {
+    const Collider2D* collider = ColliderOf(place++, p);
+    if (!collider || !collider->OverlapPoint({world.x, world.y}) || (withPlant && !PlantOn(&p))) return true;
+    found = &p;
+    return false;
+  });
+  return found;
+}
+
 void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
-  for (Transform* position : GetAllPlantingPositions()) {
-    if (!IsUnderPoint(position, mouseWorld)) continue;
+  if (Transform* position = PositionUnder(mouseWorld, false)) {
     // Over a taken position the last hint stays, so the drop goes to the free position hinted last.
     if (!PlantOn(position)) ShowHint(position, IsBattlePosition(position));
     return;
@@ -212,13 +241,8 @@ void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld)
   GameObject* plant = nullptr;
   Transform* position = nullptr;
   if (!EventSystem::current().IsPointerOverUI()) {
-    for (Transform* p : GetAllPlantingPositions()) {
-      if (!IsUnderPoint(p, mouseWorld)) continue;
-      plant = PlantOn(p);
-      if (!plant) continue;
-      position = p;
-      break;
-    }
+    position = PositionUnder(mouseWorld, true);
+    plant = PlantOn(position);
   }
   if (plant) {
     HandlePlantUnderMouse(plant, position, mouse, mouseWorld);

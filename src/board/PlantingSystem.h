@@ -28,6 +28,7 @@
 namespace fr {
 
 class AudioManager;
+class Collider2D;
 class SjplantManager;
 class SunValueManager;
 
@@ -89,6 +90,10 @@ class PlantingSystem final : public Behaviour {
   void Update() override;
 
  private:
+  // A position's collider: looked up once, then known by its place in the components while it stays there.
+  const Collider2D* ColliderOf(std::size_t place, const Transform& position);
+  // The first position, in list order, whose collider holds the point (and, when asked, a plant stands on).
+  Transform* PositionUnder(Vector3 world, bool withPlant);
   void CheckForPlantingPosition(Vector3 mouseWorld);
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
@@ -130,7 +135,14 @@ class PlantingSystem final : public Behaviour {
   bool BoardAsScanned();
   void RememberScan(const ScanInputs& inputs);
 
+  struct ColliderSlot {
+    std::uint64_t position = 0;  // sequences, never reused
+    std::size_t index = 0;
+    std::uint64_t collider = 0;
+  };
+
   Ref<GameObject> pressedPlant_;  // the plant the held button went down on
+  std::vector<ColliderSlot> colliderSlots_;  // by place in the position lists
   ScanInputs scanned_;
   std::vector<PositionState> scannedBoard_;
   std::uint64_t scannedHierarchy_ = 0;

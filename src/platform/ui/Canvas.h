@@ -28,6 +28,7 @@ class Canvas final : public Renderer {
   // Lays every rectangle below it out (overlays cover the design screen): when forced, or when anything
   // that layout reads changed since the last time.
   void Layout(bool force = false);
+  // Whether Layout would lay out now, unforced.
   bool layoutDue() const;
   // Whether a canvas stands below or above this one: the two lay out each other's rectangles.
   bool nests() const;

@@ -28,7 +28,6 @@ class RectTransform final : public Behaviour {
   // What laying it out reads of it: the same settings lay it out the same way.
   struct Settings {
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    friend bool operator==(const Settings&, const Settings&) = default;
   };
   Settings settings() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
 

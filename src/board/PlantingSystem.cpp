@@ -96,10 +96,14 @@ void PlantingSystem::Update() {
   const Vector3 mouse{screen.x, screen.y, 0.0f};
   const Vector3 mouseWorld = camera->ScreenToWorldPoint(screen);
   const bool released = Input::GetMouseButtonUp(0);
+  // Scanning again with what the same scan left behind finds the same position and does nothing new.
+  const bool carrying = static_cast<bool>(currentFollowingPlant);
+  const bool scan = !hasScanned_ || Input::GetMouseButtonDown(0) || released ||
+                    !(ScanInputsNow(mouse, mouseWorld, carrying) == scanned_) || !BoardAsScanned();
 
-  if (currentFollowingPlant) {
+  if (carrying) {
     currentFollowingPlant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, 0.0f});
-    CheckForPlantingPosition(mouseWorld);
+    if (scan) CheckForPlantingPosition(mouseWorld);
     if (released) {
       isDragging = false;
       PlacePlantOrReturnToOriginalPosition();
@@ -110,7 +114,7 @@ void PlantingSystem::Update() {
       UpdateUIWithCurrentPlantCount();
     }
   } else {
-    CheckForPlantsUnderMouse(mouse, mouseWorld);
+    if (scan) CheckForPlantsUnderMouse(mouse, mouseWorld);
     if (levelText) levelText->gameObject()->SetActive(false);
   }
 
@@ -120,11 +124,106 @@ void PlantingSystem::Update() {
     isMouseDownOnPlant = false;
     pressedPlant_.Reset();
   }
+  if (scan) RememberScan(ScanInputsNow(mouse, mouseWorld, carrying));
+}
+
+PlantingSystem::ScanInputs PlantingSystem::ScanInputsNow(Vector3 mouse, Vector3 mouseWorld, bool carrying) const {
+  auto sequence = [](const GameObject* o) { return o ? o->sequence() : 0; };
+  ScanInputs in;
+  in.carrying = carrying;
+  in.mouse = mouse;
+  in.mouseWorld = mouseWorld;
+  in.lastMousePosition = lastMousePosition;
+  in.overUI = EventSystem::current().IsPointerOverUI();
+  in.dragging = isDragging;
+  in.mouseDownOnPlant = isMouseDownOnPlant;
+  in.pressed = sequence(pressedPlant_.get());
+  in.arrow = sequence(currentArrow.get());
+  in.hint = sequence(currentHint.get());
+  in.following = sequence(currentFollowingPlant.get());
+  return in;
+}
+
+// The positions of GetAllPlantingPositions, in its order, without building its list; stops when told.
+template <class F>
+bool PlantingSystem::ForEachPosition(F&& each) const {
+  for (const Ref<Transform>& p : plantingPositions) {
+    if (Transform* t = p.get(); t && !each(*t)) return false;
+  }
+  if (const SjplantManager* bench = sjplantManager.get()) {
+    for (const Ref<Transform>& p : bench->plantPositions) {
+      if (Transform* t = p.get(); t && !each(*t)) return false;
+    }
+  }
+  return true;
+}
+
+std::pair<std::size_t, std::size_t> PlantingSystem::PositionListSizes() const {
+  const SjplantManager* bench = sjplantManager.get();
+  return {plantingPositions.size(), bench ? bench->plantPositions.size() : 0};
+}
+
+bool PlantingSystem::BoardAsScanned() {
+  const std::uint64_t hierarchy = GameObject::hierarchyChanges();
+  if (hierarchy != scannedHierarchy_ || PositionListSizes() != scannedListSizes_) {
+    std::size_t i = 0;
+    const bool same = ForEachPosition([&](const Transform& p) {
+      if (i == scannedBoard_.size()) return false;
+      const PositionState& then = scannedBoard_[i++];
+      return then.position == p.sequence() && then.changes == p.gameObject()->subtreeChanges();
+    });
+    if (!same || i != scannedBoard_.size()) return false;
+    scannedHierarchy_ = hierarchy;  // the changes were elsewhere: the next frame need not look again
+  }
+  // Nothing was added, removed or destroyed below the positions since: the ones scanned are still there.
+  return std::all_of(scannedBoard_.begin(), scannedBoard_.end(),
+                     [](const PositionState& then) { return then.transform->position() == then.at; });
+}
+
+void PlantingSystem::RememberScan(const ScanInputs& inputs) {
+  scanned_ = inputs;
+  scannedBoard_.clear();
+  ForEachPosition([&](const Transform& p) {
+    scannedBoard_.push_back(PositionState{&p, p.sequence(), p.gameObject()->subtreeChanges(), p.position()});
+    return true;
+  });
+  scannedHierarchy_ = GameObject::hierarchyChanges();
+  scannedListSizes_ = PositionListSizes();
+  hasScanned_ = true;
+}
+
+const Collider2D* PlantingSystem::ColliderOf(std::size_t place, const Transform& position) {
+  if (place >= colliderSlots_.size()) colliderSlots_.resize(place + 1);
+  ColliderSlot& slot = colliderSlots_[place];
+  const auto& components = position.gameObject()->components();
+  if (slot.position == position.sequence() && slot.index < components.size() &&
+      components[slot.index]->sequence() == slot.collider) {
+    return static_cast<const Collider2D*>(components[slot.index].get());
+  }
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (const auto* c = dynamic_cast<const Collider2D*>(components[i].get())) {
+      slot = ColliderSlot{position.sequence(), i, c->sequence()};
+      return c;
+    }
+  }
+  slot = ColliderSlot{};
+  return nullptr;
+}
+
+Transform* PlantingSystem::PositionUnder(Vector3 world, bool withPlant) {
+  Transform* found = nullptr;
+  std::size_t place = 0;
+  ForEachPosition([&](Transform& p) {
+    const Collider2D* collider = ColliderOf(place++, p);
+    if (!collider || !collider->OverlapPoint({world.x, world.y}) || (withPlant && !PlantOn(&p))) return true;
+    found = &p;
+    return false;
+  });
+  return found;
 }
 
 void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
-  for (Transform* position : GetAllPlantingPositions()) {
-    if (!IsUnderPoint(position, mouseWorld)) continue;
+  if (Transform* position = PositionUnder(mouseWorld, false)) {
     // Over a taken position the last hint stays, so the drop goes to the free position hinted last.
     if (!PlantOn(position)) ShowHint(position, IsBattlePosition(position));
     return;
@@ -139,13 +238,8 @@ void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld)
   GameObject* plant = nullptr;
   Transform* position = nullptr;
   if (!EventSystem::current().IsPointerOverUI()) {
-    for (Transform* p : GetAllPlantingPositions()) {
-      if (!IsUnderPoint(p, mouseWorld)) continue;
-      plant = PlantOn(p);
-      if (!plant) continue;
-      position = p;
-      break;
-    }
+    position = PositionUnder(mouseWorld, true);
+    plant = PlantOn(position);
   }
   if (plant) {
     HandlePlantUnderMouse(plant, position, mouse, mouseWorld);

@@ -10,6 +10,12 @@
 // under it, and the release drops it there or sends it back.
 //
 // Only a child carrying Plantsx occupies a position: the hint, the arrow and the dirt are children too.
+//
+// The scan of the positions under the mouse runs only when something it reads changed since it last ran:
+// the pointer (on the screen or, through the camera, in the world), button 0 going down or up, whether a
+// control holds the pointer, the positions (which, where, what stands on them: their
+// GameObject::subtreeChanges) or this system's own hover and press state.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,6 +28,7 @@
 namespace fr {
 
 class AudioManager;
+class Collider2D;
 class SjplantManager;
 class SunValueManager;
 
@@ -82,6 +89,10 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void Update() override;
 
  private:
+  // A position's collider: looked up once, then known by its place in the components while it stays there.
+  const Collider2D* ColliderOf(std::size_t place, const Transform& position);
+  // The first position, in list order, whose collider holds the point (and, when asked, a plant stands on).
+  Transform* PositionUnder(Vector3 world, bool withPlant);
   void CheckForPlantingPosition(Vector3 mouseWorld);
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
@@ -100,8 +111,43 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   std::vector<Registration>::iterator FindRegistration(const GameObject* plant);
   void Uncount(const std::string& code);
 
+  // What a scan reads, as it stood when it last ran; objects by their sequence, which is never reused.
+  // The carried plant's scan and the hover scan are different scans: a change from one to the other
+  // scans anew.
+  struct ScanInputs {
+    Vector3 mouse, mouseWorld, lastMousePosition;
+    bool carrying = false, overUI = false, dragging = false, mouseDownOnPlant = false;
+    std::uint64_t pressed = 0, arrow = 0, hint = 0, following = 0;
+    friend bool operator==(const ScanInputs&, const ScanInputs&) = default;
+  };
+  struct PositionState {
+    const Transform* transform;  // alive while GameObject::hierarchyChanges is as recorded
+    std::uint64_t position;
+    std::uint64_t changes;
+    Vector3 at;
+  };
+  ScanInputs ScanInputsNow(Vector3 mouse, Vector3 mouseWorld, bool carrying) const;
+  template <class F>
+  bool ForEachPosition(F&& each) const;
+  std::pair<std::size_t, std::size_t> PositionListSizes() const;
+  // Whether the positions are as scanned; notes changes elsewhere so the next frame need not look again.
+  bool BoardAsScanned();
+  void RememberScan(const ScanInputs& inputs);
+
+  struct ColliderSlot {
+    std::uint64_t position = 0;  // sequences, never reused
+    std::size_t index = 0;
+    std::uint64_t collider = 0;
+  };
+
   Ref<GameObject> pressedPlant_;  // the plant the held button went down on
   int followLayer_ = -1;          // the sorting layer "Follow", of the plant being carried
+  std::vector<ColliderSlot> colliderSlots_;  // by place in the position lists
+  ScanInputs scanned_;
+  std::vector<PositionState> scannedBoard_;
+  std::uint64_t scannedHierarchy_ = 0;
+  std::pair<std::size_t, std::size_t> scannedListSizes_;
+  bool hasScanned_ = false;
 };
 
 }  // namespace fr

@@ -146,36 +146,40 @@ void Zombie::UpdateTimers() {
   if (isButtered) butterTimer -= dt;
   if (isFrozen) freezeTimer -= dt;
   if (isSlowed) slowTimer -= dt;
-  if (butterTimer <= 0.0f) ResetEffect(ZombieEffect::Butter);
-  if (freezeTimer <= 0.0f) ResetEffect(ZombieEffect::Freeze);
-  if (slowTimer <= 0.0f) ResetEffect(ZombieEffect::Slow);
-}
-
-void Zombie::ResetEffect(ZombieEffect effect) {
-  if (effect == ZombieEffect::Butter) {
-    isButtered = false;
-    if (butterObject) butterObject->SetActive(false);
-  } else if (effect == ZombieEffect::Freeze) {
-    isFrozen = false;
-    if (iceObject) iceObject->SetActive(false);
-  } else if (effect == ZombieEffect::Slow) {
-    isSlowed = false;
-  }
-  if (isCharming) SetColor(effectToColor[ZombieEffect::Charm], kShadowButterIce);
-  else if (isFrozen) SetColor(effectToColor[ZombieEffect::Freeze], kShadowButter);
-  else if (isSlowed) SetColor(effectToColor[ZombieEffect::Slow], kShadowButterIce);
-  else if (!isButtered) SetColor(Color{1, 1, 1, 1}, kShadowButterIce);
-  else SetColor(effectToColor[ZombieEffect::Butter], kShadowIce);
-  if (isButtered && butterObject) butterObject->SetActive(true);
+  if (butterTimer <= 0.0f) isButtered = false;
+  if (freezeTimer <= 0.0f) isFrozen = false;
+  if (slowTimer <= 0.0f) isSlowed = false;
 }
 
 void Zombie::ApplyEffects() {
   if (isCharming) ApplyCharmEffect();
-  else if (isFrozen) ApplyFreezeEffect();
-  else if (isSlowed) ApplySlowEffect();
-  else if (isButtered) ApplyButterEffect();
-  else if (isNauseous && !wasNauseous) StartCoroutine(ApplyNauseousEffect());
+  else if (!isFrozen && !isSlowed && !isButtered && isNauseous && !wasNauseous) StartCoroutine(ApplyNauseousEffect());
   wasNauseous = isNauseous;
+  ShowEffects();
+}
+
+void Zombie::ShowEffects() {
+  const unsigned effects = (isCharming ? 1u : 0u) | (isFrozen ? 2u : 0u) | (isSlowed ? 4u : 0u) | (isButtered ? 8u : 0u);
+  if (effectsShown_ && effects == shownEffects_ && gameObject()->subtreeChanges() == shownParts_) return;
+  // The strongest effect tints; the overlays are tinted only by their own effect.
+  if (isCharming) SetColor(effectToColor[ZombieEffect::Charm], kShadowButterIce);
+  else if (isFrozen) SetColor(effectToColor[ZombieEffect::Freeze], kShadowButter);
+  else if (isSlowed) SetColor(effectToColor[ZombieEffect::Slow], kShadowButterIce);
+  else if (isButtered) SetColor(effectToColor[ZombieEffect::Butter], kShadowIce);
+  else SetColor(Color{1, 1, 1, 1}, kShadowButterIce);
+  // Butter shows while it lasts, unless both a freeze and a slow took hold before it came; ice shows while
+  // frozen, and a charm leaves it as it was.
+  if (butterObject) {
+    if (!isButtered) butterObject->SetActive(false);
+    else if (!isFrozen || !isSlowed) butterObject->SetActive(true);
+  }
+  if (iceObject) {
+    if (!isFrozen) iceObject->SetActive(false);
+    else if (!isCharming) iceObject->SetActive(true);
+  }
+  shownEffects_ = effects;
+  shownParts_ = gameObject()->subtreeChanges();
+  effectsShown_ = true;
 }
 
 void Zombie::ApplyCharmEffect() {
@@ -184,25 +188,6 @@ void Zombie::ApplyCharmEffect() {
   gameObject()->tag = "Plant";
   ChangeLayerRecursively(gameObject(), plantLayer_);
   transform()->SetLocalScale(Vector3{-std::fabs(originalScale.x), originalScale.y, originalScale.z});
-  SetColor(effectToColor[ZombieEffect::Charm], kShadowButterIce);
-}
-
-void Zombie::ApplyFreezeEffect() {
-  currentSpeed = 0.0f;
-  if (iceObject) iceObject->SetActive(true);
-  SetColor(effectToColor[ZombieEffect::Freeze], kShadowButter);
-}
-
-void Zombie::ApplySlowEffect() {
-  if (isFrozen) return;
-  currentSpeed = baseSpeed * 0.5f;
-  SetColor(effectToColor[ZombieEffect::Slow], kShadowButterIce);
-}
-
-void Zombie::ApplyButterEffect() {
-  currentSpeed = 0.0f;
-  if (butterObject) butterObject->SetActive(true);
-  SetColor(effectToColor[ZombieEffect::Butter], kShadowIce);
 }
 
 void Zombie::UpdateAnimationSpeed() {
@@ -239,6 +224,7 @@ void Zombie::ResetState() {
   }
   SetColor(Color{1, 1, 1, 1}, kShadowButterIce);
   transform()->SetLocalScale(originalScale);
+  effectsShown_ = false;  // the effects still running show again on the next frame
 }
 
 void Zombie::PlayRandomExSound() {

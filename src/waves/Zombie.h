@@ -1,6 +1,7 @@
 #pragma once
 // A zombie's walking speed, row and status effects. It never moves itself sideways: every frame its
 // animation plays at currentSpeed, and the walk animation's root motion carries it.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,16 +72,14 @@ class Zombie final : public Behaviour {
   static GameObject* FindChildByName(GameObject* parent, const std::string& name);
   void UpdateTimers();
   void ApplyEffects();
+  // Tints the parts and shows the overlays for the effects running, when they or the parts changed.
+  void ShowEffects();
   void UpdateAnimationSpeed();
-  void ApplyButterEffect();
-  void ApplyFreezeEffect();
-  void ApplySlowEffect();
   void ApplyCharmEffect();
   static void ChangeLayerRecursively(GameObject* obj, int layer);
   void SetColor(Color color, const std::vector<std::string>& excludedNames);
   void SetChildColorsRecursively(Transform* parent, Color color, const std::vector<std::string>& excludedNames);
   static bool IsExcluded(const std::string& name, const std::vector<std::string>& excludedNames);
-  void ResetEffect(ZombieEffect effect);
   void PlayRandomExSound();
   void UpdateSortLayer(Transform* targetParent);
   Transform* GetTargetParent(int targetRow);
@@ -90,6 +89,9 @@ class Zombie final : public Behaviour {
   Routine Launch();
 
   int plantLayer_ = -1;  // where a charmed zombie goes
+  bool effectsShown_ = false;
+  unsigned shownEffects_ = 0;     // the effects shown, one bit each
+  std::uint64_t shownParts_ = 0;  // the parts' GameObject::subtreeChanges when shown
 };
 
 }  // namespace fr

@@ -228,6 +228,45 @@ TEST_F(PlantingSystemTest, AControlOverTheBoardTakesThePointer) {
   EXPECT_EQ(plant->transform()->parent(), field[1]) << "a press on the panel picks up nothing below it";
 }
 
+TEST_F(PlantingSystemTest, TheArrowFollowsTheBoardChangingUnderAStillMouse) {
+  const Vector2 at = Screen(field[1]);
+  auto arrowOn = [](const Transform* p) { return p->Find("Arrow(Clone)") != nullptr; };
+  MouseMove(at);
+  Step();
+  EXPECT_FALSE(arrowOn(field[1]));
+  GameObject* plant = MakePlant("A", field[1]);
+  Step();
+  EXPECT_TRUE(arrowOn(field[1])) << "a plant set down under the mouse";
+  GameObject* panel = Panel(at);
+  Step();
+  EXPECT_FALSE(arrowOn(field[1])) << "a panel opened over it";
+  panel->SetActive(false);
+  Step();
+  EXPECT_TRUE(arrowOn(field[1])) << "the panel closed";
+  Destroy(plant);
+  Step(2);
+  EXPECT_FALSE(arrowOn(field[1])) << "the plant gone";
+  MakePlant("B", field[4]);
+  Step();
+  field[4]->SetPosition(field[1]->position());
+  Step();
+  EXPECT_TRUE(arrowOn(field[4])) << "a position moved under the mouse";
+}
+
+TEST_F(PlantingSystemTest, APlantPickedUpOverAFreePositionIsHintedThereBeforeTheMouseMovesOn) {
+  field[0]->SetPosition(benchPositions[0]->position());  // overlapping, and earlier in the list
+  board->arrowPrefab.Reset();  // no arrow to take away: nothing on the board changes at the pick-up
+  GameObject* plant = MakePlant("A", benchPositions[0]);
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step();
+  ASSERT_EQ(board->currentFollowingPlant.get(), plant);
+  Step();
+  EXPECT_NE(field[0]->Find("Hint(Clone)"), nullptr);
+}
+
 TEST_F(PlantingSystemTest, EachGuanmRaisesTheLimitByOne) {
   Add<Guanm>(Make("Crown"));
   Add<Guanm>(Make("Crown"));

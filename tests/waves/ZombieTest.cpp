@@ -99,6 +99,49 @@ TEST_F(ZombieTest, EffectsSetSpeedAndTintInTheirOrder) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Zombie is immune to Freeze effect."));
 }
 
+TEST_F(ZombieTest, AnEffectRunningOutRestoresTheTintAndItsOverlay) {
+  const Color white{1, 1, 1, 1};
+  const Color blue{0.5f, 0.7f, 1, 1};
+  struct Case {
+    ZombieEffect effect;
+    Color tint;
+    const char* overlay;  // shown while it lasts
+  };
+  for (const Case& c : {Case{ZombieEffect::Slow, blue, nullptr}, Case{ZombieEffect::Freeze, blue, "Ice"},
+                        Case{ZombieEffect::Butter, white, "Butter"}}) {
+    const char* name = EnumNames<ZombieEffect>::names[static_cast<std::size_t>(c.effect)];
+    zombie->ApplyEffect(c.effect, 1.0f);
+    Step();
+    EXPECT_EQ(Tint(), c.tint) << name;
+    if (c.overlay) {
+      EXPECT_TRUE(zombieObject->transform()->Find(c.overlay)->gameObject()->activeSelf()) << name;
+    }
+    AdvanceSeconds(1.1);
+    EXPECT_EQ(Tint(), white) << name;
+    EXPECT_EQ(zombie->currentSpeed, 1.0f) << name;
+    EXPECT_FALSE(zombie->butterObject->activeSelf()) << name;
+    EXPECT_FALSE(zombie->iceObject->activeSelf()) << name;
+  }
+}
+
+TEST_F(ZombieTest, ButterShowsWhileSlowedAndPartsAddedLaterTakeTheTint) {
+  zombie->ApplyEffect(ZombieEffect::Slow, 3.0f);
+  zombie->ApplyEffect(ZombieEffect::Butter, 1.0f);
+  Step();
+  EXPECT_TRUE(zombie->butterObject->activeSelf());
+  EXPECT_EQ(Tint(), (Color{0.5f, 0.7f, 1, 1}));
+  GameObject* cap = Make("Cap", zombieObject);
+  auto* capRenderer = Add<SpriteRenderer>(cap);
+  Step();
+  EXPECT_EQ(capRenderer->color, (Color{0.5f, 0.7f, 1, 1})) << "a part that came during the slow";
+  AdvanceSeconds(1.1);
+  EXPECT_FALSE(zombie->butterObject->activeSelf()) << "the butter ran out, the slow goes on";
+  EXPECT_EQ(Tint(), (Color{0.5f, 0.7f, 1, 1}));
+  AdvanceSeconds(2.0);
+  EXPECT_EQ(Tint(), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(capRenderer->color, (Color{1, 1, 1, 1}));
+}
+
 TEST_F(ZombieTest, NauseaStopsTheZombieThenMovesItToANeighbouringRow) {
   GameObject* row1 = Make("Row1");
   row1->transform()->SetPosition({9, 2});

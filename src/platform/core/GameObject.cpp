@@ -55,6 +55,11 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
   return nullptr;
 }
 
+void GameObject::NoteSubtreeChange() {
+  ++hierarchyChanges_;
+  for (Transform* t = transform_; t; t = t->parent()) ++t->gameObject()->subtreeChanges_;
+}
+
 void GameObject::SetLayer(int layer) {
   layer_ = layer;
   Transform::NotePlacementChange();  // queries filter by layer: they must look again

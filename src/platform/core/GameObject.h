@@ -96,6 +96,13 @@ class GameObject final : public Object {
   bool keptAcrossLoads() const { return keptAcrossLoads_; }
   // How many of its components take trigger callbacks; contacts skip objects that have none.
   int triggerListeners() const { return triggerListeners_; }
+  // Counts the changes to what this object and those below it are made of: objects added, removed,
+  // reparented or reordered, activation, and components added, removed, enabled or disabled (not
+  // placement, not field values). Whoever saw the same count since knows none of that happened.
+  std::uint64_t subtreeChanges() const { return subtreeChanges_; }
+  // The same, for all objects: while it stays the same, no object was added, removed, moved in the
+  // hierarchy, activated or deactivated, and no component added, removed, enabled or disabled.
+  static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
   // An active object found by name, or by path ("/Root/Child", "Parent/Child"); first in scene order.
   static GameObject* Find(std::string_view nameOrPath);
@@ -109,7 +116,11 @@ class GameObject final : public Object {
   friend class Cloner;
   friend class ContentReader;
   friend class StoredTree;
+  friend class Transform;
   explicit GameObject(std::string objectName, Scene* scene);
+
+  // Counts a change of this subtree on this object and every object above it.
+  void NoteSubtreeChange();
 
   // Attaches without running any lifecycle callback; the caller runs them once the tree is complete.
   Component* Attach(std::unique_ptr<Component> component);
@@ -126,6 +137,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t sequence_ = 0;
+  std::uint64_t subtreeChanges_ = 0;
   std::size_t sceneIndex_ = 0;
   int layer_ = 0;
   int triggerListeners_ = 0;
@@ -133,6 +145,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;
+  static inline std::uint64_t hierarchyChanges_ = 0;
 };
 
 // ---- Component helpers that need GameObject ----

@@ -86,6 +86,7 @@ void Scene::Unregister(Component* component) {
 
 Component* Scene::AddComponent(GameObject* object, std::unique_ptr<Component> component) {
   Component* c = object->Attach(std::move(component));
+  object->NoteSubtreeChange();
   Register(c);
   if (auto* b = dynamic_cast<Behaviour*>(c)) Reconcile(b);
   return c;
@@ -107,6 +108,7 @@ void Scene::Reconcile(Behaviour* b) {
   const bool want = object->activeInHierarchy_ && b->enabled_ && b->awoken_ && !b->dying_;
   if (want == b->activeAndEnabled_) return;
   b->activeAndEnabled_ = want;
+  object->NoteSubtreeChange();
   if (want) {
     QueueStart(b);
     b->OnEnable();
@@ -131,6 +133,7 @@ void Scene::RefreshHierarchy(GameObject* root) {
     if (node->activeInHierarchy_ && !now) deactivated.push_back(node);
     node->activeInHierarchy_ = now;
   }
+  root->NoteSubtreeChange();
   std::vector<Ref<Behaviour>> behaviours;
   for (GameObject* node : nodes) {
     for (const auto& c : node->components_) {
@@ -234,6 +237,7 @@ void Scene::ProcessDestroyQueue(double now) {
 }
 
 void Scene::DestroyObjectNow(GameObject* object) {
+  object->NoteSubtreeChange();
   std::vector<GameObject*> nodes;
   Subtree(object, nodes);
   std::vector<Ref<Behaviour>> behaviours;
@@ -272,6 +276,7 @@ void Scene::DestroyObjectNow(GameObject* object) {
 void Scene::DestroyComponentNow(Component* component) {
   component->dying_ = true;
   GameObject* object = component->gameObject();
+  object->NoteSubtreeChange();
   if (auto* b = dynamic_cast<Behaviour*>(component)) {
     if (b->activeAndEnabled_) {
       b->activeAndEnabled_ = false;
@@ -286,6 +291,7 @@ void Scene::DestroyComponentNow(Component* component) {
   if (t.hasTriggerEnter || t.hasTriggerStay || t.hasTriggerExit) --object->triggerListeners_;
   if (static_cast<Component*>(object->transform_->rect_) == component) object->transform_->rect_ = nullptr;
   std::erase_if(object->components_, [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+  object->NoteSubtreeChange();  // again: whoever looked during its callbacks saw it still attached
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {

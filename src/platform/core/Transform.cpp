@@ -162,6 +162,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  gameObject()->NoteSubtreeChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 1 << 30); }
@@ -193,6 +194,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Detach() {
   if (parent_) {
+    parent_->gameObject()->NoteSubtreeChange();
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   } else if (gameObject()->scene()) {
@@ -210,6 +212,7 @@ void Transform::Attach(Transform* parent, int index) {
   } else if (gameObject()->scene()) {
     gameObject()->scene()->AddRoot(gameObject());
   }
+  gameObject()->NoteSubtreeChange();
   Invalidate();
 }
 

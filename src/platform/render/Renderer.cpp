@@ -106,29 +106,29 @@ void SpriteRenderer::Emit(std::vector<DrawItem>& out) const {
   out.push_back(std::move(item));
 }
 
+namespace {
+
+template <class T>
+void InsertInCreationOrder(std::vector<T*>& list, T* item) {
+  list.insert(std::upper_bound(list.begin(), list.end(), item, [](const T* x, const T* y) { return x->sequence() < y->sequence(); }),
+              item);
+}
+
+}  // namespace
+
 void Graphics::Add(Renderer* r) {
-  renderers_.insert(std::upper_bound(renderers_.begin(), renderers_.end(), r,
-                                     [](const Renderer* x, const Renderer* y) { return x->sequence() < y->sequence(); }),
-                    r);
+  InsertInCreationOrder(renderers_, r);
+  if (&r->type() == &ComponentTypeOf<Canvas>()) InsertInCreationOrder(canvases_, static_cast<Canvas*>(r));
 }
 
-void Graphics::Remove(Renderer* r) { std::erase(renderers_, r); }
-
-void Graphics::Add(Camera* c) {
-  cameras_.insert(std::upper_bound(cameras_.begin(), cameras_.end(), c,
-                                   [](const Camera* x, const Camera* y) { return x->sequence() < y->sequence(); }),
-                  c);
+void Graphics::Remove(Renderer* r) {
+  std::erase(renderers_, r);
+  if (&r->type() == &ComponentTypeOf<Canvas>()) std::erase(canvases_, static_cast<Canvas*>(r));
 }
+
+void Graphics::Add(Camera* c) { InsertInCreationOrder(cameras_, c); }
 
 void Graphics::Remove(Camera* c) { std::erase(cameras_, c); }
-
-std::vector<Canvas*> Graphics::canvases() const {
-  std::vector<Canvas*> out;
-  for (Renderer* r : renderers_) {
-    if (&r->type() == &ComponentTypeOf<Canvas>()) out.push_back(static_cast<Canvas*>(r));
-  }
-  return out;
-}
 
 void SortDrawList(std::vector<DrawItem>& items) {
   std::stable_sort(items.begin(), items.end(), [](const DrawItem& x, const DrawItem& y) {

@@ -92,11 +92,13 @@ class Graphics {
   std::vector<DrawItem> BuildDrawList() const;
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
-  std::vector<Canvas*> canvases() const;
+  // The visible canvases, in creation order: the event system walks them every frame.
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
 
  private:
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
 };
 
 void SortDrawList(std::vector<DrawItem>& items);

@@ -3,10 +3,18 @@
 // design screen in pixels (origin at the bottom left, y up) and is drawn over the world, by sorting
 // order; a world-space canvas lives in the world like a sprite, sorted by its layer and order. Within a
 // canvas, later objects in the hierarchy are drawn over earlier ones.
+//
+// The event system asks every canvas for a layout and a raycast each frame, so a canvas keeps what it
+// found below it (graphics, rectangles, layout groups) and looks again only when its subtree changed
+// (GameObject::subtreeChanges). It lays out again only then, or when a rectangle's or a group's
+// settings differ from those it last laid out with.
+#include <cstdint>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fr {
 
@@ -17,14 +25,46 @@ class Canvas final : public Renderer {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
-  // Lays every rectangle below it out (overlays cover the design screen).
-  void Layout();
+  // Lays every rectangle below it out (overlays cover the design screen): when forced, or when anything
+  // that layout reads changed since the last time.
+  void Layout(bool force = false);
+  // Whether Layout would lay out now, unforced.
+  bool layoutDue() const;
+  // Whether a canvas stands below or above this one: the two lay out each other's rectangles.
+  bool nests() const;
   // The graphics it draws, back to front.
-  std::vector<Graphic*> Graphics() const;
+  const std::vector<Graphic*>& Graphics() const;
+  // The topmost raycast target whose rectangle holds a point of the canvas's space; null when none.
+  Graphic* Raycast(Vector2 point) const;
 
   void Fields(FieldVisitor& v) override;
   std::string CheckContent(const ProjectSettings& project) const override;
   void Emit(std::vector<DrawItem>& out) const override;
+
+ private:
+  struct RectState {
+    RectTransform* rect;
+    RectTransform::Settings settings;
+  };
+  struct GroupState {
+    VerticalLayoutGroup* group;
+    VerticalLayoutGroup::Settings settings;
+  };
+
+  // Collects the subtree again when it changed since the last collection.
+  void Refresh() const;
+  void CollectFrom(const GameObject* object, bool drawn) const;
+
+  mutable std::vector<Graphic*> graphics_;
+  mutable std::vector<const RectTransform*> graphicRects_;  // each graphic's rectangle, or null
+  mutable std::vector<RectState> rects_;                    // every rectangle below, inactive ones too
+  mutable std::vector<GroupState> groups_;                  // the groups on active objects, depth first
+  mutable RectTransform* root_ = nullptr;
+  mutable std::uint64_t collectedAt_ = 0;
+  mutable bool collected_ = false;
+  mutable bool nests_ = false;
+  mutable bool changedSinceLayout_ = true;  // collected anew since the last layout
+  RenderMode laidOutAs_ = RenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace fr

@@ -39,7 +39,7 @@ void Execute(GameObject* object, F&& call) {
   }
 }
 
-using Rank = std::tuple<int, int, int, std::uint64_t>;  // overlay, layer, order, creation
+using Rank = EventSystem::Rank;
 
 Rank RankOf(const Canvas* c) {
   return {c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0,
@@ -62,30 +62,41 @@ void CallMouse(GameObject* object, void (Behaviour::*callback)()) {
 }  // namespace
 
 GameObject* EventSystem::RaycastUI(Vector2 screen) const {
-  std::vector<Canvas*> canvases = engine_.graphics().canvases();
-  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return RankOf(a) > RankOf(b); });
+  ranked_.clear();
+  for (Canvas* c : engine_.graphics().canvases()) ranked_.emplace_back(RankOf(c), c);
+  std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   const Vector2 overlay{screen.x, Letterbox::kDesignHeight - screen.y};
   const Camera* camera = Camera::main();
-  for (const Canvas* canvas : canvases) {
-    Vector2 point = overlay;
-    if (canvas->renderMode == RenderMode::WorldSpace) {
-      if (!camera) continue;
-      point = camera->ScreenToWorldPoint(screen);
-    }
-    const std::vector<Graphic*> graphics = canvas->Graphics();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-      const Graphic* g = *it;
-      const RectTransform* r = g->rectTransform();
-      if (g->raycastTarget && r && r->ContainsWorldPoint(point)) return g->gameObject();
-    }
+  const Vector2 world = camera ? Vector2(camera->ScreenToWorldPoint(screen)) : Vector2{};
+  for (const auto& [rank, canvas] : ranked_) {
+    if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
+    const Vector2 point = canvas->renderMode == RenderMode::WorldSpace ? world : overlay;
+    if (const Graphic* g = canvas->Raycast(point)) return g->gameObject();
   }
   return nullptr;
 }
 
 EventSystem& EventSystem::current() { return Engine::Current().events(); }
 
+void EventSystem::LayOut() {
+  const std::vector<Canvas*>& canvases = engine_.graphics().canvases();
+  // Nested canvases lay out each other's rectangles: when one of them is due, every canvas lays out, in
+  // order, as each would if all laid out every frame.
+  bool nestedDue = false;
+  for (const Canvas* c : canvases) nestedDue = nestedDue || (c->nests() && c->layoutDue());
+  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Layout(nestedDue);
+}
+
+bool EventSystem::Hovers(const GameObject* hit) const {
+  std::size_t i = 0;
+  for (const Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent(), ++i) {
+    if (i >= hovered_.size() || hovered_[i].get() != t->gameObject()) return false;
+  }
+  return i == hovered_.size();
+}
+
 void EventSystem::Route() {
-  for (Canvas* c : engine_.graphics().canvases()) c->Layout();
+  LayOut();
   const InputState& input = engine_.input();
   PointerEventData e;
   e.position = input.mousePosition();
@@ -97,22 +108,29 @@ void EventSystem::Route() {
   overUI_ = hit != nullptr;
   e.pointerEnter = hit;
 
-  std::vector<Ref<GameObject>> chain;
-  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
-  auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& o) {
-    return std::find(list.begin(), list.end(), o) != list.end();
-  };
-  const std::vector<Ref<GameObject>> previous = hovered_;
-  hovered_ = chain;
-  for (const Ref<GameObject>& old : previous) {
-    if (old && !contains(chain, old)) Execute<IPointerExitHandler>(old.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+  bool buttonChanged = false;
+  for (int button = 0; button < 2; ++button) {
+    buttonChanged = buttonChanged || input.GetMouseButtonDown(button) || input.GetMouseButtonUp(button);
   }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (*it && !contains(previous, *it)) {
-      Execute<IPointerEnterHandler>(it->get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+  // A still pointer over the same chain, with no button going down or up, has nothing to deliver.
+  if (!(e.delta == Vector2{}) || buttonChanged || !Hovers(hit)) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
+    auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& o) {
+      return std::find(list.begin(), list.end(), o) != list.end();
+    };
+    const std::vector<Ref<GameObject>> previous = hovered_;
+    hovered_ = chain;
+    for (const Ref<GameObject>& old : previous) {
+      if (old && !contains(chain, old)) Execute<IPointerExitHandler>(old.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
     }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (*it && !contains(previous, *it)) {
+        Execute<IPointerEnterHandler>(it->get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+      }
+    }
+    for (int button = 0; button < 2; ++button) RouteButton(button, hit, e);
   }
-  for (int button = 0; button < 2; ++button) RouteButton(button, hit, e);
   RouteWorld(e.worldPosition, overUI_ || !camera);
   lastPosition_ = e.position;
 }

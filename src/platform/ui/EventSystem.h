@@ -12,12 +12,20 @@
 //   object under the pointer and end drag on the dragged one.
 // The world gets OnMouseEnter / OnMouseExit / OnMouseDown / OnMouseDrag / OnMouseUp on the behaviours
 // of the topmost collider's object (topmost by its renderer's sorting); up goes to the one pressed.
+//
+// The raycast runs every frame, over what each canvas keeps (see Canvas.h), so controls that appear or
+// leave under a still pointer get enter and exit; the rest of the control routing runs only when the
+// pointer moved, a button went down or up, or the chain under the pointer changed.
+#include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 
 namespace fr {
 
+class Canvas;
 class Engine;
 
 struct PointerEventData {
@@ -81,6 +89,8 @@ class IDropHandler {
 class EventSystem {
  public:
   static constexpr float kDragThreshold = 10.0f;
+  // Where a pointer target stands, higher nearer the eye: overlay, sorting layer, order, creation.
+  using Rank = std::tuple<int, int, int, std::uint64_t>;
 
   explicit EventSystem(Engine& engine) : engine_(engine) {}
   // The running engine's.
@@ -100,11 +110,16 @@ class EventSystem {
     bool dragging = false;
     bool eligibleForClick = false;
   };
+  // Lays out the canvases whose layout is due.
+  void LayOut();
+  // Whether the hovered chain is the one from this hit upwards.
+  bool Hovers(const GameObject* hit) const;
   void RouteButton(int button, GameObject* hit, PointerEventData& e);
   void RouteWorld(Vector3 world, bool blocked);
   GameObject* TopmostCollider(Vector3 world) const;
 
   Engine& engine_;
+  mutable std::vector<std::pair<Rank, Canvas*>> ranked_;  // topmost first, for this frame's raycast
   std::vector<Ref<GameObject>> hovered_;  // the chain under the pointer, hit first
   Press presses_[2];
   Vector2 lastPosition_;

@@ -15,6 +15,14 @@ class VerticalLayoutGroup final : public Behaviour {
   float paddingTop = 0.0f;
   bool childForceExpandWidth = true;
 
+  // What arranging reads of the group itself.
+  struct Settings {
+    float spacing, paddingLeft, paddingRight, paddingTop;
+    bool childForceExpandWidth;
+    friend bool operator==(const Settings&, const Settings&) = default;
+  };
+  Settings settings() const { return {spacing, paddingLeft, paddingRight, paddingTop, childForceExpandWidth}; }
+
   void Arrange();
   void Fields(FieldVisitor& v) override;
 };

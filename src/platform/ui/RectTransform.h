@@ -25,6 +25,12 @@ class RectTransform final : public Behaviour {
   Vector2 anchoredPosition;
   Vector2 sizeDelta{100.0f, 100.0f};
 
+  // What laying it out reads of it: the same settings lay it out the same way.
+  struct Settings {
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  };
+  Settings settings() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
+
   // This rectangle in its own local space (the pivot at the origin), as last laid out.
   Rect rect() const;
   Vector2 size() const { return size_; }

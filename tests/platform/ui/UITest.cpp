@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ class MouseLog : public Behaviour {
   void OnMouseUp() override { events.push_back(name() + " up"); }
 };
 FR_REGISTER_COMPONENT(MouseLog);
+
+class HoverLog : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler {
+  FR_COMPONENT(HoverLog)
+ public:
+  void OnPointerEnter(PointerEventData&) override { events.push_back(name() + " enter"); }
+  void OnPointerExit(PointerEventData&) override { events.push_back(name() + " exit"); }
+};
+FR_REGISTER_COMPONENT(HoverLog);
 
 // Receives bound calls.
 class CallTarget : public Behaviour {
@@ -287,6 +296,114 @@ TEST_F(UITest, LayoutPlacesRectanglesAndStacksLists) {
   EXPECT_NEAR(list->transform()->GetChild(0)->position().y, 790 - 5, 1e-3f);
   EXPECT_NEAR(list->transform()->GetChild(2)->position().y, 790 - 5 - 120, 1e-3f);
   EXPECT_NEAR(list->transform()->GetChild(1)->gameObject()->GetComponent<RectTransform>()->size().x, 300, 1e-3f);
+}
+
+TEST_F(UITest, ControlsComingAndGoingUnderAStillPointerGetEnterAndExit) {
+  Add<HoverLog>(Control("Play", {960, 540}, {200, 80}));
+  GameObject* cover = Control("Cover", {960, 540}, {400, 400});
+  Add<HoverLog>(cover);
+  cover->SetActive(false);
+  MouseMove({960, 540});
+  Step();
+  EXPECT_EQ(events, (Events{"Play enter"}));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Events expected;
+  };
+  GameObject* late = nullptr;
+  const Case cases[] = {
+      {"a panel activated over it", [&] { cover->SetActive(true); }, {"Play exit", "Cover enter"}},
+      {"the panel deactivated", [&] { cover->SetActive(false); }, {"Play enter"}},  // no exit to an inactive object
+      {"a control made over it",
+       [&] {
+         late = Control("Late", {960, 540}, {50, 50});
+         Add<HoverLog>(late);
+       },
+       {"Play exit", "Late enter"}},
+      {"that control's graphic disabled", [&] { late->GetComponent<Image>()->SetEnabled(false); }, {"Late exit", "Play enter"}},
+      {"and enabled", [&] { late->GetComponent<Image>()->SetEnabled(true); }, {"Play exit", "Late enter"}},
+      {"moved away by code", [&] { late->GetComponent<RectTransform>()->anchoredPosition = {100, 100}; }, {"Late exit", "Play enter"}},
+      {"moved back by its transform", [&] { late->transform()->SetPosition({960, 540}); }, {"Play exit", "Late enter"}},
+      {"destroyed", [&] { Destroy(late); }, {"Play enter"}},
+      {"nothing", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    c.change();
+    Step(2);  // a destroyed object goes at the end of the first
+    EXPECT_EQ(events, c.expected) << c.what;
+  }
+}
+
+TEST_F(UITest, LayoutFollowsChangesMadeByCode) {
+  GameObject* list = Control("List", {960, 540}, {300, 500});
+  auto* group = Add<VerticalLayoutGroup>(list);
+  group->paddingTop = 5;
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(Add<RectTransform>(Make("Row" + std::to_string(i), list)));
+  for (RectTransform* r : rows) r->sizeDelta = Vector2{0, 50};
+  Step();
+  auto top = [&](int i) { return rows[static_cast<std::size_t>(i)]->transform()->position().y; };
+  EXPECT_NEAR(top(2), 790 - 5 - 100, 1e-3f);
+
+  rows[0]->sizeDelta = Vector2{0, 80};  // written straight into the field, as content does
+  Step();
+  EXPECT_NEAR(top(2), 790 - 5 - 130, 1e-3f);
+  group->spacing = 10;
+  Step();
+  EXPECT_NEAR(top(2), 790 - 5 - 150, 1e-3f);
+  rows[1]->gameObject()->SetActive(false);
+  Step();
+  EXPECT_NEAR(top(2), 790 - 5 - 90, 1e-3f) << "an inactive row leaves its place";
+  list->GetComponent<RectTransform>()->SetSizeDelta({400, 500});
+  Step();
+  EXPECT_NEAR(rows[2]->size().x, 400, 1e-3f);
+  EXPECT_NEAR(top(2), 790 - 5 - 90, 1e-3f) << "a wider list keeps its top edge";
+  list->transform()->SetPosition({960, 640});  // code moving a control: the next layouts keep it there
+  Step(2);
+  EXPECT_NEAR(list->transform()->position().y, 640, 1e-3f);
+  EXPECT_NEAR(top(0), 640 + 250 - 5, 1e-3f);
+}
+
+TEST_F(UITest, GraphicsChangingAtRunTimeAreDrawnAndHitAsTheyAreNow) {
+  Step();  // the canvas has looked below it once already
+  auto drawn = [&](Color c) {
+    for (const DrawItem& item : engine().graphics().BuildDrawList()) {
+      if (item.color == c) return item.sortingOrder;
+    }
+    return -1;
+  };
+  const Color red{1, 0, 0, 1};
+  GameObject* late = Control("Late", {300, 300}, {100, 100});
+  late->GetComponent<Image>()->color = red;
+  Step();  // laid out
+  EXPECT_EQ(drawn(red), 0);
+  EXPECT_EQ(engine().events().RaycastUI({300, 300}), late);
+
+  late->GetComponent<Image>()->SetEnabled(false);
+  EXPECT_EQ(drawn(red), -1);
+  EXPECT_EQ(engine().events().RaycastUI({300, 300}), nullptr);
+  late->GetComponent<Image>()->SetEnabled(true);
+  EXPECT_EQ(drawn(red), 0);
+
+  GameObject* front = Make("Front");
+  Add<RectTransform>(front);
+  Add<Canvas>(front)->SetSortingOrder(5);
+  late->transform()->SetParent(front->transform(), true);
+  Step();
+  EXPECT_EQ(drawn(red), 5) << "drawn by the canvas it moved under";
+  EXPECT_EQ(engine().events().RaycastUI({300, 300}), late);
+  front->SetActive(false);
+  EXPECT_EQ(drawn(red), -1);
+  EXPECT_EQ(engine().events().RaycastUI({300, 300}), nullptr);
+  front->SetActive(true);
+
+  Destroy(late);
+  Step();
+  EXPECT_EQ(drawn(red), -1);
+  EXPECT_EQ(engine().events().RaycastUI({300, 300}), nullptr);
 }
 
 TEST(RichTextTest, ColourRunsNestAndUnknownMarkupStaysText) {

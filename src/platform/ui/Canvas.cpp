@@ -1,0 +1,130 @@
+#include "platform/ui/Canvas.h"
+
+#include <cstring>
+
+#include "platform/core/GameObject.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  Field(v, "renderMode", renderMode);
+}
+
+std::string Canvas::CheckContent(const ProjectSettings& project) const {
+  if (renderMode == RenderMode::ScreenSpaceOverlay && transform()->parent()) {
+    return "a screen overlay canvas must be a root object";
+  }
+  return Renderer::CheckContent(project);
+}
+
+void Canvas::Refresh() const {
+  const std::uint64_t now = gameObject()->subtreeChanges();
+  if (collected_ && collectedAt_ == now) return;
+  graphics_.clear();
+  graphicRects_.clear();
+  rects_.clear();
+  groups_.clear();
+  root_ = GetComponent<RectTransform>();
+  const Transform* parent = transform()->parent();
+  nests_ = parent && parent->gameObject()->GetComponentInParent<Canvas>();
+  CollectFrom(gameObject(), true);
+  collectedAt_ = now;
+  collected_ = true;
+  changedSinceLayout_ = true;
+}
+
+// Layout reaches every rectangle below, active or not, and the groups of active objects, nested canvases
+// included; the graphics drawn stop at a nested canvas, which draws its own.
+void Canvas::CollectFrom(const GameObject* object, bool drawn) const {
+  const bool active = object->activeInHierarchy();
+  if (const Canvas* nested = object->GetComponent<Canvas>(); nested && nested != this) {
+    drawn = false;
+    nests_ = true;
+  }
+  for (const auto& c : object->components()) {
+    Component* component = c.get();
+    if (&component->type() == &ComponentTypeOf<RectTransform>()) {
+      auto* r = static_cast<RectTransform*>(component);
+      rects_.push_back(RectState{r, r->settings()});
+    } else if (!active) {
+      continue;
+    } else if (&component->type() == &ComponentTypeOf<VerticalLayoutGroup>()) {
+      auto* g = static_cast<VerticalLayoutGroup*>(component);
+      groups_.push_back(GroupState{g, g->settings()});
+    } else if (auto* g = drawn ? dynamic_cast<Graphic*>(component) : nullptr; g && g->isActiveAndEnabled()) {
+      graphics_.push_back(g);
+      graphicRects_.push_back(g->rectTransform());
+    }
+  }
+  for (const Transform* child : object->transform()->children()) CollectFrom(child->gameObject(), drawn);
+}
+
+const std::vector<Graphic*>& Canvas::Graphics() const {
+  Refresh();
+  return graphics_;
+}
+
+bool Canvas::nests() const {
+  Refresh();
+  return nests_;
+}
+
+bool Canvas::layoutDue() const {
+  Refresh();
+  if (changedSinceLayout_ || laidOutAs_ != renderMode) return true;
+  for (const RectState& r : rects_) {
+    // Bit for bit, which is cheaper than float comparison (a NaN that stays counts as unchanged).
+    const RectTransform::Settings now = r.rect->settings();
+    if (std::memcmp(&now, &r.settings, sizeof now) != 0) return true;
+  }
+  for (const GroupState& g : groups_) {
+    if (!(g.group->settings() == g.settings)) return true;
+  }
+  return false;
+}
+
+void Canvas::Layout(bool force) {
+  if (renderMode == RenderMode::ScreenSpaceOverlay) {
+    // An overlay is the screen itself (content keeps overlay canvases at the root).
+    if (!(transform()->position() == Vector3{})) transform()->SetPosition({});
+    if (!(transform()->localScale() == Vector3::one())) transform()->SetLocalScale(Vector3::one());
+  }
+  if (!force && !layoutDue()) return;
+  Refresh();
+  if (renderMode == RenderMode::ScreenSpaceOverlay) {
+    if (root_) {
+      root_->pivot = Vector2{0, 0};
+      root_->SetRootSize({1920.0f, 1080.0f});
+    }
+  } else if (root_) {
+    root_->SetRootSize(root_->sizeDelta);
+  }
+  for (const GroupState& g : groups_) g.group->Arrange();
+  // What this layout read, as it left it: the next one is due when any of it differs.
+  for (RectState& r : rects_) r.settings = r.rect->settings();
+  for (GroupState& g : groups_) g.settings = g.group->settings();
+  laidOutAs_ = renderMode;
+  changedSinceLayout_ = false;
+}
+
+Graphic* Canvas::Raycast(Vector2 point) const {
+  Refresh();
+  for (std::size_t i = graphics_.size(); i-- > 0;) {
+    Graphic* g = graphics_[i];
+    const RectTransform* r = graphicRects_[i];
+    if (g->raycastTarget && r && r->ContainsWorldPoint(point)) return g;
+  }
+  return nullptr;
+}
+
+void Canvas::Emit(std::vector<DrawItem>& out) const {
+  DrawItem base = Base();
+  base.screenSpace = renderMode == RenderMode::ScreenSpaceOverlay;
+  if (base.screenSpace) base.sortingLayer = 0;  // overlays sort among themselves by order alone
+  for (const Graphic* g : Graphics()) g->Emit(out, base);
+}
+
+}  // namespace fr

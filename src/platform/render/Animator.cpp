@@ -215,21 +215,37 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
   }
 }
 
+const Animator::PoseTargets& Animator::TargetsOf(const AnimationClip& clip) {
+  const std::uint64_t changes = gameObject()->subtreeChanges();
+  if (targets_.clip == &clip && targets_.subtreeChanges == changes) return targets_;
+  auto find = [&](const std::string& path) { return path.empty() ? transform() : transform()->Find(path); };
+  targets_.clip = &clip;
+  targets_.subtreeChanges = changes;
+  targets_.frames = nullptr;
+  if (!clip.frames.empty()) {
+    if (Transform* target = find(clip.frameTarget)) targets_.frames = target->gameObject()->GetComponent<SpriteRenderer>();
+  }
+  targets_.curves.clear();
+  for (const AnimationCurve& curve : clip.curves) {
+    Transform* t = find(curve.path);
+    targets_.curves.push_back({t, t ? t->gameObject()->GetComponent<SpriteRenderer>() : nullptr});
+  }
+  return targets_;
+}
+
 void Animator::ApplyPose(const AnimationClip& clip, float time) {
   const float local = clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
-  if (!clip.frames.empty()) {
-    Transform* target = clip.frameTarget.empty() ? transform() : transform()->Find(clip.frameTarget);
-    SpriteRenderer* renderer = target ? target->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
-    if (renderer) {
-      const Sprite* sprite = clip.frames.front().second;
-      for (const auto& [at, frame] : clip.frames) {
-        if (at <= local) sprite = frame;
-      }
-      renderer->sprite = sprite;
+  const PoseTargets& targets = TargetsOf(clip);
+  if (targets.frames) {
+    const Sprite* sprite = clip.frames.front().second;
+    for (const auto& [at, frame] : clip.frames) {
+      if (at <= local) sprite = frame;
     }
+    targets.frames->sprite = sprite;
   }
-  for (const AnimationCurve& curve : clip.curves) {
-    Transform* t = curve.path.empty() ? transform() : transform()->Find(curve.path);
+  for (std::size_t i = 0; i < clip.curves.size(); ++i) {
+    const AnimationCurve& curve = clip.curves[i];
+    Transform* t = targets.curves[i].transform;
     if (!t) continue;
     const float v = curve.Evaluate(local);
     Vector3 p = t->localPosition();
@@ -242,7 +258,7 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
       case P::ScaleX: s.x = v; t->SetLocalScale(s); break;
       case P::ScaleY: s.y = v; t->SetLocalScale(s); break;
       default:
-        if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) {
+        if (SpriteRenderer* r = targets.curves[i].renderer) {
           float* channel = curve.property == P::ColorR ? &r->color.r
                            : curve.property == P::ColorG ? &r->color.g
                            : curve.property == P::ColorB ? &r->color.b

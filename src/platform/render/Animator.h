@@ -22,6 +22,7 @@
 // Parameters are set by id: Animator::ParameterId(name) gives one id per name, the same for every
 // controller, so a behaviour resolves its names once and passes ids every frame. An animator whose
 // controller has no parameter of that name and type reports it once, as an error, and ignores the call.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -162,6 +163,20 @@ class Animator final : public Behaviour {
   int state_ = -1;
   float time_ = 0.0f;  // clip seconds since the state began
   const AnimatorController* builtFor_ = nullptr;
+  // What the current clip animates, found by path once and again only when the subtree changed (objects
+  // or components added, removed or moved), so a frame does no name lookups.
+  struct PoseTargets {
+    struct Curve {
+      Transform* transform;
+      SpriteRenderer* renderer;
+    };
+    const AnimationClip* clip = nullptr;
+    std::uint64_t subtreeChanges = 0;
+    SpriteRenderer* frames = nullptr;
+    std::vector<Curve> curves;
+  };
+  const PoseTargets& TargetsOf(const AnimationClip& clip);
+  PoseTargets targets_;
   std::vector<std::string> missingReceivers_;  // event functions already reported
   mutable std::vector<int> missingParameters_;  // parameter ids already reported
 };

@@ -119,6 +119,23 @@ TEST_F(AnimationTest, FramesAndCurvesFollowTheClipTime) {
   EXPECT_EQ(renderer->sprite->path, "a");
 }
 
+// Curve targets are found once; the animator must find them again when the tree under it changes.
+TEST_F(AnimationTest, CurvesFollowTheObjectThatHoldsTheirPathNow) {
+  animator->Advance(0.5f);
+  EXPECT_NEAR(head->transform()->localRotation(), 45.0f, 1e-4f);
+  GameObject* old = head;
+  head->name = "OldHead";
+  head->transform()->SetParent(nullptr);
+  GameObject* fresh = Make("Head", unit);
+  animator->Advance(0.25f);
+  EXPECT_NEAR(fresh->transform()->localRotation(), 67.5f, 1e-4f);
+  EXPECT_NEAR(old->transform()->localRotation(), 45.0f, 1e-4f) << "no longer under the animator";
+  Destroy(fresh);
+  Step();
+  animator->Advance(0.25f);  // nothing at the path: the curve is skipped
+  EXPECT_EQ(unit->transform()->childCount(), 0);
+}
+
 TEST_F(AnimationTest, TransitionsUseTriggersAndExitTimes) {
   animator->SetTrigger("Attack");
   animator->Advance(0.1f);

@@ -47,7 +47,7 @@ void SyncSortingLayers::Update() {
 
 const std::string& SyncSortingLayers::GetParentSortingLayerName() {
   static const std::string kNone;
-  parentSR.Reset(GetComponent<SpriteRenderer>());
+  if (!parentSR) parentSR.Reset(GetComponent<SpriteRenderer>());  // looked up again only once it is gone
   return parentSR ? parentSR->sortingLayerName() : kNone;
 }
 

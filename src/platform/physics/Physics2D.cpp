@@ -18,8 +18,6 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->sequence() < b->sequence(); }
 
-
-
 template <class F>
 class QueryCallback final : public b2QueryCallback {
  public:
@@ -37,15 +35,47 @@ class QueryCallback final : public b2QueryCallback {
 
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
+// Box2D asks before it makes a pair: colliders on layers that do not collide never get one.
+class PhysicsWorld::LayerFilter final : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return world_.project_->LayersCollide(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+  }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+// Box2D tells when a pair's shapes start and stop overlapping, during its step and when it destroys a
+// pair (a body, shape or filter change); the world turns that into trigger events after each step.
+class PhysicsWorld::TouchListener final : public b2ContactListener {
+ public:
+  explicit TouchListener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* k) override { world_.Touched(ColliderOf(k->GetFixtureA()), ColliderOf(k->GetFixtureB()), true); }
+  void EndContact(b2Contact* k) override { world_.Touched(ColliderOf(k->GetFixtureA()), ColliderOf(k->GetFixtureB()), false); }
+
+ private:
+  PhysicsWorld& world_;
+};
+
 PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
-    : project_(&project), world_(std::make_unique<b2World>(ToB2(project.gravity))) {
+    : project_(&project),
+      filter_(std::make_unique<LayerFilter>(*this)),
+      listener_(std::make_unique<TouchListener>(*this)),
+      world_(std::make_unique<b2World>(ToB2(project.gravity))) {
   world_->SetAllowSleeping(false);  // a sleeping pair stops being tested; transforms move bodies any time
+  world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(listener_.get());
 }
 
 void PhysicsWorld::SetProject(const ProjectSettings& project) {
   project_ = &project;
   world_->SetGravity(ToB2(project.gravity));
+  for (Collider2D* c : colliders_) Refilter(*c);  // the new layer matrix decides every pair again
 }
+
+std::size_t PhysicsWorld::pairCount() const { return static_cast<std::size_t>(world_->GetContactCount()); }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -82,7 +112,7 @@ void PhysicsWorld::Add(Collider2D* c) {
 
 void PhysicsWorld::Remove(Collider2D* c) {
   if (!c->registered_) return;
-  c->registered_ = false;
+  c->registered_ = false;  // Box2D's ends for its pairs, as the body goes, are ours to tell
   std::erase(colliders_, c);
   std::vector<Contact> ended;
   for (Contact& k : contacts_) {
@@ -93,6 +123,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
   }
   // During a dispatch the list keeps its places (the loop holds indices); it is compacted after.
   if (!dispatching_) std::erase_if(contacts_, [](const Contact& k) { return k.ended; });
+  std::erase_if(begun_, [c](const Contact& k) { return k.a == c || k.b == c; });
   world_->DestroyBody(c->body_);
   c->body_ = nullptr;
   c->fixture_ = nullptr;
@@ -135,8 +166,11 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
   const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
-  c.layer_ = c.gameObject()->layer();  // kept beside the shape, where queries read it
   if (c.body_->GetType() != type) c.body_->SetType(type);
+  if (const int layer = c.gameObject()->layer(); layer != c.layer_) {
+    c.layer_ = layer;  // kept beside the shape, where the filter and queries read it
+    if (c.fixture_) Refilter(c);
+  }
   Transform* t = c.transform();
   const Vector3 position = t->position();
   const float rotation = t->rotation();
@@ -152,6 +186,13 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.syncedPosition_ = position;
     c.syncedRotation_ = rotation;
   }
+}
+
+void PhysicsWorld::Refilter(Collider2D& c) {
+  // Pairs the layers no longer allow end in the next step. New ones would only be looked for after that
+  // step had tested its pairs, a step late; setting the body where it is has them made first.
+  c.fixture_->Refilter();
+  c.body_->SetTransform(c.body_->GetPosition(), c.body_->GetAngle());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -171,9 +212,8 @@ void PhysicsWorld::SyncTransforms() {
 
 // ---- Step and contacts ----
 
-bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) const {
+bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) {
   if (!a->isTrigger && !b->isTrigger) return false;
-  if (!project_->LayersCollide(a->layer_, b->layer_)) return false;
   return Moving(a) || Moving(b);
 }
 
@@ -187,21 +227,28 @@ bool PhysicsWorld::Moving(const Collider2D* c) {
   return r && r->bodyType() != RigidbodyType2D::Static && r->simulated() && r->isActiveAndEnabled();
 }
 
-void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
-  // Box2D keeps the candidate pairs (a moving shape's body is dynamic) and tests them exactly each step.
-  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
-    Collider2D* a = ColliderOf(k->GetFixtureA());
-    Collider2D* b = ColliderOf(k->GetFixtureB());
-    if (!Reportable(a, b)) continue;
-    out.push_back(MakeContact(a, b));
-  }
-  std::sort(out.begin(), out.end());
-}
-
 PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* a, Collider2D* b) {
   if (Earlier(b, a)) std::swap(a, b);
-  return Contact{a->sequence(), b->sequence(), a, b, false, false};
+  return Contact{a->sequence(), b->sequence(), a, b, true, false, false};
+}
+
+PhysicsWorld::Contact* PhysicsWorld::Find(std::vector<Contact>& list, const Contact& key) {
+  const auto it = std::lower_bound(list.begin(), list.end(), key);
+  return it != list.end() && !(key < *it) ? &*it : nullptr;
+}
+
+void PhysicsWorld::Touched(Collider2D* a, Collider2D* b, bool touching) {
+  if (!a->registered_ || !b->registered_) return;  // Remove has told its own ends
+  const Contact key = MakeContact(a, b);
+  // An end only marks the pair, so that the lists keep their places while they are dispatched; a pair
+  // that ends and begins again between two steps (a shape rebuilt) goes on as it was.
+  if (Contact* known = Find(contacts_, key)) {
+    known->touching = touching;
+  } else if (touching) {
+    begun_.push_back(key);
+  } else {
+    std::erase_if(begun_, [&](const Contact& k) { return !(k < key) && !(key < k); });
+  }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -221,46 +268,52 @@ void PhysicsWorld::Step(float dt) {
     r->syncedRotation_ = t->rotation();
   }
   SyncIfMoved();
+  UpdateContacts();
 
-  std::vector<Contact> current;
-  FindContacts(current);
-  // Exits name colliders no longer in the list, so they hold references. Enters and stays are indices
-  // into the new list: while they are dispatched, a collider switched off only marks its contacts ended.
-  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits;
-  std::vector<std::size_t> enters, stays;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < contacts_.size() || j < current.size()) {
-    if (j == current.size() || (i < contacts_.size() && contacts_[i] < current[j])) {
-      if (contacts_[i].announced) exits.emplace_back(contacts_[i].a, contacts_[i].b);
-      ++i;
-    } else if (i == contacts_.size() || current[j] < contacts_[i]) {
-      enters.push_back(j);
-      ++j;
-    } else {
-      current[j].announced = contacts_[i].announced;
-      if (current[j].announced) stays.push_back(j);
-      ++i;
-      ++j;
-    }
-  }
-  contacts_ = std::move(current);
+  // Exits name colliders that may have left the list, so they hold references. Enters and stays are
+  // indices: while they are dispatched, a collider switched off only marks its contacts ended.
   dispatching_ = true;
-  for (auto& [a, b] : exits) {
+  for (auto& [a, b] : exits_) {
     if (a && b) Deliver(ContactEvent::Exit, a.get(), b.get());
   }
-  for (std::size_t index : enters) {
+  for (std::size_t index : enters_) {
     Contact& c = contacts_[index];
     if (c.ended) continue;
     c.announced = true;
     Deliver(ContactEvent::Enter, c.a, c.b);
   }
-  for (std::size_t index : stays) {
+  for (std::size_t index : stays_) {
     const Contact& c = contacts_[index];
     if (!c.ended) Deliver(ContactEvent::Stay, c.a, c.b);
   }
   dispatching_ = false;
   std::erase_if(contacts_, [](const Contact& c) { return c.ended; });
+}
+
+void PhysicsWorld::UpdateContacts() {
+  // The pairs that began join the list in its order; then every touching pair is weighed as it is now,
+  // since a trigger flag or a rigid body may have changed without Box2D seeing it.
+  if (!begun_.empty()) {
+    std::sort(begun_.begin(), begun_.end());
+    const auto middle = contacts_.insert(contacts_.end(), begun_.begin(), begun_.end());
+    std::inplace_merge(contacts_.begin(), middle, contacts_.end());
+    begun_.clear();
+  }
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
+  std::size_t kept = 0;
+  for (Contact& c : contacts_) {
+    const bool reported = c.touching && Reportable(c.a, c.b);
+    if (!reported && c.announced) {
+      exits_.emplace_back(c.a, c.b);
+      c.announced = false;
+    }
+    if (!c.touching) continue;  // pairs that stopped overlapping leave the list
+    if (reported) (c.announced ? stays_ : enters_).push_back(kept);
+    contacts_[kept++] = c;
+  }
+  contacts_.resize(kept);
 }
 
 void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {

@@ -3,7 +3,9 @@
 //
 // Trigger contacts: a pair of enabled colliders on active objects, at least one a trigger, on layers that
 // collide (project.json "ignoreLayerCollisions"), and at least one attached to a Rigidbody2D that is not
-// Static, is in contact while their shapes overlap at the objects' current placements. Every fixed step,
+// Static, is in contact while their shapes overlap at the objects' current placements. Box2D never pairs
+// colliders whose layers do not collide, so a crowd on one such layer costs nothing; an object moved to
+// another layer is paired anew from the next step on. Every fixed step,
 // after FixedUpdate and the body step, new pairs get OnTriggerEnter2D, continuing pairs OnTriggerStay2D and
 // ended pairs OnTriggerExit2D: exits first, then enters, then stays, each in the order of the colliders'
 // creation. Disabling, deactivating or destroying a collider ends its contacts at once (Exit to both sides,
@@ -69,10 +71,13 @@ class PhysicsWorld {
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask);
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
 
-  b2World& box2d() { return *world_; }
+  // Trigger contacts in force: entered and not yet exited.
   std::size_t contactCount() const {
-    return static_cast<std::size_t>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.ended; }));
+    return static_cast<std::size_t>(
+        std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.announced && !c.ended; }));
   }
+  // The pairs Box2D keeps (shapes whose boxes overlap, touching or not): what the layer matrix saves.
+  std::size_t pairCount() const;
 
  private:
   struct Contact {
@@ -80,6 +85,7 @@ class PhysicsWorld {
     std::uint64_t second;
     Collider2D* a;  // the earlier created of the two
     Collider2D* b;
+    bool touching;   // Box2D reports the shapes overlapping
     bool announced;  // Enter was delivered, so Exit is owed
     bool ended;      // a collider left during a dispatch; dropped when it ends
     friend bool operator<(const Contact& x, const Contact& y) {
@@ -88,8 +94,10 @@ class PhysicsWorld {
   };
   static Contact MakeContact(Collider2D* a, Collider2D* b);
   enum class ContactEvent { Enter, Stay, Exit };
+  class LayerFilter;
+  class TouchListener;
 
-  bool Reportable(const Collider2D* a, const Collider2D* b) const;
+  static bool Reportable(const Collider2D* a, const Collider2D* b);
   static bool Moving(const Collider2D* c);
 
  public:
@@ -97,7 +105,10 @@ class PhysicsWorld {
 
  private:
   void SyncCollider(Collider2D& c);
-  void FindContacts(std::vector<Contact>& out);
+  static void Refilter(Collider2D& c);
+  void Touched(Collider2D* a, Collider2D* b, bool touching);
+  Contact* Find(std::vector<Contact>& list, const Contact& key);
+  void UpdateContacts();
   void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
   void Deliver(ContactEvent event, Collider2D* a, Collider2D* b);
   template <class F>
@@ -106,11 +117,18 @@ class PhysicsWorld {
   void RefreshAttachments(Rigidbody2D* body);
 
   const ProjectSettings* project_;
+  std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<TouchListener> listener_;
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;  // creation order
   std::vector<Rigidbody2D*> bodies_;    // creation order
-  std::vector<Contact> contacts_;       // sorted by (a, b) creation order
+  std::vector<Contact> contacts_;       // every touching pair, sorted by (a, b) creation order
+  std::vector<Contact> begun_;          // pairs that began touching in this step, not yet in contacts_
   unsigned syncedChanges_ = ~0u;
+  // Kept between steps so that a step allocates nothing.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits_;
+  std::vector<std::size_t> enters_;
+  std::vector<std::size_t> stays_;
   std::vector<Ref<Behaviour>> scratch_;
   bool dispatching_ = false;
 };

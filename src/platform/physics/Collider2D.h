@@ -46,7 +46,6 @@ class Collider2D : public Behaviour {
 
   Vector2 offset_;
   Ref<Rigidbody2D> attached_;
-  int layer_ = 0;  // kept current by the world: on add, on reparenting, on body changes
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Vector3 builtScale_;

@@ -15,6 +15,8 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// A shape's category holds its object's layer as of the last sync: the filter and queries read it there.
+uint16 LayerOf(const b2Fixture* f) { return f->GetFilterData().categoryBits; }
 
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->sequence() < b->sequence(); }
 
@@ -40,7 +42,7 @@ class PhysicsWorld::LayerFilter final : public b2ContactFilter {
  public:
   explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return world_.project_->LayersCollide(ColliderOf(a)->layer_, ColliderOf(b)->layer_);
+    return world_.project_->LayersCollide(LayerOf(a), LayerOf(b));
   }
 
  private:
@@ -72,7 +74,10 @@ PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
 void PhysicsWorld::SetProject(const ProjectSettings& project) {
   project_ = &project;
   world_->SetGravity(ToB2(project.gravity));
-  for (Collider2D* c : colliders_) Refilter(*c);  // the new layer matrix decides every pair again
+  for (Collider2D* c : colliders_) {  // the new layer matrix decides every pair again, from the next step
+    c->fixture_->Refilter();
+    c->body_->SetTransform(c->body_->GetPosition(), c->body_->GetAngle());
+  }
 }
 
 std::size_t PhysicsWorld::pairCount() const { return static_cast<std::size_t>(world_->GetContactCount()); }
@@ -159,17 +164,21 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
   world_->DestroyBody(r->body_);
   r->body_ = nullptr;
   RefreshAttachments(r);
+  Transform::NotePlacementChange();  // the colliders it carried may stop moving
 }
 
 // ---- Placement ----
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
+  // Box2D drops a body's pairs when its type or a shape's filter changes, and would look for the new
+  // ones only after the next step had tested its pairs: their Enter would come a step late. Setting the
+  // body, even where it is, has them made first.
+  bool repair = false;
   // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
   const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
-  if (c.body_->GetType() != type) c.body_->SetType(type);
-  if (const int layer = c.gameObject()->layer(); layer != c.layer_) {
-    c.layer_ = layer;  // kept beside the shape, where the filter and queries read it
-    if (c.fixture_) Refilter(c);
+  if (c.body_->GetType() != type) {
+    c.body_->SetType(type);
+    repair = true;
   }
   Transform* t = c.transform();
   const Vector3 position = t->position();
@@ -181,18 +190,17 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.builtScale_ = scale;
     c.shapeDirty_ = false;
   }
-  if (!(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
+  if (const auto layer = static_cast<uint16>(c.gameObject()->layer()); layer != LayerOf(c.fixture_)) {
+    b2Filter filter = c.fixture_->GetFilterData();
+    filter.categoryBits = layer;
+    c.fixture_->SetFilterData(filter);  // pairs the layers no longer allow end in the next step
+    repair = true;
+  }
+  if (repair || !(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
     c.body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
     c.syncedPosition_ = position;
     c.syncedRotation_ = rotation;
   }
-}
-
-void PhysicsWorld::Refilter(Collider2D& c) {
-  // Pairs the layers no longer allow end in the next step. New ones would only be looked for after that
-  // step had tested its pairs, a step late; setting the body where it is has them made first.
-  c.fixture_->Refilter();
-  c.body_->SetTransform(c.body_->GetPosition(), c.body_->GetAngle());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -213,13 +221,14 @@ void PhysicsWorld::SyncTransforms() {
 // ---- Step and contacts ----
 
 bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) {
-  if (!a->isTrigger && !b->isTrigger) return false;
-  return Moving(a) || Moving(b);
+  // The moving side is Box2D's to require: a collider's body is dynamic exactly when it moves, as of the
+  // sync that every change of a rigid body asks for, and Box2D pairs nothing without a dynamic body.
+  return a->isTrigger || b->isTrigger;
 }
 
-bool PhysicsWorld::InMask(const Collider2D* c, unsigned mask) {
-  const int layer = c->layer_;
-  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+bool PhysicsWorld::InMask(const b2Fixture* f, unsigned mask) {
+  const unsigned layer = LayerOf(f);
+  return layer < 32 && ((mask >> layer) & 1u);
 }
 
 bool PhysicsWorld::Moving(const Collider2D* c) {
@@ -251,11 +260,23 @@ void PhysicsWorld::Touched(Collider2D* a, Collider2D* b, bool touching) {
   }
 }
 
+bool PhysicsWorld::Integrates(const Rigidbody2D& r) const {
+  if (!r.simulated_ || r.bodyType_ == RigidbodyType2D::Static) return false;
+  const b2Vec2 v = r.body_->GetLinearVelocity();
+  if (v.x != 0.0f || v.y != 0.0f || r.body_->GetAngularVelocity() != 0.0f) return true;
+  return r.bodyType_ == RigidbodyType2D::Dynamic && r.gravityScale_ != 0.0f && !(project_->gravity == Vector2{});
+}
+
 void PhysicsWorld::Step(float dt) {
   SyncIfMoved();
+  // A rigid body carries no shapes (its colliders have bodies of their own), so one with nothing to
+  // integrate sits the step out: Box2D would spend an island on it.
+  for (Rigidbody2D* r : bodies_) {
+    if (const bool integrates = Integrates(*r); r->body_->IsEnabled() != integrates) r->body_->SetEnabled(integrates);
+  }
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* r : bodies_) {
-    if (r->bodyType_ == RigidbodyType2D::Static || !r->simulated_) continue;
+    if (!r->body_->IsEnabled()) continue;  // still where it was put
     const b2Vec2 p = r->body_->GetPosition();
     Transform* t = r->transform();
     const Vector3 now{p.x, p.y, t->position().z};
@@ -316,7 +337,7 @@ void PhysicsWorld::UpdateContacts() {
   contacts_.resize(kept);
 }
 
-void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
+bool PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
   auto wants = [event](const ComponentType& t) {
     return event == ContactEvent::Enter ? t.hasTriggerEnter : event == ContactEvent::Stay ? t.hasTriggerStay : t.hasTriggerExit;
   };
@@ -330,7 +351,7 @@ void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
       if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
   }
-  if (receivers.empty()) return;
+  if (receivers.empty()) return false;
   // Callbacks may raise more contact events: work from a copy of this list.
   const std::vector<Ref<Behaviour>> list = receivers;
   Ref<Collider2D> otherRef(other);
@@ -348,13 +369,14 @@ void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
         break;
     }
   }
+  return true;
 }
 
 void PhysicsWorld::Deliver(ContactEvent event, Collider2D* a, Collider2D* b) {
   Ref<Collider2D> second(b);
   Ref<Collider2D> first(a);
-  Dispatch(event, a, b);
-  if (second && first) Dispatch(event, b, a);
+  // Only a callback can have destroyed either side.
+  if (!Dispatch(event, a, b) || (second && first)) Dispatch(event, b, a);
 }
 
 // ---- Queries ----
@@ -367,8 +389,8 @@ class RayCollector final : public b2RayCastCallback {
   std::vector<RaycastHit2D> hits;
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!PhysicsWorld::InMask(fixture, mask_)) return -1.0f;  // filter out, go on
     Collider2D* c = ColliderOf(fixture);
-    if (!PhysicsWorld::InMask(c, mask_)) return -1.0f;  // filter out, go on
     RaycastHit2D hit{c, FromB2(point), FromB2(normal), 0.0f, fraction};
     if (all_) {
       hits.push_back(hit);
@@ -421,7 +443,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   at.lowerBound = at.upperBound = ToB2(origin);
   QueryBox(at, [&](b2Fixture* fixture) {
     Collider2D* c = ColliderOf(fixture);
-    if ((!inside || Earlier(c, inside)) && InMask(c, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
+    if ((!inside || Earlier(c, inside)) && InMask(fixture, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
   });
   if (inside) return RaycastHit2D{inside, origin, -dir, 0.0f, 0.0f};
   if (distance == 0.0f) return {};
@@ -435,35 +457,44 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
   SyncIfMoved();
-  std::vector<Collider2D*> out;
   b2CircleShape circle;
   circle.m_radius = std::max(radius, 0.0f);
   b2Transform at;
   at.Set(ToB2(center), 0.0f);
   b2AABB box;
   circle.ComputeAABB(&box, at, 0);
+  found_.clear();
   QueryBox(box, [&](b2Fixture* fixture) {
-    Collider2D* c = ColliderOf(fixture);
-    if (InMask(c, mask) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) {
-      out.push_back(c);
+    if (InMask(fixture, mask) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) {
+      Found(fixture);
     }
   });
-  std::sort(out.begin(), out.end(), Earlier);
+  return FoundInCreationOrder();
+}
+
+void PhysicsWorld::Found(b2Fixture* fixture) {
+  Collider2D* c = ColliderOf(fixture);
+  found_.emplace_back(c->sequence(), c);
+}
+
+std::vector<Collider2D*> PhysicsWorld::FoundInCreationOrder() {
+  // Sorted by keys read once, and copied out in one allocation: queries run by the thousand each frame.
+  std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<Collider2D*> out(found_.size());
+  std::transform(found_.begin(), found_.end(), out.begin(), [](const auto& f) { return f.second; });
   return out;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, unsigned mask) {
   SyncIfMoved();
-  std::vector<Collider2D*> out;
   b2AABB box;
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);
+  found_.clear();
   QueryBox(box, [&](b2Fixture* fixture) {
-    Collider2D* c = ColliderOf(fixture);
-    if (InMask(c, mask) && fixture->TestPoint(ToB2(point))) out.push_back(c);
+    if (InMask(fixture, mask) && fixture->TestPoint(ToB2(point))) Found(fixture);
   });
-  std::sort(out.begin(), out.end(), Earlier);
-  return out;
+  return FoundInCreationOrder();
 }
 
 // ---- Facade ----

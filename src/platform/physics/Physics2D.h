@@ -25,6 +25,7 @@
 #include "platform/core/Transform.h"
 
 class b2World;
+class b2Fixture;
 struct b2AABB;
 
 namespace fr {
@@ -99,20 +100,22 @@ class PhysicsWorld {
 
   static bool Reportable(const Collider2D* a, const Collider2D* b);
   static bool Moving(const Collider2D* c);
+  bool Integrates(const Rigidbody2D& r) const;
 
  public:
-  static bool InMask(const Collider2D* c, unsigned mask);
+  static bool InMask(const b2Fixture* f, unsigned mask);
 
  private:
   void SyncCollider(Collider2D& c);
-  static void Refilter(Collider2D& c);
   void Touched(Collider2D* a, Collider2D* b, bool touching);
   Contact* Find(std::vector<Contact>& list, const Contact& key);
   void UpdateContacts();
-  void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
+  bool Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);  // whether anyone was called
   void Deliver(ContactEvent event, Collider2D* a, Collider2D* b);
   template <class F>
   void QueryBox(const b2AABB& box, F&& each);
+  void Found(b2Fixture* fixture);
+  std::vector<Collider2D*> FoundInCreationOrder();
   b2Body* CreateBody(int type, Vector3 position, float rotation);
   void RefreshAttachments(Rigidbody2D* body);
 
@@ -130,6 +133,7 @@ class PhysicsWorld {
   std::vector<std::size_t> enters_;
   std::vector<std::size_t> stays_;
   std::vector<Ref<Behaviour>> scratch_;
+  std::vector<std::pair<std::uint64_t, Collider2D*>> found_;  // a query's hits, by creation sequence
   bool dispatching_ = false;
 };
 

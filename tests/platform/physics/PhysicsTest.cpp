@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/Physics2D.h"
@@ -182,6 +184,28 @@ TEST_F(PhysicsTest, ALayerChangeStartsAndEndsContactsOnTheNextStep) {
   EXPECT_EQ(Take(), (Log{"ghost exit plant", "plant exit ghost", "ghost stay other", "other stay ghost"}));
   EXPECT_EQ(engine().physics().pairCount(), 1u);
   EXPECT_EQ(engine().physics().contactCount(), 1u);
+}
+
+TEST_F(PhysicsTest, ARigidBodyThatStopsMovingEndsItsContacts) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  Box("plant", {0, 0}, false);
+  auto* body = zombie->GetComponent<Rigidbody2D>();
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> switches{
+      {"enabled", [&](bool on) { body->SetEnabled(on); }},
+      {"simulated", [&](bool on) { body->SetSimulated(on); }},
+      {"body type", [&](bool on) { body->SetBodyType(on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Static); }},
+  };
+  FixedSteps(1);
+  Take();
+  for (const auto& [what, turn] : switches) {
+    SCOPED_TRACE(what);
+    turn(false);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
+    turn(true);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
+  }
 }
 
 TEST_F(PhysicsTest, CallbacksAlsoReachTheRigidBodysObject) {

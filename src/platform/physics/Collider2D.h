@@ -1,6 +1,8 @@
 #pragma once
 // 2D colliders. Each enabled collider on an active object is a shape in the physics world at its
 // object's current world placement (offset and size follow the object's scale).
+#include <cstdint>
+
 #include "platform/core/Behaviour.h"
 
 class b2Body;
@@ -53,6 +55,8 @@ class Collider2D : public Behaviour {
   float syncedRotation_ = 0.0f;
   bool shapeDirty_ = true;
   bool registered_ = false;
+  // Per contact event, the world's dispatch epoch in which this collider's objects had no receivers.
+  std::uint64_t unheardAt_[3] = {};
 };
 
 class BoxCollider2D final : public Collider2D {

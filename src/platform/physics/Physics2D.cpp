@@ -294,6 +294,7 @@ void PhysicsWorld::Step(float dt) {
   // Exits name colliders that may have left the list, so they hold references. Enters and stays are
   // indices: while they are dispatched, a collider switched off only marks its contacts ended.
   dispatching_ = true;
+  ++epoch_;  // anything may have changed since the last dispatch
   for (auto& [a, b] : exits_) {
     if (a && b) Deliver(ContactEvent::Exit, a.get(), b.get());
   }
@@ -338,6 +339,10 @@ void PhysicsWorld::UpdateContacts() {
 }
 
 bool PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
+  // During a dispatch, who receives changes only through a callback, and every callback starts a new
+  // epoch: until then a collider found unheard stays so, and its other contacts skip the search.
+  std::uint64_t& unheard = self->unheardAt_[static_cast<int>(event)];
+  if (dispatching_ && unheard == epoch_) return false;
   auto wants = [event](const ComponentType& t) {
     return event == ContactEvent::Enter ? t.hasTriggerEnter : event == ContactEvent::Stay ? t.hasTriggerStay : t.hasTriggerExit;
   };
@@ -351,12 +356,16 @@ bool PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
       if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
   }
-  if (receivers.empty()) return false;
+  if (receivers.empty()) {
+    unheard = epoch_;
+    return false;
+  }
   // Callbacks may raise more contact events: work from a copy of this list.
   const std::vector<Ref<Behaviour>> list = receivers;
   Ref<Collider2D> otherRef(other);
   for (const Ref<Behaviour>& b : list) {
     if (!b || !otherRef || b->dying()) continue;
+    ++epoch_;
     switch (event) {
       case ContactEvent::Enter:
         b->OnTriggerEnter2D(other);
@@ -368,6 +377,7 @@ bool PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
         b->OnTriggerExit2D(other);
         break;
     }
+    ++epoch_;  // what it changed is seen from here on, also by what it raised itself
   }
   return true;
 }

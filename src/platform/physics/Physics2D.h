@@ -135,6 +135,7 @@ class PhysicsWorld {
   std::vector<Ref<Behaviour>> scratch_;
   std::vector<std::pair<std::uint64_t, Collider2D*>> found_;  // a query's hits, by creation sequence
   bool dispatching_ = false;
+  std::uint64_t epoch_ = 1;  // see Dispatch
 };
 
 // The current engine's physics, as game code queries it.

@@ -314,7 +314,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::UpdateContacts() {
   // The pairs that began join the list in its order; then every touching pair is weighed as it is now,
-  // since a trigger flag or a rigid body may have changed without Box2D seeing it.
+  // since a trigger flag may have changed without Box2D seeing it.
   if (!begun_.empty()) {
     std::sort(begun_.begin(), begun_.end());
     const auto middle = contacts_.insert(contacts_.end(), begun_.begin(), begun_.end());

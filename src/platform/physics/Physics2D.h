@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/Collider2D.h"
@@ -108,7 +109,7 @@ class PhysicsWorld {
  private:
   void SyncCollider(Collider2D& c);
   void Touched(Collider2D* a, Collider2D* b, bool touching);
-  Contact* Find(std::vector<Contact>& list, const Contact& key);
+  static Contact* Find(std::vector<Contact>& list, const Contact& key);
   void UpdateContacts();
   bool Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);  // whether anyone was called
   void Deliver(ContactEvent event, Collider2D* a, Collider2D* b);

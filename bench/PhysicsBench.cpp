@@ -76,6 +76,7 @@ void OurBoard(benchmark::State& state) {
     if (parts & kStepPart) physics.Step(0.02f);
   }
   benchmark::DoNotOptimize(hits);
+  state.counters["pairs"] = static_cast<double>(physics.pairCount());
 }
 // Arg: which parts run (1 rays, 2 overlaps, 4 step); 7 is the whole board.
 BENCHMARK(OurBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);
@@ -157,6 +158,7 @@ void RawBox2d(benchmark::State& state, bool allowSleeping) {
     if (parts & kStepPart) world.Step(0.02f, 8, 3);
   }
   benchmark::DoNotOptimize(hits);
+  state.counters["pairs"] = world.GetContactCount();
 }
 // Bodies awake, as ours keep them and as moving zombies would: the like-for-like comparison.
 void RawBox2dBoard(benchmark::State& state) { RawBox2d(state, false); }

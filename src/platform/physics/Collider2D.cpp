@@ -62,6 +62,7 @@ b2Fixture* Attach(b2Body& body, const b2Shape& shape, Collider2D* owner) {
   def.shape = &shape;
   def.isSensor = true;  // contacts are ours to find; Box2D never pushes shapes apart
   def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+  def.filter.categoryBits = static_cast<uint16>(owner->gameObject()->layer());  // what PhysicsWorld reads
   return body.CreateFixture(&def);
 }
 

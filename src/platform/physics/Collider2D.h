@@ -1,6 +1,8 @@
 #pragma once
 // 2D colliders. Each enabled collider on an active object is a shape in the physics world at its
 // object's current world placement (offset and size follow the object's scale).
+#include <cstdint>
+
 #include "platform/core/Behaviour.h"
 
 class b2Body;
@@ -46,7 +48,6 @@ class Collider2D : public Behaviour {
 
   Vector2 offset_;
   Ref<Rigidbody2D> attached_;
-  int layer_ = 0;  // kept current by the world: on add, on reparenting, on body changes
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   Vector3 builtScale_;
@@ -54,6 +55,8 @@ class Collider2D : public Behaviour {
   float syncedRotation_ = 0.0f;
   bool shapeDirty_ = true;
   bool registered_ = false;
+  // Per contact event, the world's dispatch epoch in which this collider's objects had no receivers.
+  std::uint64_t unheardAt_[3] = {};
 };
 
 class BoxCollider2D final : public Collider2D {

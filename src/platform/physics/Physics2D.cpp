@@ -15,10 +15,10 @@ namespace {
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// A shape's category holds its object's layer as of the last sync: the filter and queries read it there.
+uint16 LayerOf(const b2Fixture* f) { return f->GetFilterData().categoryBits; }
 
 bool Earlier(const Collider2D* a, const Collider2D* b) { return a->sequence() < b->sequence(); }
-
-
 
 template <class F>
 class QueryCallback final : public b2QueryCallback {
@@ -37,15 +37,50 @@ class QueryCallback final : public b2QueryCallback {
 
 Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
 
+// Box2D asks before it makes a pair: colliders on layers that do not collide never get one.
+class PhysicsWorld::LayerFilter final : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return world_.project_->LayersCollide(LayerOf(a), LayerOf(b));
+  }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+// Box2D tells when a pair's shapes start and stop overlapping, during its step and when it destroys a
+// pair (a body, shape or filter change); the world turns that into trigger events after each step.
+class PhysicsWorld::TouchListener final : public b2ContactListener {
+ public:
+  explicit TouchListener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* k) override { world_.Touched(ColliderOf(k->GetFixtureA()), ColliderOf(k->GetFixtureB()), true); }
+  void EndContact(b2Contact* k) override { world_.Touched(ColliderOf(k->GetFixtureA()), ColliderOf(k->GetFixtureB()), false); }
+
+ private:
+  PhysicsWorld& world_;
+};
+
 PhysicsWorld::PhysicsWorld(const ProjectSettings& project)
-    : project_(&project), world_(std::make_unique<b2World>(ToB2(project.gravity))) {
+    : project_(&project),
+      filter_(std::make_unique<LayerFilter>(*this)),
+      listener_(std::make_unique<TouchListener>(*this)),
+      world_(std::make_unique<b2World>(ToB2(project.gravity))) {
   world_->SetAllowSleeping(false);  // a sleeping pair stops being tested; transforms move bodies any time
+  world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(listener_.get());
 }
 
 void PhysicsWorld::SetProject(const ProjectSettings& project) {
   project_ = &project;
   world_->SetGravity(ToB2(project.gravity));
+  for (Collider2D* c : colliders_) {  // the new layer matrix decides every pair again, from the next step
+    c->fixture_->Refilter();
+    c->body_->SetTransform(c->body_->GetPosition(), c->body_->GetAngle());
+  }
 }
+
+std::size_t PhysicsWorld::pairCount() const { return static_cast<std::size_t>(world_->GetContactCount()); }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -82,7 +117,7 @@ void PhysicsWorld::Add(Collider2D* c) {
 
 void PhysicsWorld::Remove(Collider2D* c) {
   if (!c->registered_) return;
-  c->registered_ = false;
+  c->registered_ = false;  // Box2D's ends for its pairs, as the body goes, are ours to tell
   std::erase(colliders_, c);
   std::vector<Contact> ended;
   for (Contact& k : contacts_) {
@@ -93,6 +128,7 @@ void PhysicsWorld::Remove(Collider2D* c) {
   }
   // During a dispatch the list keeps its places (the loop holds indices); it is compacted after.
   if (!dispatching_) std::erase_if(contacts_, [](const Contact& k) { return k.ended; });
+  std::erase_if(begun_, [c](const Contact& k) { return k.a == c || k.b == c; });
   world_->DestroyBody(c->body_);
   c->body_ = nullptr;
   c->fixture_ = nullptr;
@@ -128,15 +164,22 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
   world_->DestroyBody(r->body_);
   r->body_ = nullptr;
   RefreshAttachments(r);
+  Transform::NotePlacementChange();  // the colliders it carried may stop moving
 }
 
 // ---- Placement ----
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
+  // Box2D drops a body's pairs when its type or a shape's filter changes, and would look for the new
+  // ones only after the next step had tested its pairs: their Enter would come a step late. Setting the
+  // body, even where it is, has them made first.
+  bool repair = false;
   // Box2D pairs shapes only where one body is dynamic: a moving collider's body is, with no gravity.
   const b2BodyType type = Moving(&c) ? b2_dynamicBody : b2_staticBody;
-  c.layer_ = c.gameObject()->layer();  // kept beside the shape, where queries read it
-  if (c.body_->GetType() != type) c.body_->SetType(type);
+  if (c.body_->GetType() != type) {
+    c.body_->SetType(type);
+    repair = true;
+  }
   Transform* t = c.transform();
   const Vector3 position = t->position();
   const float rotation = t->rotation();
@@ -147,7 +190,13 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.builtScale_ = scale;
     c.shapeDirty_ = false;
   }
-  if (!(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
+  if (const auto layer = static_cast<uint16>(c.gameObject()->layer()); layer != LayerOf(c.fixture_)) {
+    b2Filter filter = c.fixture_->GetFilterData();
+    filter.categoryBits = layer;
+    c.fixture_->SetFilterData(filter);  // pairs the layers no longer allow end in the next step
+    repair = true;
+  }
+  if (repair || !(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
     c.body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
     c.syncedPosition_ = position;
     c.syncedRotation_ = rotation;
@@ -171,15 +220,15 @@ void PhysicsWorld::SyncTransforms() {
 
 // ---- Step and contacts ----
 
-bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) const {
-  if (!a->isTrigger && !b->isTrigger) return false;
-  if (!project_->LayersCollide(a->layer_, b->layer_)) return false;
-  return Moving(a) || Moving(b);
+bool PhysicsWorld::Reportable(const Collider2D* a, const Collider2D* b) {
+  // The moving side is Box2D's to require: a collider's body is dynamic exactly when it moves, as of the
+  // sync that every change of a rigid body asks for, and Box2D pairs nothing without a dynamic body.
+  return a->isTrigger || b->isTrigger;
 }
 
-bool PhysicsWorld::InMask(const Collider2D* c, unsigned mask) {
-  const int layer = c->layer_;
-  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+bool PhysicsWorld::InMask(const b2Fixture* f, unsigned mask) {
+  const unsigned layer = LayerOf(f);
+  return layer < 32 && ((mask >> layer) & 1u);
 }
 
 bool PhysicsWorld::Moving(const Collider2D* c) {
@@ -187,28 +236,47 @@ bool PhysicsWorld::Moving(const Collider2D* c) {
   return r && r->bodyType() != RigidbodyType2D::Static && r->simulated() && r->isActiveAndEnabled();
 }
 
-void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
-  // Box2D keeps the candidate pairs (a moving shape's body is dynamic) and tests them exactly each step.
-  for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
-    Collider2D* a = ColliderOf(k->GetFixtureA());
-    Collider2D* b = ColliderOf(k->GetFixtureB());
-    if (!Reportable(a, b)) continue;
-    out.push_back(MakeContact(a, b));
-  }
-  std::sort(out.begin(), out.end());
-}
-
 PhysicsWorld::Contact PhysicsWorld::MakeContact(Collider2D* a, Collider2D* b) {
   if (Earlier(b, a)) std::swap(a, b);
-  return Contact{a->sequence(), b->sequence(), a, b, false, false};
+  return Contact{a->sequence(), b->sequence(), a, b, true, false, false};
+}
+
+PhysicsWorld::Contact* PhysicsWorld::Find(std::vector<Contact>& list, const Contact& key) {
+  const auto it = std::lower_bound(list.begin(), list.end(), key);
+  return it != list.end() && !(key < *it) ? &*it : nullptr;
+}
+
+void PhysicsWorld::Touched(Collider2D* a, Collider2D* b, bool touching) {
+  if (!a->registered_ || !b->registered_) return;  // Remove has told its own ends
+  const Contact key = MakeContact(a, b);
+  // An end only marks the pair, so that the lists keep their places while they are dispatched; a pair
+  // that ends and begins again between two steps (a shape rebuilt) goes on as it was.
+  if (Contact* known = Find(contacts_, key)) {
+    known->touching = touching;
+  } else if (touching) {
+    begun_.push_back(key);
+  } else {
+    std::erase_if(begun_, [&](const Contact& k) { return !(k < key) && !(key < k); });
+  }
+}
+
+bool PhysicsWorld::Integrates(const Rigidbody2D& r) const {
+  if (!r.simulated_ || r.bodyType_ == RigidbodyType2D::Static) return false;
+  const b2Vec2 v = r.body_->GetLinearVelocity();
+  if (v.x != 0.0f || v.y != 0.0f || r.body_->GetAngularVelocity() != 0.0f) return true;
+  return r.bodyType_ == RigidbodyType2D::Dynamic && r.gravityScale_ != 0.0f && !(project_->gravity == Vector2{});
 }
 
 void PhysicsWorld::Step(float dt) {
   SyncIfMoved();
+  // A rigid body carries no shapes (its colliders have bodies of their own), so one with nothing to
+  // integrate sits the step out: Box2D would spend an island on it.
+  for (Rigidbody2D* r : bodies_) {
+    if (const bool integrates = Integrates(*r); r->body_->IsEnabled() != integrates) r->body_->SetEnabled(integrates);
+  }
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* r : bodies_) {
-    if (r->bodyType_ == RigidbodyType2D::Static || !r->simulated_) continue;
+    if (!r->body_->IsEnabled()) continue;  // still where it was put
     const b2Vec2 p = r->body_->GetPosition();
     Transform* t = r->transform();
     const Vector3 now{p.x, p.y, t->position().z};
@@ -221,41 +289,22 @@ void PhysicsWorld::Step(float dt) {
     r->syncedRotation_ = t->rotation();
   }
   SyncIfMoved();
+  UpdateContacts();
 
-  std::vector<Contact> current;
-  FindContacts(current);
-  // Exits name colliders no longer in the list, so they hold references. Enters and stays are indices
-  // into the new list: while they are dispatched, a collider switched off only marks its contacts ended.
-  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits;
-  std::vector<std::size_t> enters, stays;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < contacts_.size() || j < current.size()) {
-    if (j == current.size() || (i < contacts_.size() && contacts_[i] < current[j])) {
-      if (contacts_[i].announced) exits.emplace_back(contacts_[i].a, contacts_[i].b);
-      ++i;
-    } else if (i == contacts_.size() || current[j] < contacts_[i]) {
-      enters.push_back(j);
-      ++j;
-    } else {
-      current[j].announced = contacts_[i].announced;
-      if (current[j].announced) stays.push_back(j);
-      ++i;
-      ++j;
-    }
-  }
-  contacts_ = std::move(current);
+  // Exits name colliders that may have left the list, so they hold references. Enters and stays are
+  // indices: while they are dispatched, a collider switched off only marks its contacts ended.
   dispatching_ = true;
-  for (auto& [a, b] : exits) {
+  ++epoch_;  // anything may have changed since the last dispatch
+  for (auto& [a, b] : exits_) {
     if (a && b) Deliver(ContactEvent::Exit, a.get(), b.get());
   }
-  for (std::size_t index : enters) {
+  for (std::size_t index : enters_) {
     Contact& c = contacts_[index];
     if (c.ended) continue;
     c.announced = true;
     Deliver(ContactEvent::Enter, c.a, c.b);
   }
-  for (std::size_t index : stays) {
+  for (std::size_t index : stays_) {
     const Contact& c = contacts_[index];
     if (!c.ended) Deliver(ContactEvent::Stay, c.a, c.b);
   }
@@ -263,7 +312,37 @@ void PhysicsWorld::Step(float dt) {
   std::erase_if(contacts_, [](const Contact& c) { return c.ended; });
 }
 
-void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
+void PhysicsWorld::UpdateContacts() {
+  // The pairs that began join the list in its order; then every touching pair is weighed as it is now,
+  // since a trigger flag may have changed without Box2D seeing it.
+  if (!begun_.empty()) {
+    std::sort(begun_.begin(), begun_.end());
+    const auto middle = contacts_.insert(contacts_.end(), begun_.begin(), begun_.end());
+    std::inplace_merge(contacts_.begin(), middle, contacts_.end());
+    begun_.clear();
+  }
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
+  std::size_t kept = 0;
+  for (Contact& c : contacts_) {
+    const bool reported = c.touching && Reportable(c.a, c.b);
+    if (!reported && c.announced) {
+      exits_.emplace_back(c.a, c.b);
+      c.announced = false;
+    }
+    if (!c.touching) continue;  // pairs that stopped overlapping leave the list
+    if (reported) (c.announced ? stays_ : enters_).push_back(kept);
+    contacts_[kept++] = c;
+  }
+  contacts_.resize(kept);
+}
+
+bool PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* other) {
+  // During a dispatch, who receives changes only through a callback, and every callback starts a new
+  // epoch: until then a collider found unheard stays so, and its other contacts skip the search.
+  std::uint64_t& unheard = self->unheardAt_[static_cast<int>(event)];
+  if (dispatching_ && unheard == epoch_) return false;
   auto wants = [event](const ComponentType& t) {
     return event == ContactEvent::Enter ? t.hasTriggerEnter : event == ContactEvent::Stay ? t.hasTriggerStay : t.hasTriggerExit;
   };
@@ -277,12 +356,16 @@ void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
       if (wants(c->type()) && !c->dying()) receivers.emplace_back(static_cast<Behaviour*>(c.get()));
     }
   }
-  if (receivers.empty()) return;
+  if (receivers.empty()) {
+    unheard = epoch_;
+    return false;
+  }
   // Callbacks may raise more contact events: work from a copy of this list.
   const std::vector<Ref<Behaviour>> list = receivers;
   Ref<Collider2D> otherRef(other);
   for (const Ref<Behaviour>& b : list) {
     if (!b || !otherRef || b->dying()) continue;
+    ++epoch_;
     switch (event) {
       case ContactEvent::Enter:
         b->OnTriggerEnter2D(other);
@@ -294,14 +377,16 @@ void PhysicsWorld::Dispatch(ContactEvent event, Collider2D* self, Collider2D* ot
         b->OnTriggerExit2D(other);
         break;
     }
+    ++epoch_;  // what it changed is seen from here on, also by what it raised itself
   }
+  return true;
 }
 
 void PhysicsWorld::Deliver(ContactEvent event, Collider2D* a, Collider2D* b) {
   Ref<Collider2D> second(b);
   Ref<Collider2D> first(a);
-  Dispatch(event, a, b);
-  if (second && first) Dispatch(event, b, a);
+  // Only a callback can have destroyed either side.
+  if (!Dispatch(event, a, b) || (second && first)) Dispatch(event, b, a);
 }
 
 // ---- Queries ----
@@ -314,8 +399,8 @@ class RayCollector final : public b2RayCastCallback {
   std::vector<RaycastHit2D> hits;
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!PhysicsWorld::InMask(fixture, mask_)) return -1.0f;  // filter out, go on
     Collider2D* c = ColliderOf(fixture);
-    if (!PhysicsWorld::InMask(c, mask_)) return -1.0f;  // filter out, go on
     RaycastHit2D hit{c, FromB2(point), FromB2(normal), 0.0f, fraction};
     if (all_) {
       hits.push_back(hit);
@@ -368,7 +453,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   at.lowerBound = at.upperBound = ToB2(origin);
   QueryBox(at, [&](b2Fixture* fixture) {
     Collider2D* c = ColliderOf(fixture);
-    if ((!inside || Earlier(c, inside)) && InMask(c, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
+    if ((!inside || Earlier(c, inside)) && InMask(fixture, mask) && fixture->TestPoint(ToB2(origin))) inside = c;
   });
   if (inside) return RaycastHit2D{inside, origin, -dir, 0.0f, 0.0f};
   if (distance == 0.0f) return {};
@@ -382,35 +467,44 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
   SyncIfMoved();
-  std::vector<Collider2D*> out;
   b2CircleShape circle;
   circle.m_radius = std::max(radius, 0.0f);
   b2Transform at;
   at.Set(ToB2(center), 0.0f);
   b2AABB box;
   circle.ComputeAABB(&box, at, 0);
+  found_.clear();
   QueryBox(box, [&](b2Fixture* fixture) {
-    Collider2D* c = ColliderOf(fixture);
-    if (InMask(c, mask) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) {
-      out.push_back(c);
+    if (InMask(fixture, mask) && b2TestOverlap(&circle, 0, fixture->GetShape(), 0, at, fixture->GetBody()->GetTransform())) {
+      Found(fixture);
     }
   });
-  std::sort(out.begin(), out.end(), Earlier);
+  return FoundInCreationOrder();
+}
+
+void PhysicsWorld::Found(b2Fixture* fixture) {
+  Collider2D* c = ColliderOf(fixture);
+  found_.emplace_back(c->sequence(), c);
+}
+
+std::vector<Collider2D*> PhysicsWorld::FoundInCreationOrder() {
+  // Sorted by keys read once, and copied out in one allocation: queries run by the thousand each frame.
+  std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<Collider2D*> out(found_.size());
+  std::transform(found_.begin(), found_.end(), out.begin(), [](const auto& f) { return f.second; });
   return out;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, unsigned mask) {
   SyncIfMoved();
-  std::vector<Collider2D*> out;
   b2AABB box;
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);
+  found_.clear();
   QueryBox(box, [&](b2Fixture* fixture) {
-    Collider2D* c = ColliderOf(fixture);
-    if (InMask(c, mask) && fixture->TestPoint(ToB2(point))) out.push_back(c);
+    if (InMask(fixture, mask) && fixture->TestPoint(ToB2(point))) Found(fixture);
   });
-  std::sort(out.begin(), out.end(), Earlier);
-  return out;
+  return FoundInCreationOrder();
 }
 
 // ---- Facade ----

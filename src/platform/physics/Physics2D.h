@@ -3,7 +3,9 @@
 //
 // Trigger contacts: a pair of enabled colliders on active objects, at least one a trigger, on layers that
 // collide (project.json "ignoreLayerCollisions"), and at least one attached to a Rigidbody2D that is not
-// Static, is in contact while their shapes overlap at the objects' current placements. Every fixed step,
+// Static, is in contact while their shapes overlap at the objects' current placements. Box2D never pairs
+// colliders whose layers do not collide, so a crowd on one such layer costs nothing; an object moved to
+// another layer is paired anew from the next step on. Every fixed step,
 // after FixedUpdate and the body step, new pairs get OnTriggerEnter2D, continuing pairs OnTriggerStay2D and
 // ended pairs OnTriggerExit2D: exits first, then enters, then stays, each in the order of the colliders'
 // creation. Disabling, deactivating or destroying a collider ends its contacts at once (Exit to both sides,
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/Collider2D.h"
@@ -23,6 +26,7 @@
 #include "platform/core/Transform.h"
 
 class b2World;
+class b2Fixture;
 struct b2AABB;
 
 namespace fr {
@@ -69,10 +73,13 @@ class PhysicsWorld {
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask);
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
 
-  b2World& box2d() { return *world_; }
+  // Trigger contacts in force: entered and not yet exited.
   std::size_t contactCount() const {
-    return static_cast<std::size_t>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.ended; }));
+    return static_cast<std::size_t>(
+        std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.announced && !c.ended; }));
   }
+  // The pairs Box2D keeps (shapes whose boxes overlap, touching or not): what the layer matrix saves.
+  std::size_t pairCount() const;
 
  private:
   struct Contact {
@@ -80,6 +87,7 @@ class PhysicsWorld {
     std::uint64_t second;
     Collider2D* a;  // the earlier created of the two
     Collider2D* b;
+    bool touching;   // Box2D reports the shapes overlapping
     bool announced;  // Enter was delivered, so Exit is owed
     bool ended;      // a collider left during a dispatch; dropped when it ends
     friend bool operator<(const Contact& x, const Contact& y) {
@@ -88,31 +96,47 @@ class PhysicsWorld {
   };
   static Contact MakeContact(Collider2D* a, Collider2D* b);
   enum class ContactEvent { Enter, Stay, Exit };
+  class LayerFilter;
+  class TouchListener;
 
-  bool Reportable(const Collider2D* a, const Collider2D* b) const;
+  static bool Reportable(const Collider2D* a, const Collider2D* b);
   static bool Moving(const Collider2D* c);
+  bool Integrates(const Rigidbody2D& r) const;
 
  public:
-  static bool InMask(const Collider2D* c, unsigned mask);
+  static bool InMask(const b2Fixture* f, unsigned mask);
 
  private:
   void SyncCollider(Collider2D& c);
-  void FindContacts(std::vector<Contact>& out);
-  void Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);
+  void Touched(Collider2D* a, Collider2D* b, bool touching);
+  static Contact* Find(std::vector<Contact>& list, const Contact& key);
+  void UpdateContacts();
+  bool Dispatch(ContactEvent event, Collider2D* self, Collider2D* other);  // whether anyone was called
   void Deliver(ContactEvent event, Collider2D* a, Collider2D* b);
   template <class F>
   void QueryBox(const b2AABB& box, F&& each);
+  void Found(b2Fixture* fixture);
+  std::vector<Collider2D*> FoundInCreationOrder();
   b2Body* CreateBody(int type, Vector3 position, float rotation);
   void RefreshAttachments(Rigidbody2D* body);
 
   const ProjectSettings* project_;
+  std::unique_ptr<LayerFilter> filter_;
+  std::unique_ptr<TouchListener> listener_;
   std::unique_ptr<b2World> world_;
   std::vector<Collider2D*> colliders_;  // creation order
   std::vector<Rigidbody2D*> bodies_;    // creation order
-  std::vector<Contact> contacts_;       // sorted by (a, b) creation order
+  std::vector<Contact> contacts_;       // every touching pair, sorted by (a, b) creation order
+  std::vector<Contact> begun_;          // pairs that began touching in this step, not yet in contacts_
   unsigned syncedChanges_ = ~0u;
+  // Kept between steps so that a step allocates nothing.
+  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits_;
+  std::vector<std::size_t> enters_;
+  std::vector<std::size_t> stays_;
   std::vector<Ref<Behaviour>> scratch_;
+  std::vector<std::pair<std::uint64_t, Collider2D*>> found_;  // a query's hits, by creation sequence
   bool dispatching_ = false;
+  std::uint64_t epoch_ = 1;  // see Dispatch
 };
 
 // The current engine's physics, as game code queries it.

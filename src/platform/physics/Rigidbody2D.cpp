@@ -37,7 +37,6 @@ void Rigidbody2D::Apply() {
   body_->SetMassData(&data);
   body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
   body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
-  body_->SetEnabled(simulated_);
   body_->SetAwake(true);
   Transform::NotePlacementChange();  // the colliders it carries may change how they pair
 }
@@ -85,8 +84,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
-  simulated_ = simulated;
-  if (body_) body_->SetEnabled(simulated);
+  simulated_ = simulated;  // the next step leaves the body out
   Transform::NotePlacementChange();
 }
 

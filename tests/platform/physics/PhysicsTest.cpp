@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/Physics2D.h"
@@ -81,6 +83,19 @@ TEST_F(PhysicsTest, BeginStayEndFollowTheOverlapStepByStep) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(PhysicsTest, AShapeRebuiltMidContactKeepsTheContact) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  GameObject* plant = Box("plant", {0.8f, 0}, false);
+  FixedSteps(1);
+  Take();
+  zombie->transform()->SetLocalScale({1.2f, 1, 1});  // Box2D drops the pair with the old shape
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"zombie stay plant", "plant stay zombie"}));
+  plant->GetComponent<BoxCollider2D>()->SetSize({0.1f, 0.1f});  // now out of reach
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
+}
+
 TEST_F(PhysicsTest, SeveralBeginsInOneStepAllArriveInCreationOrder) {
   Box("p1", {0, 0}, false);
   Box("p2", {0.2f, 0}, false);
@@ -140,6 +155,57 @@ TEST_F(PhysicsTest, OnlyPairsWithAMovingBodyATriggerAndCollidingLayersCount) {
   Box("plant", {20, 0}, false, "Plant");  // Ghost and Plant ignore each other
   FixedSteps(2);
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsTest, IgnoredLayersAreNeverPairedInBox2d) {
+  Box("ghost", {0, 0}, true, "Ghost");
+  Box("plant", {0, 0}, false, "Plant");
+  FixedSteps(2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(engine().physics().pairCount(), 0u);
+  Box("zombie", {0, 0}, false, "Zombie");  // meets the ghost; the two still ones are never paired
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"ghost enter zombie", "zombie enter ghost"}));
+  EXPECT_EQ(engine().physics().pairCount(), 1u);
+}
+
+TEST_F(PhysicsTest, ALayerChangeStartsAndEndsContactsOnTheNextStep) {
+  GameObject* ghost = Box("ghost", {0, 0}, true, "Ghost");
+  Box("plant", {0, 0}, false, "Plant");
+  Box("other", {0, 0}, false, "Ghost");
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"ghost enter other", "other enter ghost"}));
+  ghost->SetLayer(LayerMask::NameToLayer("Zombie"));  // now it meets plants
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerMask::GetMask("Zombie")), ghost->GetComponent<Collider2D>());
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"ghost enter plant", "plant enter ghost", "ghost stay other", "other stay ghost"}));
+  ghost->SetLayer(LayerMask::NameToLayer("Ghost"));
+  FixedSteps(1);
+  EXPECT_EQ(Take(), (Log{"ghost exit plant", "plant exit ghost", "ghost stay other", "other stay ghost"}));
+  EXPECT_EQ(engine().physics().pairCount(), 1u);
+  EXPECT_EQ(engine().physics().contactCount(), 1u);
+}
+
+TEST_F(PhysicsTest, ARigidBodyThatStopsMovingEndsItsContacts) {
+  GameObject* zombie = Box("zombie", {0, 0}, true);
+  Box("plant", {0, 0}, false);
+  auto* body = zombie->GetComponent<Rigidbody2D>();
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> switches{
+      {"enabled", [&](bool on) { body->SetEnabled(on); }},
+      {"simulated", [&](bool on) { body->SetSimulated(on); }},
+      {"body type", [&](bool on) { body->SetBodyType(on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Static); }},
+  };
+  FixedSteps(1);
+  Take();
+  for (const auto& [what, turn] : switches) {
+    SCOPED_TRACE(what);
+    turn(false);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
+    turn(true);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
+  }
 }
 
 TEST_F(PhysicsTest, CallbacksAlsoReachTheRigidBodysObject) {

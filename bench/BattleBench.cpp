@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/input/InputScript.h"
-#include "platform/core/Log.h"
 #include "waves/ZombieSpawner.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/HeadlessBackend.h"
 #include "platform/content/Resources.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/HeadlessBackend.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace fr::bench {
 namespace {

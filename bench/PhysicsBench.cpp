@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/content/Resources.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/core/Random.h"
-#include "platform/content/Resources.h"
-#include "platform/core/World.h"
 
 namespace fr::bench {
 namespace {

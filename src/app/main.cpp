@@ -10,10 +10,10 @@
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
+#include "platform/content/SceneDump.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
-#include "platform/core/Log.h"
-#include "platform/content/SceneDump.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"

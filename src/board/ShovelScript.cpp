@@ -1,12 +1,12 @@
 #include "board/ShovelScript.h"
 
 #include "board/PlantingSystem.h"
-#include "platform/render/Camera.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "presentation/AudioManager.h"
 
 namespace fr {

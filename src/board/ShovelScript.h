@@ -7,8 +7,8 @@
 // Routing: a carried shovel sits under the pointer, so every press would land on it. A press on the
 // carried shovel away from its resting place is therefore not a toggle; it is the start of the click
 // whose release removes the plant below.
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

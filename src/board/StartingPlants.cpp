@@ -1,9 +1,9 @@
 #include "board/StartingPlants.h"
 
-#include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
-#include "platform/core/World.h"
 #include "plants/Plant.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
 
 namespace fr {
 

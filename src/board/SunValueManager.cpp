@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/Format.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "presentation/AudioManager.h"
 #include "waves/ZombieSpawner.h"
 

@@ -2,9 +2,9 @@
 
 #include "board/GameManager.h"
 #include "board/PlantingSystem.h"
+#include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "plants/Plantsx.h"
 
 namespace fr {
 

@@ -4,8 +4,8 @@
 // reports the shot, fires its projectiles. (Line attacks join with the line-attack plants.)
 #include <vector>
 
-#include "platform/render/Animator.h"
 #include "plants/AttackLine.h"
+#include "platform/render/Animator.h"
 
 namespace fr {
 

@@ -1,13 +1,13 @@
 #include "plants/PlantHealth.h"
 
 #include "board/PlantingSystem.h"
+#include "plants/Plantsx.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "plants/Plantsx.h"
+#include "platform/ui/Selectable.h"
 #include "presentation/AudioManager.h"
 #include "waves/RunStatistics.h"
-#include "platform/audio/Audio.h"
-#include "platform/ui/Selectable.h"
 
 namespace fr {
 

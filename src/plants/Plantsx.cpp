@@ -5,10 +5,10 @@
 #include "bonds/IBondEffect.h"
 #include "bonds/Jbuimanager.h"
 #include "equipment/DragAndDropSystem.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {

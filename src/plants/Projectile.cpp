@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/Time.h"
+#include "plants/NearestZombie.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/content/Resources.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "plants/NearestZombie.h"
 #include "presentation/AudioManager.h"
 #include "waves/RunStatistics.h"
 #include "waves/Zombie.h"

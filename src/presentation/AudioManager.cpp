@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/engine/Application.h"
-#include "platform/core/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/audio/Audio.h"
+#include "platform/engine/Application.h"
 
 namespace fr {
 

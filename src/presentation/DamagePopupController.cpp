@@ -1,7 +1,7 @@
 #include "presentation/DamagePopupController.h"
 
-#include "platform/core/Log.h"
 #include "platform/content/PlayerSettings.h"
+#include "platform/core/Log.h"
 #include "presentation/DamagePopupManager.h"
 
 namespace fr {

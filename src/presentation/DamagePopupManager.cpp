@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "presentation/DamagePopup.h"
 #include "platform/ui/Canvas.h"
+#include "presentation/DamagePopup.h"
 
 namespace fr {
 

@@ -1,10 +1,10 @@
 #include "presentation/SyncSortingLayers.h"
 
-#include "platform/render/Animator.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Selectable.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 

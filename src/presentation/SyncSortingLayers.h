@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

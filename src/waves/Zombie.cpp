@@ -1,9 +1,9 @@
 #include "waves/Zombie.h"
 
-#include "platform/core/Time.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/content/Resources.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "presentation/AudioManager.h"
 #include "waves/ZombieAttack.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Animator.h"
 #include "platform/audio/Audio.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "waves/ZombieEffect.h"
 

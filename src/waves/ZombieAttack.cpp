@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "presentation/AudioManager.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"

@@ -3,21 +3,21 @@
 #include <cmath>
 
 #include "bonds/BondJg.h"
-#include "platform/core/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "presentation/AudioManager.h"
-#include "presentation/DamagePopupManager.h"
-#include "waves/RunStatistics.h"
-#include "waves/ZombieArmor.h"
-#include "waves/ZombieAttack.h"
-#include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "presentation/AudioManager.h"
+#include "presentation/DamagePopupManager.h"
+#include "waves/RunStatistics.h"
+#include "waves/ZombieArmor.h"
+#include "waves/ZombieAttack.h"
 
 namespace fr {
 

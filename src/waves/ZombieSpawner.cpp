@@ -5,9 +5,9 @@
 #include "equipment/EnhancementManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/core/World.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/SunValueManager.h"
-#include "support/EngineFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Graphic.h"
+#include "support/EngineFixture.h"
 
 namespace fr::test {
 namespace {

@@ -5,13 +5,13 @@
 #include "plants/Plant.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
-#include "support/EngineFixture.h"
-#include "waves/Zombie.h"
-#include "waves/ZombieHealth.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Selectable.h"
+#include "support/EngineFixture.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieHealth.h"
 
 namespace fr::test {
 namespace {

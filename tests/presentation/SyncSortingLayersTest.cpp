@@ -2,11 +2,11 @@
 
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
-#include "presentation/SyncSortingLayers.h"
-#include "support/EngineFixture.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/SyncSortingLayers.h"
+#include "support/EngineFixture.h"
 
 namespace fr::test {
 namespace {

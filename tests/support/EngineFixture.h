@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/content/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
-#include "platform/core/Log.h"
-#include "platform/content/Resources.h"
-#include "platform/core/World.h"
 
 namespace fr::test {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <set>
 
-#include "platform/render/Animator.h"
 #include "platform/content/AssetLoader.h"
 #include "platform/content/ContentReader.h"
+#include "platform/render/Animator.h"
 
 namespace fr {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
 

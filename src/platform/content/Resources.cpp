@@ -1,7 +1,7 @@
 #include "platform/content/Resources.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
 

@@ -1,9 +1,9 @@
 #include "platform/core/Behaviour.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
 

@@ -1,10 +1,10 @@
 #include "platform/core/GameObject.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
 
 namespace fr {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
 

@@ -2,8 +2,8 @@
 // The running application: orderly quit, web addresses, and the display requests the backend applies.
 #include <string>
 
-#include "platform/engine/Backend.h"
 #include "platform/core/Event.h"
+#include "platform/engine/Backend.h"
 
 namespace fr {
 

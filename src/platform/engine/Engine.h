@@ -12,22 +12,22 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Animator.h"
-#include "platform/engine/Application.h"
 #include "platform/audio/Audio.h"
-#include "platform/engine/Backend.h"
 #include "platform/content/Content.h"
-#include "platform/core/Event.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/core/InvokeQueue.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/content/PlayerSettings.h"
-#include "platform/render/Renderer.h"
+#include "platform/core/Event.h"
+#include "platform/core/InvokeQueue.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Backend.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
 
 namespace fr {
 

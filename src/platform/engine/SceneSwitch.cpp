@@ -1,8 +1,8 @@
 #include "platform/engine/SceneSwitch.h"
 
-#include "platform/engine/Application.h"
 #include "platform/content/Resources.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/engine/Application.h"
 
 namespace fr {
 

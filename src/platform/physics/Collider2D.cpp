@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace fr {
 

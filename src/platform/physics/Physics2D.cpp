@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/content/Content.h"
-#include "platform/engine/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 
 namespace fr {
 namespace {

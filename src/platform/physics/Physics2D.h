@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/core/Transform.h"
 
 class b2World;
 class b2Fixture;

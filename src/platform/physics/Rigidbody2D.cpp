@@ -2,9 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace fr {
 

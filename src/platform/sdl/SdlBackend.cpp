@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace fr::sdl {
 namespace {

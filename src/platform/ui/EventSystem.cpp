@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace fr {

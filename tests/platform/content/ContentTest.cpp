@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/Physics2D.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Physics2D.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -1,13 +1,13 @@
 // Draws small scenes through the software renderer, headless, and reads pixels back.
 #include <gtest/gtest.h>
 
-#include "platform/ui/Canvas.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Selectable.h"
-#include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

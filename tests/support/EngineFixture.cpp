@@ -33,6 +33,15 @@ void EngineFixture::Restart(const std::filesystem::path& content) {
   if (!content.empty()) engine_->LoadContent();
 }
 
+std::string EngineFixture::RestartError(const std::filesystem::path& content) {
+  try {
+    Restart(content);
+  } catch (const ContentError& e) {
+    return e.what();
+  }
+  return "";
+}
+
 void EngineFixture::Step(int frames, double frameTime) {
   for (int i = 0; i < frames; ++i) engine_->Frame(frameTime);
 }

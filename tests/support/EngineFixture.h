@@ -28,6 +28,8 @@ class EngineFixture : public ::testing::Test {
 
   // Replaces the engine, keeping the config folder; optionally with a content folder loaded.
   void Restart(const std::filesystem::path& content = {});
+  // Restarts on `content` and returns the content error it stopped with, or "" when it loaded.
+  std::string RestartError(const std::filesystem::path& content);
 
   void Step(int frames = 1, double frameTime = kFrame);
   // Advances frames until at least `seconds` more game seconds have passed.

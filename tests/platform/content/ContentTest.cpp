@@ -228,12 +228,7 @@ TEST_P(ContentErrorTest, NamesFilePointerAndExpectation) {
   files.Write("scenes/Main.json", R"({"objects": []})");
   files.Write("templates/units/Bullet.json", R"({"name": "Bullet"})");
   files.Write(GetParam().file, GetParam().text);
-  try {
-    Restart(files.path());
-    FAIL() << "loaded without an error";
-  } catch (const ContentError& e) {
-    EXPECT_EQ(std::string(e.what()), "content error: " + (files.path() / GetParam().message).string());
-  }
+  EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / GetParam().message).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -233,12 +233,7 @@ TEST_P(VariantErrorTest, NamesTheFileAndThePointerThatHoldTheMistake) {
   files.Write("scenes/Main.json", R"({"objects": []})");
   if (GetParam().otherFile) files.Write(GetParam().otherFile, GetParam().otherText);
   files.Write(GetParam().file, GetParam().text);
-  try {
-    Restart(files.path());
-    FAIL() << "loaded without an error";
-  } catch (const ContentError& e) {
-    EXPECT_EQ(std::string(e.what()), "content error: " + (files.path() / GetParam().message).string());
-  }
+  EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / GetParam().message).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(

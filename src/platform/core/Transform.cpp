@@ -22,8 +22,9 @@ void Transform::Fields(FieldVisitor& v) {
 
 void Transform::Invalidate() {
   ++placementChanges_;
-  if (dirty_) return;  // a dirty transform's whole subtree is already dirty
+  if (dirty_) return;  // a dirty transform's whole subtree is already dirty, and counted as changed
   dirty_ = true;
+  ++worldVersion_;
   for (Transform* child : children_) child->Invalidate();
 }
 

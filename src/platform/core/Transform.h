@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation (degrees about z, counter-clockwise) and scale, local to the parent; ordered children.
 // World values are cached and recomputed on demand after any change above them.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ class Transform final : public Component {
   // Counts every change of any placement (and of collider shapes): whoever saw the same count since
   // knows that nothing has moved.
   static unsigned placementChanges() { return placementChanges_; }
+  // Changes whenever this transform's world placement may have changed (it or one above it moved,
+  // turned, scaled or was reparented): a reader that saw the same number since has nothing to redo.
+  std::uint32_t worldVersion() const { return worldVersion_; }
   static void NotePlacementChange() { ++placementChanges_; }
 
  private:
@@ -82,6 +86,7 @@ class Transform final : public Component {
   mutable Vector3 worldScale_ = Vector3::one();
   mutable float worldZ_ = 0.0f;
   mutable bool dirty_ = true;
+  std::uint32_t worldVersion_ = 0;
   static inline unsigned placementChanges_ = 0;
 };
 

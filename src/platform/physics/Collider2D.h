@@ -53,6 +53,7 @@ class Collider2D : public Behaviour {
   Vector3 builtScale_;
   Vector3 syncedPosition_;
   float syncedRotation_ = 0.0f;
+  std::uint32_t syncedVersion_ = ~0u;  // the transform's world version at the last sync
   bool shapeDirty_ = true;
   bool registered_ = false;
   // Per contact event, the world's dispatch epoch in which this collider's objects had no receivers.

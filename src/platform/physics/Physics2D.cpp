@@ -181,9 +181,12 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     repair = true;
   }
   Transform* t = c.transform();
+  const bool moved = t->worldVersion() != c.syncedVersion_;
+  if (!moved && !repair && !c.shapeDirty_ && static_cast<uint16>(c.gameObject()->layer()) == LayerOf(c.fixture_)) return;
   const Vector3 position = t->position();
   const float rotation = t->rotation();
   const Vector3 scale = t->lossyScale();
+  c.syncedVersion_ = t->worldVersion();
   if (c.shapeDirty_ || !(scale == c.builtScale_)) {
     if (c.fixture_) c.body_->DestroyFixture(c.fixture_);
     c.MakeFixture(*c.body_, scale);

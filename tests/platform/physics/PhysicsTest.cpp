@@ -257,6 +257,28 @@ TEST_F(PhysicsTest, RaysFindTheFirstHitAndStartingInsideCountsAtZero) {
   EXPECT_EQ(names, (std::vector<std::string>{"near", "plant", "far"}));
 }
 
+// A collider whose own transform never changes still moves with what is above it, also when the parent
+// moved twice without anyone reading its place in between, and when it is put under another parent.
+TEST_F(PhysicsTest, QueriesFollowCollidersMovedByAnObjectAboveThem) {
+  GameObject* holder = Make("holder");
+  GameObject* other = Make("other");
+  other->transform()->SetPosition({-20, 0});
+  GameObject* part = Make("part", holder);
+  Add<BoxCollider2D>(part);
+  Collider2D* collider = part->GetComponent<Collider2D>();
+  ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), collider);
+  holder->transform()->SetPosition({10, 0});
+  holder->transform()->SetPosition({20, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), collider);
+  holder->transform()->SetLocalRotation(90.0f);
+  holder->transform()->SetLocalScale({1, 6, 1});
+  EXPECT_EQ(Physics2D::OverlapPoint({17.5f, 0}), collider) << "turned and stretched along x";
+  part->transform()->SetParent(other->transform(), false);
+  EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({-20, 0}), collider);
+}
+
 TEST_F(PhysicsTest, QueriesUseExactShapesCurrentPlacesAndOnlyEnabledColliders) {
   GameObject* box = Box("box", {0, 0}, false);
   GameObject* ring = Make("ring");

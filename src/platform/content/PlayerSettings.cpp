@@ -48,7 +48,8 @@ void SettingsStore::Load() {
       return;
     }
     problem = "it does not hold an object";
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only syntax: a number beyond a double's range is an out_of_range error.
     problem = e.what();
   }
   fs::path aside = file_;

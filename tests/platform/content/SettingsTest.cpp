@@ -53,7 +53,7 @@ TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
 }
 
 TEST_F(SettingsTest, AGarbageFileIsKeptAsideOnceAndDefaultsAreUsed) {
-  for (const char* garbage : {"{ not json", "[1, 2, 3]"}) {
+  for (const char* garbage : {"{ not json", "[1, 2, 3]", "{\"ScreenWidth\": 1e400}"}) {
     std::ofstream(file()) << garbage;
     log.Clear();
     Restart();

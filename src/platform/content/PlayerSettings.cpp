@@ -13,6 +13,11 @@ namespace fr {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr int kMaxDepth = 64;
+struct TooDeep {};
+}  // namespace
+
 struct SettingsStore::Values {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
 };
@@ -42,7 +47,12 @@ void SettingsStore::Load() {
   in.close();
   std::string problem;
   try {
-    auto parsed = nlohmann::ordered_json::parse(text.str());
+    // A flat key/value file needs two levels; a deep one would only recurse on every later dump.
+    const auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+      if (depth > kMaxDepth) throw TooDeep{};
+      return true;
+    };
+    auto parsed = nlohmann::ordered_json::parse(text.str(), limitDepth);
     if (parsed.is_object()) {
       values_->json = std::move(parsed);
       return;
@@ -51,6 +61,8 @@ void SettingsStore::Load() {
   } catch (const nlohmann::json::exception& e) {
     // Not only syntax: a number beyond a double's range is an out_of_range error.
     problem = e.what();
+  }  catch (const TooDeep&) {
+    problem = Format("it is nested deeper than {0} levels", kMaxDepth);
   }
   fs::path aside = file_;
   aside += ".bad";

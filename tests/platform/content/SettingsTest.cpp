@@ -53,11 +53,13 @@ TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
 }
 
 TEST_F(SettingsTest, AGarbageFileIsKeptAsideOnceAndDefaultsAreUsed) {
-  for (const char* garbage : {"{ not json", "[1, 2, 3]", "{\"ScreenWidth\": 1e400}"}) {
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& garbage : {std::string("{ not json"), std::string("[1, 2, 3]"),
+                                     std::string("{\"ScreenWidth\": 1e400}"), deep}) {
     std::ofstream(file()) << garbage;
     log.Clear();
     Restart();
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << garbage;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << garbage.substr(0, 40);
     EXPECT_FALSE(std::filesystem::exists(file()));
     EXPECT_EQ(Read(configDir() / "settings.json.bad"), garbage);
     EXPECT_FLOAT_EQ(PlayerSettings::GetFloat("SoundVolume", 0.5f), 0.5f);

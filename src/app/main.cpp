@@ -148,7 +148,8 @@ int Run(const fr::app::Options& o, const char* argv0) {
     }
   }
   std::cout << fr::app::RunSummary(engine, frames, seed, exit) << std::endl;
-  return 0;
+  // Still dirty after the shutdown's save: the player's changes are lost, which the exit code says.
+  return engine.settings().dirty() ? 1 : 0;
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ printf 'garbage{' >"$work/bad/settings.json"
 run 0 --headless --frames 2 --content "$content" --config-dir "$work/bad"
 [ -f "$work/bad/settings.json.bad" ] || fail "the garbage settings file was not kept aside"
 grep -q 'settings.json.bad' "$work/err" || fail "the garbage settings file was not reported"
+printf '{"ScreenWidth": 1e400}' >"$work/bad/settings.json"
+run 0 --headless --frames 2 --content "$content" --config-dir "$work/bad"
+[ "$(cat "$work/bad/settings.json.bad")" = 'garbage{' ] || fail "a second bad settings file replaced the first"
+[ -f "$work/bad/settings.json.bad.1" ] || fail "the second bad settings file was not kept aside"
+
+# A setting changed (the popup toggle clicked) but not saved at exit is an error; unchanged, nothing is saved.
+printf 'a file where the config folder should be' >"$work/blocker"
+run 1 --headless --frames 10 --scene Popups --content "$here/ui-content" --config-dir "$work/blocker/cfg" --input "$here/ui-click.json"
+grep -q '^\[error\] settings could not be' "$work/err" || fail "the failed settings save was not reported: $(cat "$work/err")"
+run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --config-dir "$work/blocker/cfg"
+run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --config-dir "$work/popups" --input "$here/ui-click.json"
+grep -q '"IsDamagePopupEnabled": 0' "$work/popups/settings.json" || fail "the clicked popup toggle was not saved"
 
 # Bad input and unknown scenes are ordinary failures.
 printf '[{"frame": 1, "key": "NoKey", "action": "down"}]' >"$work/input.json"

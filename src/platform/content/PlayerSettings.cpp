@@ -61,13 +61,24 @@ void SettingsStore::Load() {
   } catch (const nlohmann::json::exception& e) {
     // Not only syntax: a number beyond a double's range is an out_of_range error.
     problem = e.what();
-  }  catch (const TooDeep&) {
+  } catch (const TooDeep&) {
     problem = Format("it is nested deeper than {0} levels", kMaxDepth);
   }
+  // Each bad file gets a name of its own, so a second one never replaces the first.
+  std::error_code ec;
   fs::path aside = file_;
   aside += ".bad";
-  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) {
+    aside = file_;
+    aside += ".bad." + std::to_string(n);
+  }
   fs::rename(file_, aside, ec);
+  if (ec) {
+    Log::Warning("settings file {0} could not be read ({1}) and could not be kept aside as {2} ({3}); default settings "
+                 "are used",
+                 file_.string(), problem, aside.string(), ec.message());
+    return;
+  }
   Log::Warning("settings file {0} could not be read ({1}); it was kept as {2} and default settings are used",
                file_.string(), problem, aside.string());
 }

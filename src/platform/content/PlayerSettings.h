@@ -2,7 +2,7 @@
 // The player's stored settings: ints, floats and strings by key, kept as settings.json in the config
 // folder. Writes go to a temporary file that is renamed over the old one, so a crash never leaves half a
 // file. A file that cannot be read as JSON (bad syntax, an out-of-range number, nesting deeper than 64
-// levels) is moved aside as settings.json.bad, reported once, and defaults are used.
+// levels) is moved aside as settings.json.bad (then .bad.1, .bad.2, ...), reported once, and defaults are used.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/content/PlayerSettings.h"
 #include "support/EngineFixture.h"
@@ -54,19 +57,43 @@ TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
 
 TEST_F(SettingsTest, AGarbageFileIsKeptAsideOnceAndDefaultsAreUsed) {
   const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
-  for (const std::string& garbage : {std::string("{ not json"), std::string("[1, 2, 3]"),
-                                     std::string("{\"ScreenWidth\": 1e400}"), deep}) {
+  const std::vector<std::string> garbages = {"{ not json", "[1, 2, 3]", "{\"ScreenWidth\": 1e400}", deep};
+  for (std::size_t i = 0; i < garbages.size(); ++i) {
+    const std::string& garbage = garbages[i];
     std::ofstream(file()) << garbage;
     log.Clear();
     Restart();
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << garbage.substr(0, 40);
     EXPECT_FALSE(std::filesystem::exists(file()));
-    EXPECT_EQ(Read(configDir() / "settings.json.bad"), garbage);
+    // Each one kept under a name of its own: an earlier bad file is never replaced.
+    const std::string aside = i == 0 ? "settings.json.bad" : "settings.json.bad." + std::to_string(i);
+    EXPECT_EQ(Read(configDir() / aside), garbage) << aside;
     EXPECT_FLOAT_EQ(PlayerSettings::GetFloat("SoundVolume", 0.5f), 0.5f);
     log.Clear();
     Restart();  // nothing left to complain about
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
   }
+}
+
+TEST_F(SettingsTest, ABadFileThatCannotBeMovedIsReportedSoAndDefaultsAreUsed) {
+  // A folder whose path leaves room for "settings.json" but not for the ".bad" name: the rename fails
+  // whoever runs the test, root included.
+  std::filesystem::path folder = configDir();
+  const std::size_t room = PATH_MAX - 1 - std::string("/settings.json").size() - 2;
+  while (folder.string().size() + 201 < room) folder /= std::string(200, 'd');
+  folder /= std::string(room - folder.string().size() - 1, 'e');
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path bad = folder / "settings.json";
+  ASSERT_LT(bad.string().size(), static_cast<std::size_t>(PATH_MAX));
+  std::ofstream(bad) << "{ not json";
+  SettingsStore store(folder);
+  store.Load();
+  EXPECT_EQ(store.GetInt("k", 7), 7);
+  ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+  const std::string& message = log.entries().back().message;
+  EXPECT_NE(message.find("could not be kept aside"), std::string::npos) << message.substr(message.size() - 200);
+  EXPECT_EQ(message.find("it was kept as"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(bad));
 }
 
 TEST_F(SettingsTest, AnUnwritableFolderReportsAnErrorAndKeepsTheValues) {

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace fr {
@@ -28,6 +29,8 @@ LogLevel FromSpd(spdlog::level::level_enum level) {
   if (level == spdlog::level::warn) return LogLevel::Warning;
   return LogLevel::Info;
 }
+
+constexpr const char* kFileFlusher = "fiverows-file";
 
 struct LoggerState {
   std::shared_ptr<spdlog::logger> logger;
@@ -72,11 +75,21 @@ void Log::Configure(LogLevel minLevel, const std::string& file) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file), sinks.end());
     s.file.reset();
   }
+  spdlog::drop(kFileFlusher);
   if (!file.empty()) {
     s.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file, true);
     s.file->set_pattern("[%l] %v");
     s.file->set_level(ToSpd(minLevel));
     sinks.push_back(s.file);
+    // The file is what is left after a crash: warnings and errors reach it at once, the rest within a
+    // second. spdlog's flusher thread flushes registered loggers only, so the file sink (thread-safe) gets
+    // one of its own; the thread stops when spdlog's registry goes at exit.
+    s.logger->flush_on(spdlog::level::warn);
+    spdlog::register_logger(std::make_shared<spdlog::logger>(kFileFlusher, s.file));
+    static const bool flusherStarted = (spdlog::flush_every(std::chrono::seconds(1)), true);
+    (void)flusherStarted;
+  } else {
+    s.logger->flush_on(spdlog::level::off);
   }
 }
 

@@ -33,7 +33,8 @@ class Log {
     Write(LogLevel::Error, Format(pattern, a, rest...));
   }
 
-  // Messages below minLevel are dropped; a non-empty file also receives every message written.
+  // Messages below minLevel are dropped; a non-empty file also receives every message written, flushed at
+  // once from warning up and otherwise at least once a second.
   static void Configure(LogLevel minLevel, const std::string& file);
   static bool ParseLevel(std::string_view text, LogLevel& level);
 };

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/Log.h"
+
+namespace fr::test {
+namespace {
+
+std::string Read(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A crash right after a warning must find it, and every line before it, in the log file.
+TEST(LogTest, AWarningReachesTheFileAtOnceWithTheLinesBeforeIt) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("fiverows-log-test-" + std::to_string(::getpid()) + ".log");
+  Log::Configure(LogLevel::Info, file.string());
+  Log::Info("before the warning");
+  Log::Warning("the warning {0}", 1);
+  EXPECT_EQ(Read(file), "[info] before the warning\n[warning] the warning 1\n");
+  Log::Error("an error");
+  EXPECT_NE(Read(file).find("[error] an error\n"), std::string::npos);
+  Log::Configure(LogLevel::Info, "");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace fr::test

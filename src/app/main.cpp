@@ -1,6 +1,7 @@
 // fiverows: the game. Headless runs (tests, benchmarks, the bot) end with one JSON summary line on stdout.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,10 @@ int Run(const fr::app::Options& o, const char* argv0) {
   }
 
   const double frameTime = 1.0 / o.fps;
+  // Headless frames are fixed steps, so --seconds is a whole number of them; a summed float clock would
+  // fall just short of the mark and run one frame too many.
+  const std::uint64_t headlessFrames =
+      o.seconds ? static_cast<std::uint64_t>(std::llround(std::min(*o.seconds * o.fps, 1e18))) : 0;
   std::string exit = "quit";
   std::uint64_t frames = 0;
   bool shot = false;
@@ -117,7 +122,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
       exit = "frames";
       break;
     }
-    if (o.seconds && engine.clock().time() >= *o.seconds - 1e-9) {
+    if (o.seconds && (window ? engine.clock().time() >= *o.seconds - 1e-9 : frames >= headlessFrames)) {
       exit = "seconds";
       break;
     }

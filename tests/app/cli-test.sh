@@ -32,6 +32,14 @@ grep -q '"path": "/GameManager"' "$work/dump.json" || fail "the dump lacks the G
 
 run 0 --headless --seconds 1.5 --fps 30 --seed 1 --content "$content" --config-dir "$work/cfg"
 case "$(tail -n 1 "$work/out")" in *'"exit":"seconds"'*) ;; *) fail "a --seconds run did not end by seconds" ;; esac
+# Whole frames: a summed clock falls just short of these marks and used to run one frame more.
+for case in '7200 60 432000 7200.0' '1203 144 173232 1203.0' '1.5 30 45 1.5'; do
+  set -- $case
+  run 0 --headless --seconds "$1" --fps "$2" --seed 1 --content "$content" --config-dir "$work/cfg"
+  for want in "\"frames\":$3," "\"gameSeconds\":$4," '"exit":"seconds"'; do
+    case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "--seconds $1 --fps $2: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
+  done
+done
 
 # A scripted click on a button, seen in the dump: the button's bound call switches the toggle on.
 here=$(dirname "$0")

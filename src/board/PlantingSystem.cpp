@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/ShovelScript.h"
 #include "board/SjplantManager.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
@@ -262,7 +263,10 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
     // Only the plant the button went down on can be picked up.
-    const bool starts = pressedPlant_.get() == plant && (mouse - lastMousePosition).sqrMagnitude() > kDragThresholdSquared;
+    // While the shovel is carried the button is the shovel's: a plant picked up now would be dropped
+    // and removed by the same release.
+    const bool starts = pressedPlant_.get() == plant && (mouse - lastMousePosition).sqrMagnitude() > kDragThresholdSquared &&
+                        !ShovelCarried();
     if (isDragging || starts) {
       if (!isDragging) {
         NotifyPlantStartedFollowing(plant);
@@ -276,6 +280,11 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     }
   }
   if (!isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
+}
+
+bool PlantingSystem::ShovelCarried() {
+  const auto shovels = FindObjectsOfType<ShovelScript>();
+  return std::any_of(shovels.begin(), shovels.end(), [](const ShovelScript* s) { return s->isDragging; });
 }
 
 void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {

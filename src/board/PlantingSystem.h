@@ -9,6 +9,8 @@
 // panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
 // under it, and the release drops it there or sends it back.
 //
+// No plant is picked up while the shovel is carried: the release is the shovel's.
+//
 // Only a child carrying Plantsx occupies a position: the hint, the arrow and the dirt are children too.
 //
 // The scan of the positions under the mouse runs only when something it reads changed since it last ran:
@@ -97,6 +99,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
+  static bool ShovelCarried();
   void MovePlantToTarget(GameObject* plant, Transform* target);
   void ReturnPlantToOriginalPosition();
   void ShowHint(Transform* position, bool isBattlePosition);

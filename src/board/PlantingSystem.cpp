@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/ShovelScript.h"
 #include "board/SjplantManager.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
@@ -133,7 +134,7 @@ PlantingSystem::ScanInputs PlantingSystem::ScanInputsNow(Vector3 mouse, Vector3 
   in.carrying = carrying;
   in.mouse = mouse;
   in.mouseWorld = mouseWorld;
-  in.lastMousePosition = lastMousePosition;
+  in.pressPosition = pressPosition;
   in.overUI = EventSystem::current().IsPointerOverUI();
   in.dragging = isDragging;
   in.mouseDownOnPlant = isMouseDownOnPlant;
@@ -232,7 +233,6 @@ void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
 }
 
 void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld) {
-  const bool held = Input::GetMouseButton(0);
   // A control over the board (a panel, a button) takes the pointer: the plants below it are neither
   // hovered nor pressed.
   GameObject* plant = nullptr;
@@ -246,23 +246,24 @@ void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld)
   } else if (currentArrow) {
     HideArrow();
   }
-  if (held) lastMousePosition = mouse;
 }
 
 void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld) {
   if (Input::GetMouseButtonDown(0)) {
-    lastMousePosition = mouse;
+    pressPosition = mouse;
     isMouseDownOnPlant = true;
     pressedPlant_.Reset(plant);
   }
   if (Input::GetMouseButtonUp(0)) {
     if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->DisplayPlantInfo(plant);
-    lastMousePosition = mouse;
     isMouseDownOnPlant = false;
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
     // Only the plant the button went down on can be picked up.
-    const bool starts = pressedPlant_.get() == plant && (mouse - lastMousePosition).sqrMagnitude() > kDragThresholdSquared;
+    // While the shovel is carried the button is the shovel's: a plant picked up now would be dropped
+    // and removed by the same release.
+    const bool starts = pressedPlant_.get() == plant && (mouse - pressPosition).sqrMagnitude() > kDragThresholdSquared &&
+                        !ShovelCarried();
     if (isDragging || starts) {
       if (!isDragging) {
         NotifyPlantStartedFollowing(plant);
@@ -276,6 +277,11 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     }
   }
   if (!isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
+}
+
+bool PlantingSystem::ShovelCarried() {
+  const auto shovels = FindObjectsOfType<ShovelScript>();
+  return std::any_of(shovels.begin(), shovels.end(), [](const ShovelScript* s) { return s->isDragging; });
 }
 
 void PlantingSystem::NotifyPlantStartedFollowing(GameObject* plant) {

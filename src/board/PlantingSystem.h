@@ -5,9 +5,11 @@
 // distinct plant codes (level + bonus) and at most five of one code.
 //
 // Per frame: idle, the arrow marks the plant under the mouse; a press on a plant followed by a move of
-// more than sqrt(5) pixels between two frames picks it up (a release without that opens the info
-// panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
+// more than sqrt(5) pixels from where the button went down picks it up (a release without that opens
+// the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
 // under it, and the release drops it there or sends it back.
+//
+// No plant is picked up while the shovel is carried: the release is the shovel's.
 //
 // Only a child carrying Plantsx occupies a position: the hint, the arrow and the dirt are children too.
 //
@@ -61,7 +63,8 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   int originalSortingLayer = 0;
   int originalSortingOrder = 0;
   int gmJiar = 0;
-  Vector3 lastMousePosition;
+  Vector3 pressPosition;  // screen point where button 0 last went down on a plant: the drag threshold is
+                          // measured from it, so a slow drag picks up at any frame rate
   bool isMouseDownOnPlant = false;
   std::vector<Registration> plantedPlants;  // in registration order, one entry per plant
   std::map<std::string, int> plantedPlantTypes;
@@ -97,6 +100,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
+  static bool ShovelCarried();
   void MovePlantToTarget(GameObject* plant, Transform* target);
   void ReturnPlantToOriginalPosition();
   void ShowHint(Transform* position, bool isBattlePosition);
@@ -115,7 +119,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   // The carried plant's scan and the hover scan are different scans: a change from one to the other
   // scans anew.
   struct ScanInputs {
-    Vector3 mouse, mouseWorld, lastMousePosition;
+    Vector3 mouse, mouseWorld, pressPosition;
     bool carrying = false, overUI = false, dragging = false, mouseDownOnPlant = false;
     std::uint64_t pressed = 0, arrow = 0, hint = 0, following = 0;
     friend bool operator==(const ScanInputs&, const ScanInputs&) = default;

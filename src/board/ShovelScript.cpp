@@ -65,6 +65,9 @@ bool ShovelScript::OverRestingPlace() const {
 }
 
 void ShovelScript::ToggleDragMode() {
+  // Picked up while a plant is carried, the shovel would remove that plant where the release drops it.
+  const PlantingSystem* board = plantingSystem ? plantingSystem.get() : PlantingSystem::Instance();
+  if (!isDragging && board && board->currentFollowingPlant) return;
   if (shovelClickSound && audioSource) audioSource->PlaySound(shovelClickSound, 1.0f);
   isDragging = !isDragging;
   SetChildrenSortingLayer(isDragging ? followLayer_ : restingLayer_);

@@ -2,7 +2,8 @@
 // The shovel: picked up by a press on it or by E, it follows the mouse; releasing the primary button
 // over a position with a plant removes that plant and puts the shovel back. A right-button release,
 // E, or a press on the shovel while it is carried over its resting place put it back without removing
-// anything.
+// anything. While a plant is carried the shovel is not picked up, and while the shovel is carried no
+// plant is picked up: one release never both drops and removes a plant.
 //
 // Routing: a carried shovel sits under the pointer, so every press would land on it. A press on the
 // carried shovel away from its resting place is therefore not a toggle; it is the start of the click

@@ -115,28 +115,42 @@ TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
   EXPECT_EQ(Distinct(), 1);
 }
 
-TEST_F(PlantingSystemTest, AClickOpensTheInfoPanelAndSlowMovesNeverPickUp) {
+TEST_F(PlantingSystemTest, AClickSelectsAndASlowDragPicksUpAtAnyFrameRate) {
   GameObject* plant = MakePlant("A", field[1]);
   const Vector2 at = Screen(field[1]);
+  // A click, with a tremble that never strays more than 2 pixels from the press.
   MouseDown(0, at);
   Step();
-  MouseUp(0, at);
-  Step();
-  EXPECT_EQ(info->selectedPlant.get(), plant);
-  EXPECT_TRUE(info->isOpen());
-
-  MouseDown(0, at);
-  Step();
-  for (int i = 1; i <= 20; ++i) {  // 2 pixels a frame: 4 squared, under the threshold of 5
-    MouseMove(Offset(at, 2.0f * i));
+  for (Vector2 tremble : {Offset(at, 1.0f), Offset(at, 1.0f, 1.0f), Offset(at, -2.0f)}) {
+    MouseMove(tremble);
     Step();
   }
   EXPECT_FALSE(board->currentFollowingPlant);
-  EXPECT_EQ(plant->transform()->localPosition(), Vector3{});
-  MouseMove(Offset(at, 43.0f));  // 3 pixels: 9 squared
+  MouseUp(0, Offset(at, -2.0f));
   Step();
-  EXPECT_EQ(board->currentFollowingPlant.get(), plant);
-  EXPECT_FALSE(info->isOpen()) << "a drag hides the panel";
+  EXPECT_EQ(info->selectedPlant.get(), plant);
+  EXPECT_TRUE(info->isOpen());
+  EXPECT_EQ(plant->transform()->localPosition(), Vector3{});
+
+  // The same slow drag, 60 pixels a second, at 60 and at 240 frames a second: at most a pixel between
+  // two frames, it picks up once past sqrt(5) pixels from the press, and not before.
+  for (int fps : {60, 240}) {
+    MouseDown(0, at);
+    Step(1, 1.0 / fps);
+    for (int frame = 1; frame <= fps / 10; ++frame) {
+      const float moved = 60.0f * static_cast<float>(frame) / static_cast<float>(fps);
+      MouseMove(Offset(at, moved));
+      Step(1, 1.0 / fps);
+      if (moved <= 2.0f) {
+        EXPECT_FALSE(board->currentFollowingPlant) << fps << " fps, " << moved << " pixels";
+      }
+    }
+    EXPECT_EQ(board->currentFollowingPlant.get(), plant) << fps << " fps";
+    EXPECT_FALSE(info->isOpen()) << "a drag hides the panel";
+    MouseUp(0, Offset(at, 6.0f));
+    Step(1, 1.0 / fps);
+    EXPECT_EQ(plant->transform()->parent(), field[1]) << "dropped with no hint, it goes back";
+  }
 }
 
 TEST_F(PlantingSystemTest, ADropOverATakenPositionGoesToTheFreeOneHintedLast) {
@@ -201,18 +215,15 @@ TEST_F(PlantingSystemTest, APressThatMissedThePlantNeverPicksOneUp) {
   MouseMove(Offset(Screen(field[1]), 10.0f));
   Step();
   EXPECT_FALSE(board->currentFollowingPlant);
-  // Pressed on A and drifted slowly onto B: B was not pressed either.
+  // Pressed on A and moved onto B in one frame, then along B: B was not pressed either.
   MouseUp(0, Screen(field[4]));
   Step();
-  const Vector2 fromA = Screen(field[1]);
-  MouseDown(0, fromA);
+  MouseDown(0, Screen(field[1]));
   Step();
-  for (int i = 1; i <= 100; ++i) {
-    MouseMove(Offset(fromA, 2.0f * i));
+  for (float dx : {0.0f, 10.0f, 20.0f}) {
+    MouseMove(Offset(Screen(field[2]), dx));
     Step();
   }
-  MouseMove(Offset(fromA, 210.0f));
-  Step();
   EXPECT_FALSE(board->currentFollowingPlant);
   EXPECT_EQ(a->transform()->parent(), field[1]);
   EXPECT_EQ(b->transform()->parent(), field[2]);

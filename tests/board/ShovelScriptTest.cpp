@@ -130,6 +130,41 @@ TEST_F(ShovelScriptTest, APressOnTheCarriedShovelTogglesOnlyOverItsRestingPlace)
   EXPECT_TRUE(AtRest()) << "a click on the resting place puts it back";
 }
 
+TEST_F(ShovelScriptTest, OneReleaseNeverBothDropsAndRemovesAPlant) {
+  // Shovel carried: a drag from the bench to the lawn picks nothing up; the release is the shovel's.
+  Ref<GameObject> benchPlant(MakePlant("A", benchPositions[0]));
+  shovel->ToggleDragMode();
+  Drag(benchPositions[0], field[0]);
+  ASSERT_TRUE(benchPlant);
+  EXPECT_EQ(benchPlant->transform()->parent(), benchPositions[0]);
+  EXPECT_TRUE(board->plantedPlantTypes.empty());
+  EXPECT_TRUE(shovel->isDragging) << "released over a free position, the shovel removed nothing";
+  Ref<GameObject> lawnPlant(MakePlant("B", field[1]));
+  Drag(benchPositions[0], field[1]);
+  EXPECT_FALSE(lawnPlant) << "released over a plant, the shovel removes that one";
+  ASSERT_TRUE(benchPlant);
+  EXPECT_EQ(benchPlant->transform()->parent(), benchPositions[0]);
+  EXPECT_TRUE(AtRest());
+
+  // Plant carried: E does not pick the shovel up, and the drop keeps the plant.
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step();
+  ASSERT_EQ(board->currentFollowingPlant.get(), benchPlant.get());
+  PressE();
+  EXPECT_FALSE(shovel->isDragging);
+  MouseMove(Screen(field[2]));
+  Step();
+  MouseUp(0, Screen(field[2]));
+  Step();
+  ASSERT_TRUE(benchPlant);
+  EXPECT_EQ(benchPlant->transform()->parent(), field[2]);
+  EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
+  EXPECT_EQ(Played("remove"), 1);
+}
+
 TEST_F(ShovelScriptTest, MissingRestingPlaceOrBoardAreReported) {
   ShovelScript* loose = MakeShovel(nullptr, nullptr);
   loose->transform()->SetPosition({-6, 4});

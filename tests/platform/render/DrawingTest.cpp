@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -38,6 +46,37 @@ TEST_F(DrawingTest, TheDrawListSortsByLayerThenOrderThenCreation) {
   EXPECT_EQ(items[3].sequence, follow->sequence());
   follow->SetSortingLayerName("Default");
   EXPECT_EQ(engine().graphics().BuildDrawList()[0].sequence, follow->sequence());
+}
+
+// A screen overlay is the screen's own layer: whatever its sorting layer and order, it draws over every
+// world item, sprites and world-space canvases alike, which sort among the sprites by their layer.
+TEST_F(DrawingTest, ScreenOverlaysDrawOverTheWholeWorld) {
+  auto canvas = [this](const std::string& name, RenderMode mode, const char* layer, int order) {
+    GameObject* root = Make(name);
+    Add<RectTransform>(root);
+    auto* c = Add<Canvas>(root);
+    c->renderMode = mode;
+    c->SetSortingLayerName(layer);
+    c->SetSortingOrder(order);
+    GameObject* panel = Make(name + " panel", root);
+    Add<RectTransform>(panel);
+    Add<Image>(panel);
+    return c;
+  };
+  const std::vector<std::pair<std::string, std::uint64_t>> drawn = {
+      {"hud", canvas("hud", RenderMode::ScreenSpaceOverlay, "Default", -100)->sequence()},
+      {"menu", canvas("menu", RenderMode::ScreenSpaceOverlay, "Default", 5)->sequence()},
+      {"popups", canvas("popups", RenderMode::WorldSpace, "Row1", 0)->sequence()},
+      {"carried", Sprite("carried", "Follow", 1000)->sequence()},
+      {"zombie", Sprite("zombie", "Row1", 7)->sequence()},
+  };
+  std::vector<std::string> order;
+  for (const DrawItem& item : engine().graphics().BuildDrawList()) {
+    for (const auto& [name, sequence] : drawn) {
+      if (item.sequence == sequence) order.push_back(name + (item.screenSpace ? " (screen)" : ""));
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"popups", "zombie", "carried", "hud (screen)", "menu (screen)"}));
 }
 
 TEST_F(DrawingTest, OnlyEnabledRenderersOnActiveObjectsWithASpriteAreDrawn) {

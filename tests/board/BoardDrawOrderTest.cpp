@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "board/PlantingSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class BoardDrawOrderTest : public EngineFixture {};
+
+// On the real board: what moves in the rows (zombies, a shot lobbed high over row 1) passes under the top
+// and bottom bars, a carried plant passes over them, and the screen's labels and panels are over all.
+TEST_F(BoardDrawOrderTest, TheBarsCoverTheRowsAndStayUnderTheCarriedPlantAndTheHud) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  const auto* topBar = GameObject::Find("/Board/TopBar")->GetComponent<SpriteRenderer>();
+  const auto* bottom = GameObject::Find("/Board/Bottom")->GetComponent<SpriteRenderer>();
+  // A zombie's head in row 1 and a lobbed shot high over it, both where the top bar is.
+  auto mover = [&](const char* name, int layer) {
+    auto* r = Add<SpriteRenderer>(Make(name));
+    r->sprite = topBar->sprite;
+    r->SetSortingLayerIndex(layer);
+    r->SetSortingOrder(1000);
+    r->transform()->SetPosition(topBar->transform()->position());
+    return r;
+  };
+  const auto* zombie = mover("Zombie", SortingLayer::NameToIndex("Row1"));
+  const auto* shot = mover("Shot", Resources::Load<GameObject>("shots/Cabbage")->GetComponent<SpriteRenderer>()->sortingLayerIndex());
+
+  const Vector3 w = GameObject::Find("/Bench/Bench 1")->transform()->position();
+  const Vector2 bench{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  MouseDown(0, bench);
+  Step();
+  MouseMove({bench.x + 10.0f, bench.y});
+  Step();
+  GameObject* carried = PlantingSystem::Instance()->currentFollowingPlant.get();
+  ASSERT_NE(carried, nullptr);
+
+  const auto items = engine().graphics().BuildDrawList();
+  auto at = [&](const Renderer* r) {
+    return std::find_if(items.begin(), items.end(), [r](const DrawItem& i) { return i.sequence == r->sequence(); }) -
+           items.begin();
+  };
+  const auto firstScreen = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.screenSpace; }) -
+                           items.begin();
+  ASSERT_LT(firstScreen, static_cast<std::ptrdiff_t>(items.size())) << "the HUD draws";
+  for (const Renderer* below : {zombie, shot}) {
+    EXPECT_LT(at(below), at(topBar)) << below->gameObject()->name;
+    EXPECT_LT(at(below), at(bottom)) << below->gameObject()->name;
+  }
+  EXPECT_LT(at(topBar), at(carried->GetComponent<SpriteRenderer>()));
+  EXPECT_LT(at(bottom), at(carried->GetComponent<SpriteRenderer>()));
+  EXPECT_LT(at(carried->GetComponent<SpriteRenderer>()), firstScreen);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -320,6 +320,34 @@ TEST_F(PlantTest, CharmedAndPlainZombiesBiteEachOtherButACharmedOneSparesPlants)
   EXPECT_EQ(nut->GetComponent<PlantHealth>()->currentHealth, 1000);
 }
 
+TEST_F(PlantTest, WhenItsTargetGoesAZombieTurnsToAZombieItStillTouches) {
+  ZombieAttack* charmed = Biter({0.2f, 0});
+  charmed->zombie1->ApplyEffect(ZombieEffect::Charm, 0.0f);
+  Step();
+  ZombieAttack* older = Biter({0.4f, 0});
+  Step(2, Clock::kFixedDeltaTime);
+  ZombieAttack* newer = Biter({0.3f, 0});
+  Step(2, Clock::kFixedDeltaTime);
+  ASSERT_EQ(charmed->targetZombie.get(), newer->zombie1.get());
+  // The plain zombie that touched the charmed one before a plant came turns back to it when the plant goes.
+  GameObject* nut = MakePlant({0.5f, 0}, "1002", 1000);
+  Step(2, Clock::kFixedDeltaTime);
+  ASSERT_EQ(older->targetPlant.get(), nut->GetComponent<Plantsx>());
+  Destroy(newer->zombie1->gameObject());
+  Destroy(nut);
+  Step(2, Clock::kFixedDeltaTime);
+  EXPECT_EQ(charmed->targetZombie.get(), older->zombie1.get());
+  EXPECT_TRUE(charmed->animator->GetBool("Attack"));
+  EXPECT_EQ(older->targetZombie.get(), charmed->zombie1.get());
+  EXPECT_FALSE(older->targetPlant);
+  EXPECT_TRUE(older->animator->GetBool("Attack"));
+  // With its last prey gone the charmed zombie walks on: the plain zombies it still touches are its kind.
+  Destroy(older->zombie1->gameObject());
+  Step(2, Clock::kFixedDeltaTime);
+  EXPECT_FALSE(charmed->targetZombie);
+  EXPECT_FALSE(charmed->animator->GetBool("Attack"));
+}
+
 TEST_F(PlantTest, TheGarlicSickensItsEaterForTheUsualTime) {
   GameObject* garlic = MakePlant({0, 0}, "3005", 1000);
   GameObject* z = ZombieTemplate();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "equipment/EquipmentManager.h"
+#include "plants/Damage.h"
 #include "plants/LineProjectile.h"
 #include "plants/NearestZombie.h"
 #include "plants/Plantsx.h"
@@ -210,8 +211,8 @@ void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject*
   const Vector2 unit = direction.magnitude() > 0.00001f ? direction.normalized() : Vector2{};
   if (projectile) {
     const int attack = plantAttributes ? plantAttributes->attackPower : 0;
-    const int power = crit ? Mathf::TruncToInt(static_cast<double>(plantAttributes->criticalDamageMultiplier) * attack) : attack;
-    const int damage = Mathf::TruncToInt((static_cast<double>(distance) * damageIncreasePerUnit + 1.0) * power);
+    const int power = crit ? ScaleDamage(plantAttributes->criticalDamageMultiplier, attack) : attack;
+    const int damage = DistanceDamage(distance, damageIncreasePerUnit, power);
     InitializeProjectile(*projectile, damage, isTracking || circularTracking, unit, launchAngle);
     if (crit) copy->transform()->SetLocalScale(copy->transform()->localScale() * 1.2f);
     if (useProjectileArc && zombie) projectile->InitializeProjectile(Vector3{hit.point.x, hit.point.y, 0.0f}, row);
@@ -258,7 +259,7 @@ void PlantAttack::ShootLineProjectile(Vector2 origin) {
   Log::Info("Raycast Result: Hit: {0}, Distance to Target: {1}", static_cast<bool>(hit), distance);
   line->lineLength = attackLineLength;
   const int attack = plantAttributes ? plantAttributes->attackPower : 0;
-  line->damage = Mathf::TruncToInt((static_cast<double>(distance) * damageIncreasePerUnit + 1.0) * attack);
+  line->damage = DistanceDamage(distance, damageIncreasePerUnit, attack);
   Log::Info("Base Damage: {0}, Damage Increase Per Unit: {1}, Distance: {2}, Damage Increase Percentage: {3}, Total Damage: {4}", attack,
             damageIncreasePerUnit, distance, distance * damageIncreasePerUnit, line->damage);
   if (circularTracking) line->isTracking = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "plants/Damage.h"
 #include "plants/NearestZombie.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
@@ -151,7 +152,7 @@ void Projectile::OnTriggerEnter2D(Collider2D* other) {
   if (ended_ || !other->CompareTag("Zombie")) return;
   Zombie* zombie = other->GetComponent<Zombie>();
   ZombieHealth* health = other->GetComponent<ZombieHealth>();
-  const int dealt = Mathf::TruncToInt(static_cast<double>(damageMultiplier) * damage);
+  const int dealt = ScaleDamage(damageMultiplier, damage);
   if (useProjectileArc) {
     if (!zombie || zombie->pos_row != targetRow || !health) return;
     health->TakeDamage(dealt);

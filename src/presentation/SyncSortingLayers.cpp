@@ -29,6 +29,8 @@ std::string SyncSortingLayers::CheckContent(const ProjectSettings& project) cons
 void SyncSortingLayers::Awake() {
   followLayer_ = SortingLayer::NameToIndex("Follow");
   benchLayer_ = SortingLayer::NameToIndex("Plant-0");
+  // By name: the shadow renderer resolves its own index only when it is enabled, which may come later.
+  if (plantShadow) shadowLayer_ = SortingLayer::NameToIndex(plantShadow->sortingLayerName());
 }
 
 void SyncSortingLayers::Start() {
@@ -71,7 +73,10 @@ void SyncSortingLayers::ToggleColliders2DBasedOnSortingLayer(int layer) {
   for (Ref<Collider2D>& c : colliders2DToToggle) {
     if (c) c->SetEnabled(on);
   }
-  if (plantShadow) plantShadow->SetEnabled(on);
+  if (plantShadow) {
+    plantShadow->SetEnabled(on);
+    if (shadowLayer_ >= 0) plantShadow->SetSortingLayerIndex(shadowLayer_);
+  }
 }
 
 void SyncSortingLayers::AllToggleColliders2DBasedOnSortingLayer(int layer) {

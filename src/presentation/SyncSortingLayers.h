@@ -2,7 +2,8 @@
 // A plant's place is the sorting layer of its own sprite: "Follow" while dragged, "Plant-0" on the
 // bench, a row layer on the field. This derives what works from it: combat behaviours and field
 // colliders only on the field, bench colliders and the shadow everywhere but in the hand, and the
-// layer for every child sprite (a "Shadow" subtree keeps its own).
+// layer for every child sprite (a "Shadow" subtree keeps its own; the shadow renderer is put back on
+// its layer should anything else have painted it, as placing a whole plant on a position does).
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class SyncSortingLayers final : public Behaviour {
 
   int followLayer_ = -1;  // "Follow": in the hand
   int benchLayer_ = -1;   // "Plant-0": on the bench
+  int shadowLayer_ = -1;  // the shadow's own layer, from its template
 };
 
 // Fires an animator trigger when a button below it is clicked, at most once in five seconds.

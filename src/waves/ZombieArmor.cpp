@@ -24,7 +24,7 @@ void ZombieArmor::Start() {
   zombieHealth.Reset(GetComponentInParent<ZombieHealth>());
   spriteRenderer.Reset(GetComponent<SpriteRenderer>());
   if (spriteRenderer) {
-    spriteRenderer->sprite = fullHealthSprite;
+    if (fullHealthSprite) spriteRenderer->sprite = fullHealthSprite;  // else the sprite drawn stays
   } else {
     Log::Error("No SpriteRenderer found on the ZombieArmor object.");
   }

@@ -46,7 +46,7 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
   Zombie* zombie = o->GetComponentInParent<Zombie>();
   if (o->CompareTag("Zombie") && zombie && zombie->gameObject() == self()) return;
   Plantsx* plant = o->GetComponentInParent<Plantsx>();
-  if (plant) touching_.emplace_back(plant);
+  if (plant || zombie) touching_.push_back(Contact{Ref<Plantsx>(plant), Ref<Zombie>(zombie)});
   if (isCharming) {
     if (zombie && !zombie->isCharming && zombie->gameObject() != self()) {
       targetZombie.Reset(zombie);
@@ -77,30 +77,44 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
 
 void ZombieAttack::OnTriggerExit2D(Collider2D* other) {
   GameObject* o = other->gameObject();
-  if (Plantsx* plant = o->GetComponentInParent<Plantsx>()) {
-    const auto it = std::find(touching_.begin(), touching_.end(), Ref<Plantsx>(plant));
+  Plantsx* plant = o->GetComponentInParent<Plantsx>();
+  Zombie* zombie = o->GetComponentInParent<Zombie>();
+  if (plant || zombie) {
+    const auto it = std::find_if(touching_.begin(), touching_.end(),
+                                 [&](const Contact& c) { return c.plant.get() == plant && c.zombie.get() == zombie; });
     if (it != touching_.end()) touching_.erase(it);
   }
-  const bool isTarget = (targetPlant && o->GetComponentInParent<Plantsx>() == targetPlant.get()) ||
-                        (targetZombie && o->GetComponentInParent<Zombie>() == targetZombie.get());
+  const bool isTarget = (targetPlant && plant == targetPlant.get()) || (targetZombie && zombie == targetZombie.get());
   if (!isTarget) return;
   targetPlant.Reset();
   targetZombie.Reset();
-  if (!TakeNextPlant() && animator) animator->SetBool(kAttack, false);
+  if (!TakeNextTarget() && animator) animator->SetBool(kAttack, false);
 }
 
-bool ZombieAttack::TakeNextPlant() {
-  std::erase_if(touching_, [](const Ref<Plantsx>& p) { return !p; });
-  if (isCharming || touching_.empty()) return false;
-  targetPlant = touching_.back();
-  return true;
+bool ZombieAttack::TakeNextTarget() {
+  std::erase_if(touching_, [](const Contact& c) { return !c.plant && !c.zombie; });
+  for (auto it = touching_.rbegin(); it != touching_.rend(); ++it) {
+    if (isCharming) {
+      if (it->zombie && !it->zombie->isCharming) {
+        targetZombie = it->zombie;
+        return true;
+      }
+    } else if (it->plant) {
+      targetPlant = it->plant;
+      return true;
+    } else if (it->zombie && it->zombie->isCharming) {
+      targetZombie = it->zombie;
+      return true;
+    }
+  }
+  return false;
 }
 
 void ZombieAttack::Update() {
-  // A target removed while being eaten: the zombie turns to another plant it still touches (the newest
-  // contact), or walks on.
+  // A target removed while being eaten: the zombie turns to another plant or zombie it still touches
+  // (the newest contact it eats), or walks on.
   if (!animator || !animator->GetBool(kAttack) || targetPlant || targetZombie) return;
-  if (!TakeNextPlant()) animator->SetBool(kAttack, false);
+  if (!TakeNextTarget()) animator->SetBool(kAttack, false);
 }
 
 void ZombieAttack::OnAttackHit() {

@@ -39,9 +39,14 @@ class ZombieAttack final : public Behaviour {
  private:
   void PlayAttackSound();
   GameObject* self() const;
-  // After a target went: the newest plant still in range becomes the target; false when none is.
-  bool TakeNextPlant();
-  std::vector<Ref<Plantsx>> touching_;  // plants in range, oldest first
+  struct Contact {
+    Ref<Plantsx> plant;
+    Ref<Zombie> zombie;
+  };
+  // After a target went: the newest contact still in range that this zombie eats (a plant or a charmed
+  // zombie; a zombie that is not charmed when this one is) becomes the target; false when none is.
+  bool TakeNextTarget();
+  std::vector<Contact> touching_;  // plants and zombies in range, oldest first
 };
 
 }  // namespace fr

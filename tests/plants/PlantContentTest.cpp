@@ -93,6 +93,45 @@ TEST_F(PlantContentTest, TheFrozenPeaSlowsAndTheMelonSplashesTheNextRows) {
   EXPECT_EQ(Lost(twoAway), 0);
 }
 
+TEST_F(PlantContentTest, IdleAndShootingMoveThePlantButKeepItsStarSize) {
+  Plantsx* pea = PlacePlant("1001_2", "3-1");
+  Transform* pose = pea->transform()->Find("Pose");
+  ASSERT_NE(pose, nullptr);
+  Transform* body = pose->Find("Body");
+  ASSERT_NE(body, nullptr);
+  const Vector3 star = body->localScale();
+  EXPECT_FLOAT_EQ(star.x, 0.95f);
+  AdvanceSeconds(0.8);  // the middle of the idle sway
+  EXPECT_EQ(body->localScale(), star);
+  EXPECT_NEAR(pose->localScale().y, 0.96f, 0.01f);
+  auto* animator = pea->GetComponent<Animator>();
+  animator->SetBool("Shoot", true);
+  AdvanceSeconds(0.5);  // the shot's stretch, its release and back to the sway
+  EXPECT_FALSE(animator->GetBool("Shoot"));
+  EXPECT_EQ(body->localScale(), star);
+  EXPECT_FLOAT_EQ(pose->localScale().x, 1.0f) << "no stretch left over from the shot";
+}
+
+TEST_F(PlantContentTest, HitFlashesSpareTheShadowsThatKeepTheirOwnLayer) {
+  Plantsx* nut = PlacePlant("1002_1", "3-5");
+  Zombie* zombie = PlaceZombie(3, 2.0f);
+  Step();
+  auto renderer = [](Component* c, const char* path) { return c->transform()->Find(path)->GetComponent<SpriteRenderer>(); };
+  nut->GetComponent<PlantHealth>()->TakeDamage(1);
+  zombie->GetComponent<ZombieHealth>()->TakeDamage(1);
+  EXPECT_GT(renderer(nut, "Pose/Body")->material().color.r, 1.0f);
+  EXPECT_FLOAT_EQ(renderer(nut, "Shadow")->material().color.r, 1.0f);
+  EXPECT_GT(renderer(zombie, "Body/Upper")->material().color.r, 1.0f);
+  EXPECT_FLOAT_EQ(renderer(zombie, "Shadow")->material().color.r, 1.0f);
+  // The battle's starting plants stand on the bench; their shadows stay on the ground layer.
+  for (const char* slot : {"/Bench/Bench 1", "/Bench/Bench 3"}) {
+    SCOPED_TRACE(slot);
+    Transform* plant = GameObject::Find(slot)->transform()->children().front();
+    EXPECT_EQ(plant->Find("Shadow")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Lawn");
+    EXPECT_EQ(plant->Find("Pose/Body")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Plant-0");
+  }
+}
+
 TEST_F(PlantContentTest, AZombieEatsTheWallNutItReaches) {
   Plantsx* nut = PlacePlant("1002_1", "3-5");
   Zombie* zombie = PlaceZombie(3, nut->transform()->position().x + 1.5f);

@@ -179,6 +179,42 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   EXPECT_EQ(notified, 1);
 }
 
+TEST_F(PlantTest, ShotDamageIsScaledInSinglePrecision) {
+  // Inexact factors times a whole attack: in float 2.3 x 10 is 23 and 0.7 x 10 is 7; double gives 22 and 6.
+  struct Case {
+    float criticalRate, criticalMultiplier, perUnit;
+    int attackPower, damage;
+  };
+  const Case cases[] = {
+      {1.0f, 2.3f, 0.0f, 10, 23},
+      {1.0f, 0.7f, 0.0f, 10, 7},
+      {0.0f, 2.3f, 0.0f, 10, 10},     // no critical roll: the multiplier is not used
+      {1.0f, 2.0f, 0.25f, 20, 85},    // (4.5 x 0.25 + 1) x trunc(2 x 20)
+      {1.0f, 2.3f, 0.25f, 10, 48},    // (4.5 x 0.25 + 1) x 23 = 48.875
+  };
+  GameObject* p = MakePlant({-5, 0});
+  auto* attack = p->GetComponent<PlantAttack>();
+  attack->projectilePrefab.Reset(Resources::Load<GameObject>("pea"));
+  attack->AddAttackLine(0.0f);
+  GameObject* z = ZombieTemplate(1000000);
+  z->transform()->SetPosition({0, 0});  // its 1-unit body is 4.5 units from the plant
+  Step(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.criticalMultiplier << " x " << c.attackPower << ", bonus " << c.perUnit);
+    auto* attrs = p->GetComponent<Plantsx>();
+    attrs->criticalRate = c.criticalRate;
+    attrs->criticalDamageMultiplier = c.criticalMultiplier;
+    attrs->attackPower = c.attackPower;
+    attack->damageIncreasePerUnit = c.perUnit;
+    attack->OnShootAnimationComplete();
+    std::vector<Projectile*> shots = FindObjectsOfType<Projectile>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots.front()->damage, c.damage);
+    Destroy(shots.front()->gameObject());
+    Step();
+  }
+}
+
 TEST_F(PlantTest, ALineAttackerAimsItsBeamAndGivesItRangeAndDamage) {
   GameObject* p = MakePlant({-5, 0});
   auto* attack = p->GetComponent<PlantAttack>();
@@ -282,6 +318,34 @@ TEST_F(PlantTest, CharmedAndPlainZombiesBiteEachOtherButACharmedOneSparesPlants)
   charmed->targetPlant.Reset(nut->GetComponent<Plantsx>());
   charmed->OnAttackHit();
   EXPECT_EQ(nut->GetComponent<PlantHealth>()->currentHealth, 1000);
+}
+
+TEST_F(PlantTest, WhenItsTargetGoesAZombieTurnsToAZombieItStillTouches) {
+  ZombieAttack* charmed = Biter({0.2f, 0});
+  charmed->zombie1->ApplyEffect(ZombieEffect::Charm, 0.0f);
+  Step();
+  ZombieAttack* older = Biter({0.4f, 0});
+  Step(2, Clock::kFixedDeltaTime);
+  ZombieAttack* newer = Biter({0.3f, 0});
+  Step(2, Clock::kFixedDeltaTime);
+  ASSERT_EQ(charmed->targetZombie.get(), newer->zombie1.get());
+  // The plain zombie that touched the charmed one before a plant came turns back to it when the plant goes.
+  GameObject* nut = MakePlant({0.5f, 0}, "1002", 1000);
+  Step(2, Clock::kFixedDeltaTime);
+  ASSERT_EQ(older->targetPlant.get(), nut->GetComponent<Plantsx>());
+  Destroy(newer->zombie1->gameObject());
+  Destroy(nut);
+  Step(2, Clock::kFixedDeltaTime);
+  EXPECT_EQ(charmed->targetZombie.get(), older->zombie1.get());
+  EXPECT_TRUE(charmed->animator->GetBool("Attack"));
+  EXPECT_EQ(older->targetZombie.get(), charmed->zombie1.get());
+  EXPECT_FALSE(older->targetPlant);
+  EXPECT_TRUE(older->animator->GetBool("Attack"));
+  // With its last prey gone the charmed zombie walks on: the plain zombies it still touches are its kind.
+  Destroy(older->zombie1->gameObject());
+  Step(2, Clock::kFixedDeltaTime);
+  EXPECT_FALSE(charmed->targetZombie);
+  EXPECT_FALSE(charmed->animator->GetBool("Attack"));
 }
 
 TEST_F(PlantTest, TheGarlicSickensItsEaterForTheUsualTime) {

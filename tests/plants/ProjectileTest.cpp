@@ -58,6 +58,25 @@ TEST_F(ProjectileTest, APiercingShotHitsEveryZombieAndLivesToItsLifetime) {
   EXPECT_FALSE(ref);  // its 5 s lifetime
 }
 
+TEST_F(ProjectileTest, TheDamageMultiplierIsAppliedInSinglePrecision) {
+  struct Case {
+    float multiplier;
+    int damage, dealt;
+  };
+  // 0.7 x 10 and 2.3 x 10 are 7 and 23 in float (6 and 22 in double); 1.5 x 15 truncates to 22.
+  const Case cases[] = {{0.7f, 10, 7}, {2.3f, 10, 23}, {1.5f, 15, 22}, {1.0f, 20, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.multiplier << " x " << c.damage);
+    ZombieHealth* z = ZombieAt({2, 0});
+    Projectile* pea = Shot({0, 0}, c.damage);
+    pea->damageMultiplier = c.multiplier;
+    Run(0.5);
+    EXPECT_EQ(z->currentHealth, 1000 - c.dealt);
+    Destroy(z->gameObject());
+    Step();
+  }
+}
+
 TEST_F(ProjectileTest, AFlightLimitEndsAShotThatHitsNothing) {
   Projectile* pea = Shot({-20, 50});
   pea->hasSetFlightDistance = true;

@@ -72,6 +72,14 @@ TEST_F(SyncSortingLayersTest, ThePlantsLayerSwitchesWhatWorksAndPaintsItsChildre
   EXPECT_EQ(plant->transform()->Find("Shadow/Under")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Row2");
 }
 
+TEST_F(SyncSortingLayersTest, AShadowPaintedWithTheWholePlantReturnsToItsOwnLayer) {
+  // Placing a plant may paint every renderer it has with the position's layer, the shadow's too.
+  for (SpriteRenderer* r : plant->GetComponentsInChildren<SpriteRenderer>(true)) r->SetSortingLayerName("Plant-0");
+  Place("Row1");
+  EXPECT_EQ(plant->transform()->Find("Shadow")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Row2");
+  EXPECT_EQ(plant->transform()->Find("Body")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Row1");
+}
+
 TEST_F(SyncSortingLayersTest, AChangeTakesEffectOnTheNextTickAndASpritelessPlantKeepsItsSwitches) {
   plant->GetComponent<SpriteRenderer>()->SetSortingLayerName("Row1");
   EXPECT_FALSE(plant->GetComponent<PlantAttack>()->enabled());

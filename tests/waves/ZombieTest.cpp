@@ -66,13 +66,19 @@ TEST_F(ZombieTest, DieRunsItsEffectsOnceAndAFlashEndsAfterATenthOfASecond) {
 
 TEST_F(ZombieTest, ArmourTakesHitsUntilItBreaksThenTheBreakingHitReachesTheBody) {
   GameObject* hat = Make("铁桶", zombieObject);
-  Add<SpriteRenderer>(hat);
+  const Sprite drawn, medium;
+  auto* renderer = Add<SpriteRenderer>(hat);
+  renderer->sprite = &drawn;
   auto* armour = Add<ZombieArmor>(hat);
   armour->maxDurability = 100;
+  armour->mediumHealthSprite = &medium;
   health->headArmor.Reset(armour);
   Step();
+  EXPECT_EQ(renderer->sprite, &drawn) << "no full-health sprite: the one drawn stays";
   health->TakeDamage(40);
+  EXPECT_EQ(renderer->sprite, &medium);  // 0.6
   health->TakeDamage(40);
+  EXPECT_EQ(renderer->sprite, &medium) << "no low sprite: the medium one stays at 0.2";
   EXPECT_EQ(health->currentHealth, 300);
   health->TakeDamage(40);  // breaks: the whole 40 reaches the body
   EXPECT_EQ(health->currentHealth, 260);

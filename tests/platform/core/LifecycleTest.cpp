@@ -217,6 +217,7 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameThenReferencesReadAbsent) {
 }
 
 TEST_F(LifecycleTest, OnDestroySeesItsObjectAndItsChildren) {
+  holderSawChild = false;  // shared with any other test's holder
   GameObject* held = Make("held");
   GameObject* child = Make("child", held);
   auto* holder = Add<Holder>(held);

@@ -53,9 +53,16 @@ TEST_F(BoardDrawOrderTest, TheBarsCoverTheRowsAndStayUnderTheCarriedPlantAndTheH
     EXPECT_LT(at(below), at(topBar)) << below->gameObject()->name;
     EXPECT_LT(at(below), at(bottom)) << below->gameObject()->name;
   }
-  EXPECT_LT(at(topBar), at(carried->GetComponent<SpriteRenderer>()));
-  EXPECT_LT(at(bottom), at(carried->GetComponent<SpriteRenderer>()));
-  EXPECT_LT(at(carried->GetComponent<SpriteRenderer>()), firstScreen);
+  // The plant's root renderer holds no picture; what it shows is drawn by the renderers below it.
+  int drawn = 0;
+  for (const SpriteRenderer* part : carried->GetComponentsInChildren<SpriteRenderer>()) {
+    if (at(part) == static_cast<std::ptrdiff_t>(items.size())) continue;
+    ++drawn;
+    EXPECT_LT(at(topBar), at(part)) << part->gameObject()->name;
+    EXPECT_LT(at(bottom), at(part)) << part->gameObject()->name;
+    EXPECT_LT(at(part), firstScreen) << part->gameObject()->name;
+  }
+  EXPECT_GT(drawn, 0) << "the carried plant is drawn";
 }
 
 }  // namespace

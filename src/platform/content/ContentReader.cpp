@@ -49,7 +49,7 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   bool start_object(std::size_t) override {
     Value();
     frames_.push_back(Frame{false, "", -1});
-    return true;
+    return WithinDepth();
   }
   bool key(string_t& k) override {
     frames_.back().key = k;
@@ -62,20 +62,14 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override {
     Value();
     frames_.push_back(Frame{true, "", -1});
-    return true;
+    return WithinDepth();
   }
   bool end_array() override {
     frames_.pop_back();
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    for (const Frame& f : frames_) {
-      if (f.isArray) {
-        if (f.index >= 0) pointer = Pointer(pointer, static_cast<std::size_t>(f.index));
-      } else if (!f.key.empty()) {
-        pointer = Pointer(pointer, f.key);
-      }
-    }
+    pointer = Where();
     message = e.what();
     return false;
   }
@@ -89,6 +83,25 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   bool Value() {
     if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
     return true;
+  }
+  // Everything that reads a document walks it recursively, so its depth is bounded here, once.
+  bool WithinDepth() {
+    if (frames_.size() <= kMaxJsonDepth) return true;
+    frames_.pop_back();
+    pointer = Where();
+    message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels of lists and objects";
+    return false;
+  }
+  std::string Where() const {
+    std::string at;
+    for (const Frame& f : frames_) {
+      if (f.isArray) {
+        if (f.index >= 0) at = Pointer(at, static_cast<std::size_t>(f.index));
+      } else if (!f.key.empty()) {
+        at = Pointer(at, f.key);
+      }
+    }
+    return at;
   }
   std::vector<Frame> frames_;
 };
@@ -104,8 +117,10 @@ Json ContentReader::Parse(const std::filesystem::path& path, const std::string& 
   PathTracker tracker;
   if (Json::sax_parse(text, &tracker)) return Json::parse(text);
   std::string problem = tracker.message;
-  if (const std::size_t cut = problem.find("] "); cut != std::string::npos) problem = problem.substr(cut + 2);
-  throw ContentError(described, tracker.pointer, "not valid JSON: " + problem);
+  if (const std::size_t cut = problem.find("] "); cut != std::string::npos) {
+    problem = "not valid JSON: " + problem.substr(cut + 2);
+  }
+  throw ContentError(described, tracker.pointer, problem);
 }
 
 void ContentReader::Fail(const std::string& pointer, const std::string& problem) const {

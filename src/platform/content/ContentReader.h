@@ -17,6 +17,9 @@ namespace fr {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of lists and objects a file may have.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
 class ContentReader {
  public:
   ContentReader(Content& content, std::string file) : content_(content), file_(std::move(file)) {}

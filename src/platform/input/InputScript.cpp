@@ -13,26 +13,63 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far beyond any screen, yet small enough that a position stays finite through every conversion.
+constexpr double kMaxCoordinate = 100000.0;
+constexpr int kMaxDepth = 64;
+
 [[noreturn]] void Fail(const std::string& source, std::size_t index, const std::string& what) {
   throw std::runtime_error(Format("{0}: input event {1}: {2}", source, index, what));
 }
 
 float Coordinate(const Json& e, const char* name, const std::string& source, std::size_t index) {
-  if (!e.contains(name) || !e[name].is_number()) Fail(source, index, Format("expected a number \"{0}\"", name));
-  return e[name].get<float>();
+  const auto it = e.find(name);
+  if (it == e.end() || !it->is_number()) Fail(source, index, Format("expected a number \"{0}\"", name));
+  const double v = it->get<double>();
+  if (!(v >= -kMaxCoordinate && v <= kMaxCoordinate)) {
+    Fail(source, index, Format("expected \"{0}\" between -100000 and 100000 pixels", name));
+  }
+  return static_cast<float>(v);
+}
+
+int Button(const Json& e, const std::string& source, std::size_t index) {
+  const auto it = e.find("button");
+  if (it == e.end()) return 0;
+  // Read wide: a huge unsigned number must not wrap onto a valid button.
+  const bool ok = it->is_number_unsigned() ? it->get<std::uint64_t>() < InputState::kMouseButtons
+                                           : it->is_number_integer() && it->get<std::int64_t>() >= 0 &&
+                                                 it->get<std::int64_t>() < InputState::kMouseButtons;
+  if (!ok) Fail(source, index, "expected \"button\" 0, 1 or 2");
+  return static_cast<int>(it->get<std::int64_t>());
+}
+
+// The library's message without its "[json.exception...] " prefix.
+std::string Plain(const std::string& message) {
+  const std::size_t cut = message.find("] ");
+  return cut == std::string::npos ? message : message.substr(cut + 2);
 }
 
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
+  // The event being read, for messages about a document that does not parse.
+  long index = -1;
+  const auto where = [&] { return index < 0 ? source : Format("{0}: input event {1}", source, index); };
   Json root;
   try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw std::runtime_error(source + ": not valid JSON: " + e.what());
+    root = Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
+      const bool starts = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+      if (depth == 1 && (starts || event == Json::parse_event_t::value)) ++index;
+      if (starts && depth >= kMaxDepth) {
+        throw std::runtime_error(Format("{0}: nested deeper than {1} levels", where(), kMaxDepth));
+      }
+      return true;
+    });
+  } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
+    throw std::runtime_error(where() + ": not valid JSON: " + Plain(e.what()));
   }
   if (!root.is_array()) throw std::runtime_error(source + ": expected an array of input events");
   InputScript script;
+  script.events_.reserve(root.size());
   for (std::size_t i = 0; i < root.size(); ++i) {
     const Json& e = root[i];
     if (!e.is_object()) Fail(source, i, "expected an object");
@@ -43,9 +80,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       if (!e["key"].is_string() || !KeyCodeFromName(e["key"].get<std::string>(), ev.key)) {
         Fail(source, i, "unknown key " + e["key"].dump());
       }
-      const std::string action = e.value("action", "");
-      if (action == "down") ev.kind = Event::Kind::KeyDown;
-      else if (action == "up") ev.kind = Event::Kind::KeyUp;
+      const auto action = e.find("action");
+      const std::string name = action != e.end() && action->is_string() ? action->get<std::string>() : "";
+      if (name == "down") ev.kind = Event::Kind::KeyDown;
+      else if (name == "up") ev.kind = Event::Kind::KeyUp;
       else Fail(source, i, "expected \"action\" \"down\" or \"up\"");
     } else if (e.contains("mouse")) {
       const std::string what = e["mouse"].is_string() ? e["mouse"].get<std::string>() : "";
@@ -53,18 +91,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       else if (what == "down") ev.kind = Event::Kind::MouseDown;
       else if (what == "up") ev.kind = Event::Kind::MouseUp;
       else Fail(source, i, "expected \"mouse\" \"move\", \"down\" or \"up\"");
-      if (e.contains("button")) {
-        if (!e["button"].is_number_integer() || e["button"].get<int>() < 0 || e["button"].get<int>() >= InputState::kMouseButtons) {
-          Fail(source, i, "expected \"button\" 0, 1 or 2");
-        }
-        ev.button = e["button"].get<int>();
-      }
+      ev.button = Button(e, source, i);
       ev.position = Vector2{Coordinate(e, "x", source, i), Coordinate(e, "y", source, i)};
     } else {
       Fail(source, i, "expected \"key\" or \"mouse\"");
     }
-    script.Add(ev);
+    script.events_.push_back(ev);
   }
+  // Sorted once: inserting each event in place costs quadratic time on a long script given out of order.
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
 }
 

@@ -215,9 +215,15 @@ TEST_F(ContentTest, DumpWritesFieldsAndReferencesAsPaths) {
 struct BadFile {
   const char* name;
   const char* file;
-  const char* text;
-  const char* message;  // the whole message after "content error: <content dir>/"
+  std::string text;
+  std::string message;  // the whole message after "content error: <content dir>/"
 };
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 
 class ContentErrorTest : public EngineFixture, public ::testing::WithParamInterface<BadFile> {};
 
@@ -274,7 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "children, components, layer, name, position, rotation, scale, tag)"},
         BadFile{"NestedChild", "scenes/Main.json", R"({"objects": [{"name": "A"}, {"children": [{"position": "left"}]}]})",
                 "scenes/Main.json at /objects/1/children/0/position: expected [x, y] or [x, y, z], got \"left\""},
-        BadFile{"MissingScene", "scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"}),
+        BadFile{"MissingScene", "scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"},
+        BadFile{"ChildrenNestedDeep", "templates/t.json", Repeat(R"({"children": [)", 3000) + Repeat("]}", 3000),
+                "templates/t.json at " + Repeat("/children/0", 64) + ": nested deeper than 128 levels of lists and objects"},
+        BadFile{"FieldNestedDeep", "templates/t.json",
+                R"({"components": [{"type": "Sample", "health": )" + Repeat("[", 5000) + Repeat("]", 5000) + "}]}",
+                "templates/t.json at /components/0/health" + Repeat("/0", 125) +
+                    ": nested deeper than 128 levels of lists and objects"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, AFailedLoadLeavesNothingHalfLoaded) {

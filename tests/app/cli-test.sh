@@ -105,6 +105,7 @@ broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
 broken scenes/Menu.json '{"objects": [{"name": "A",}]}' '/objects/0/name: not valid JSON'
 broken scenes/Battle.json '{"objects": [{"name": "A", "components": [{"type": "Nonexistent"}]}]}' '/objects/0/components/0/type: unknown component type "Nonexistent"'
 broken scenes/Battle.json '{"objects": [{"name": "A", "colour": 1}]}' '/objects/0/colour: unknown field "colour"'
+broken scenes/Battle.json '{"objects": [{"name": "A", "scale": [1, 1e39]}]}' '/objects/0/scale/1: expected a number a float can hold'
 repeat() { for _ in $(seq "$2"); do printf '%s' "$1"; done; }
 broken scenes/Battle.json "{\"objects\": [$(repeat '{"children": [' 3000)$(repeat ']}' 3000)]}" '/objects/0/children/0'
 broken animations/zombies/zombie.json '{"clips": {"c": {"length": 1, "events": 5}}, "states": {"S": {"clip": "c"}}}' \

@@ -36,6 +36,7 @@ class ControllerReader {
   }
   float Number(const Json& j, const std::string& at) const {
     if (!j.is_number()) Fail(at, "expected a number");
+    if (!FitsFloat(j)) Fail(at, "expected a number a float can hold (at most 3.4e38 in size)");
     return j.get<float>();
   }
   std::string Text(const Json& j, const std::string& at) const {
@@ -103,7 +104,7 @@ class ControllerReader {
         event.function = events[i].contains("function") ? Text(events[i]["function"], e + "/function") : "";
         if (event.function.empty()) Fail(e + "/function", "an event needs the name of the method it calls");
         if (events[i].contains("int")) {
-          if (!events[i]["int"].is_number_integer()) Fail(e + "/int", "expected an integer");
+          if (!FitsInt(events[i]["int"])) Fail(e + "/int", "expected a 32-bit integer");
           event.argument = events[i]["int"].get<int>();
         } else if (events[i].contains("float")) {
           event.argument = Number(events[i]["float"], e + "/float");

@@ -1,5 +1,7 @@
 #include "platform/content/ContentReader.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -26,6 +28,8 @@ std::string Pointer(const std::string& base, const std::string& key) {
 }
 
 std::string Pointer(const std::string& base, std::size_t index) { return base + "/" + std::to_string(index); }
+
+const std::string kTooLarge = "expected a number a float can hold (at most 3.4e38 in size), got ";
 
 std::string Describe(const Json& j) {
   std::string text = j.dump();
@@ -108,6 +112,17 @@ class PathTracker final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
+bool FitsFloat(const Json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const Json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!j.is_number_integer()) return false;
+  const auto wide = j.get<std::int64_t>();
+  return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+}
+
 Json ContentReader::Parse(const std::filesystem::path& path, const std::string& described) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(described, "", "the file cannot be read");
@@ -152,16 +167,14 @@ class JsonFieldReader final : public FieldVisitor {
   void Value(const char* name, int& v) override {
     if (const Json* j = Enter(name)) {
       if (!j->is_number_integer()) Fail(name, "expected an integer, got " + Describe(*j));
-      const auto wide = j->get<long long>();
-      if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        Fail(name, "expected a 32-bit integer, got " + Describe(*j));
-      }
-      v = static_cast<int>(wide);
+      if (!FitsInt(*j)) Fail(name, "expected a 32-bit integer, got " + Describe(*j));
+      v = j->get<int>();
     }
   }
   void Value(const char* name, float& v) override {
     if (const Json* j = Enter(name)) {
       if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
+      if (!FitsFloat(*j)) Fail(name, kTooLarge + Describe(*j));
       v = j->get<float>();
     }
   }
@@ -325,6 +338,9 @@ class JsonFieldReader final : public FieldVisitor {
       }
     }
     if (!ok) Fail(name, std::string(expected) + ", got " + Describe(j));
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (!FitsFloat(j[i])) reader_.Fail(Pointer(PointerOf(name), i), kTooLarge + Describe(j[i]));
+    }
     return out;
   }
 

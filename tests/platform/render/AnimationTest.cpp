@@ -210,6 +210,10 @@ TEST_F(AnimationTest, ABadControllerNamesItsPlace) {
        "/states/S/transitions/0/conditions", "expected a list"},
       {R"({"length": 1})", R"({"clip": "c", "transitions": {"to": "S"}})", "", "/states/S/transitions", "expected a list"},
       {R"({"length": 1})", R"({"clip": "c"})", R"(, "anyState": {"to": "S"})", "/anyState", "expected a list"},
+      {R"({"length": 1e39})", R"({"clip": "c"})", "", "/clips/c/length",
+       "expected a number a float can hold (at most 3.4e38 in size)"},
+      {R"({"length": 1, "events": [{"function": "Hit", "int": 4294967296}]})", R"({"clip": "c"})", "",
+       "/clips/c/events/0/int", "expected a 32-bit integer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);

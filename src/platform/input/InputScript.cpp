@@ -42,31 +42,61 @@ int Button(const Json& e, const std::string& source, std::size_t index) {
   return static_cast<int>(it->get<std::int64_t>());
 }
 
-// The library's message without its "[json.exception...] " prefix.
-std::string Plain(const std::string& message) {
-  const std::size_t cut = message.find("] ");
-  return cut == std::string::npos ? message : message.substr(cut + 2);
-}
+// A first pass over the text that knows which event it is in: it bounds the nesting (everything after
+// walks values recursively) and places a syntax error. A callback parse would do the same in quadratic time.
+class EventTracker final : public nlohmann::json_sax<Json> {
+ public:
+  explicit EventTracker(const std::string& source) : source_(source) {}
+  std::string error;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t&) override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    // The library's message without its "[json.exception...] " prefix.
+    const std::string message = e.what();
+    const std::size_t cut = message.find("] ");
+    error = Where() + ": not valid JSON: " + (cut == std::string::npos ? message : message.substr(cut + 2));
+    return false;
+  }
+
+ private:
+  bool Value() {
+    if (depth_ == 1) ++index_;
+    return true;
+  }
+  bool Open() {
+    Value();
+    if (++depth_ <= kMaxDepth) return true;
+    error = Format("{0}: nested deeper than {1} levels", Where(), kMaxDepth);
+    return false;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  std::string Where() const { return index_ < 0 ? source_ : Format("{0}: input event {1}", source_, index_); }
+
+  const std::string& source_;
+  int depth_ = 0;
+  long index_ = -1;
+};
 
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
-  // The event being read, for messages about a document that does not parse.
-  long index = -1;
-  const auto where = [&] { return index < 0 ? source : Format("{0}: input event {1}", source, index); };
-  Json root;
-  try {
-    root = Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
-      const bool starts = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-      if (depth == 1 && (starts || event == Json::parse_event_t::value)) ++index;
-      if (starts && depth >= kMaxDepth) {
-        throw std::runtime_error(Format("{0}: nested deeper than {1} levels", where(), kMaxDepth));
-      }
-      return true;
-    });
-  } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
-    throw std::runtime_error(where() + ": not valid JSON: " + Plain(e.what()));
-  }
+  EventTracker tracker(source);
+  if (!Json::sax_parse(text, &tracker)) throw std::runtime_error(tracker.error);
+  const Json root = Json::parse(text);
   if (!root.is_array()) throw std::runtime_error(source + ": expected an array of input events");
   InputScript script;
   script.events_.reserve(root.size());

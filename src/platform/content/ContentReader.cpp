@@ -392,6 +392,31 @@ const std::set<std::string> kSceneVariantKeys{"base", "set", "add", "addComponen
 const std::set<std::string> kComponentKeys{"type", "enabled"};
 const std::set<std::string> kOverrideKeys{"enabled"};
 
+// Instances place copies of other files below their objects, so a tree can grow deeper than any one file
+// nests; this bounds it, and with it everything that walks a tree recursively (copies among them).
+constexpr int kMaxObjectDepth = 64;
+const std::string kTooDeep = "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
+
+// How many objects are above the one `t` would hold.
+int Depth(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->parent()) ++depth;
+  return depth;
+}
+
+// How many levels of objects `root` heads, itself included.
+int Height(const Transform* root) {
+  int height = 0;
+  std::vector<const Transform*> level{root};
+  while (!level.empty()) {
+    ++height;
+    std::vector<const Transform*> next;
+    for (const Transform* t : level) next.insert(next.end(), t->children().begin(), t->children().end());
+    level = std::move(next);
+  }
+  return height;
+}
+
 std::string KeyList(const std::set<std::string>& keys) {
   std::string list;
   for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;
@@ -465,6 +490,7 @@ GameObject* ContentReader::BuildObject(const Json& json, const std::string& poin
   if (!json.is_object()) Fail(pointer, "expected an object, got " + Describe(json));
   if (json.contains("template")) return BuildInstance(json, pointer, "template", kInstanceKeys, tree, parent);
   CheckKeys(json, pointer, kObjectKeys, "an object");
+  if (Depth(parent) >= kMaxObjectDepth) Fail(pointer, kTooDeep);
   GameObject* object = tree.NewObject("GameObject");
   if (parent) {
     object->transform()->Attach(parent, -1);
@@ -490,6 +516,7 @@ GameObject* ContentReader::BuildInstance(const Json& json, const std::string& po
   const std::string path = json[sourceKey].get<std::string>();
   GameObject* source = TemplateFor(path, at, true);
   if (!source) Fail(at, "there is no template " + Quote(path) + " (templates/" + path + ".json)");
+  if (Depth(parent) + Height(source->transform()) > kMaxObjectDepth) Fail(at, kTooDeep);
   Cloner::Map map;
   GameObject* root = nullptr;
   try {

@@ -299,6 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ": nested deeper than 128 levels of lists and objects"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Each file is within the nesting limit, but the copy would put objects deeper than it.
+TEST_F(ContentTest, InstancesCannotStackTreesDeeperThanTheLimit) {
+  const auto nest = [](int levels, const std::string& inner) {
+    return Repeat(R"({"children": [)", levels) + inner + Repeat("]}", levels);
+  };
+  files.Write("templates/deep/A.json", nest(40, "{}"));
+  files.Write("templates/deep/B.json", nest(30, R"({"template": "deep/A"})"));
+  EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / "templates/deep/B.json").string() + " at " +
+                                            Repeat("/children/0", 30) + "/template: objects nested deeper than 64 levels");
+}
+
 TEST_F(ContentTest, AFailedLoadLeavesNothingHalfLoaded) {
   files.Write("templates/units/Broken.json", R"({"components": [{"type": "Nope"}]})");
   EXPECT_THROW(Restart(files.path()), ContentError);

@@ -40,7 +40,7 @@ void PlantHealth::Start() {
 
 void PlantHealth::TakeDamage(int damage) {
   if (isDead) return;
-  currentHealth = Mathf::Clamp(Mathf::SaturatingAdd(currentHealth, -damage), 0, maxHealth);
+  currentHealth = Mathf::Clamp(Mathf::SaturatingSub(currentHealth, damage), 0, maxHealth);
   UpdateHealthBar();
   Log::Info("Plant's current health: {0}", currentHealth);
   ChangeRendererColors(Color{highlightMultiplier, highlightMultiplier, highlightMultiplier, highlightMultiplier});

@@ -287,7 +287,7 @@ void Zombie::UpdateSortLayer(Transform* targetParent) {
   auto* rowRenderer = targetParent->gameObject()->GetComponent<SpriteRenderer>();
   if (!rowRenderer || !spriteRenderer) return;
   spriteRenderer->SetSortingLayerIndex(rowRenderer->sortingLayerIndex());
-  spriteRenderer->SetSortingOrder(rowRenderer->sortingOrder() + 1);
+  spriteRenderer->SetSortingOrder(Mathf::SaturatingAdd(rowRenderer->sortingOrder(), 1));
 }
 
 Routine Zombie::Launch() {

@@ -34,7 +34,7 @@ void ZombieArmor::Start() {
 
 void ZombieArmor::TakeDamage(int damage) {
   if (const AudioClip* clip = AudioManager::RandomClip(damageSounds); clip && audioSource) audioSource->PlaySound(clip, 1.0f);
-  durability = Mathf::SaturatingAdd(durability, -damage);
+  durability = Mathf::SaturatingSub(durability, damage);
   const float ratio = maxDurability != 0 ? static_cast<float>(durability) / static_cast<float>(maxDurability) : 0.0f;
   if (spriteRenderer) {
     if (ratio <= 0.33f && lowHealthSprite) spriteRenderer->sprite = lowHealthSprite;

@@ -114,7 +114,7 @@ void ZombieHealth::TakeDamage(int damage) {
     headArmor->TakeDamage(damage);
     if (headArmor->durability > 0) return;
   }
-  currentHealth = Mathf::SaturatingAdd(currentHealth, -damage);
+  currentHealth = Mathf::SaturatingSub(currentHealth, damage);
   if (slider && initialHealth != 0) slider->SetValue(static_cast<float>(currentHealth) / static_cast<float>(initialHealth));
   Play(AudioManager::RandomClip(hitSounds));
   if (healthThreshold66Percent >= static_cast<float>(currentHealth) && !hasProcessed170Health) {

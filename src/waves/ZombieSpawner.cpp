@@ -144,7 +144,7 @@ void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePref
   if (!prefabData.prefab || !randomPoint) return;
   const Vector3 at = randomPoint->position() + Vector3{xOffset, 0.0f, 0.0f};
   GameObject* copy = Instantiate(prefabData.prefab.get(), at, randomPoint->rotation(), randomPoint);
-  SetSortingLayerAndOrder(randomPoint, copy, currentWaveOrderOffset + waveIndex * 20);
+  SetSortingLayerAndOrder(randomPoint, copy, Mathf::SaturatingAdd(currentWaveOrderOffset, Mathf::SaturatingMul(waveIndex, 20)));
   auto* health = copy->GetComponent<ZombieHealth>();
   if (health) health->initialHealth = Mathf::SaturatingMul(health->initialHealth, Mathf::TruncToInt(healthMultiplier));
   if (auto* destroyable = copy->GetComponent<Destroyable>()) {
@@ -158,7 +158,7 @@ void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePref
     Log::Error("the spawned copy '{0}' has no Destroyable; it does not count for the wave", copy->name);
   }
   if (auto* zombie = copy->GetComponent<Zombie>()) zombie->pos_row = GetRowNumberFromSpawnPointName(randomPoint->gameObject()->name);
-  currentWaveOrderOffset += 100;
+  currentWaveOrderOffset = Mathf::SaturatingAdd(currentWaveOrderOffset, 100);
 }
 
 int ZombieSpawner::GetRowNumberFromSpawnPointName(const std::string& spawnPointName) {
@@ -183,7 +183,7 @@ void ZombieSpawner::SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* p
 void ZombieSpawner::SetSortingLayerAndOrderRecursively(Transform* t, int sortingLayer, int orderOffset) {
   if (auto* r = t->gameObject()->GetComponent<SpriteRenderer>()) {
     r->SetSortingLayerIndex(sortingLayer);
-    r->SetSortingOrder(r->sortingOrder() + orderOffset);
+    r->SetSortingOrder(Mathf::SaturatingAdd(r->sortingOrder(), orderOffset));
   }
   for (Transform* child : t->children()) SetSortingLayerAndOrderRecursively(child, sortingLayer, orderOffset);
 }

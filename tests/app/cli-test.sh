@@ -113,6 +113,11 @@ broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
 broken scenes/Menu.json '{"objects": [{"name": "A",}]}' '/objects/0/name: not valid JSON'
 broken scenes/Battle.json '{"objects": [{"name": "A", "components": [{"type": "Nonexistent"}]}]}' '/objects/0/components/0/type: unknown component type "Nonexistent"'
 broken scenes/Battle.json '{"objects": [{"name": "A", "colour": 1}]}' '/objects/0/colour: unknown field "colour"'
+broken scenes/Battle.json '{"objects": [{"name": "A", "scale": [1, 1e39]}]}' '/objects/0/scale/1: expected a number a float can hold'
+repeat() { for _ in $(seq "$2"); do printf '%s' "$1"; done; }
+broken scenes/Battle.json "{\"objects\": [$(repeat '{"children": [' 3000)$(repeat ']}' 3000)]}" '/objects/0/children/0'
+broken animations/zombies/zombie.json '{"clips": {"c": {"length": 1, "events": 5}}, "states": {"S": {"clip": "c"}}}' \
+  '/clips/c/events: expected a list'
 
 # A garbage settings file does not stop the game: it is kept aside and defaults are used.
 mkdir -p "$work/bad"
@@ -136,6 +141,14 @@ grep -q '"IsDamagePopupEnabled": 0' "$work/popups/settings.json" || fail "the cl
 # Bad input and unknown scenes are ordinary failures.
 printf '[{"frame": 1, "key": "NoKey", "action": "down"}]' >"$work/input.json"
 run 1 --headless --frames 2 --content "$content" --input "$work/input.json"
+bad_input() {  # bad_input TEXT EXPECTED_MESSAGE_PART
+  printf '%s' "$1" >"$work/input.json"
+  run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --input "$work/input.json"
+  grep -qF "$work/input.json: $2" "$work/err" || fail "bad input did not say '$2': $(cat "$work/err")"
+}
+bad_input "[{\"frame\": 1, \"key\": $(repeat '[' 5000)$(repeat ']' 5000)}]" 'input event 0: nested deeper than'
+bad_input '[{"frame": 1, "key": "D", "action": "down"}, {"frame": 1e400}]' 'input event 1: not valid JSON'
+bad_input '[{"frame": 1, "mouse": "up", "x": 1e300, "y": 0}]' 'input event 0: expected "x" between'
 run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --scene Nowhere
 run 0 --help
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "equipment/EnhancementManager.h"
 #include "platform/ui/Selectable.h"
 #include "waves/WavesFixture.h"
@@ -179,6 +181,10 @@ TEST_F(ZombieSpawnerTest, SortingFollowsTheRowAndTheSpawnOrder) {
   auto* second = s->spawnedPrefabs[1]->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>();
   EXPECT_EQ(second->sortingLayerName(), "Row2");
   EXPECT_EQ(second->sortingOrder(), 3 + 100 + 2 * 20);
+  prefab->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>()->SetSortingOrder(std::numeric_limits<int>::max());
+  s->SpawnZombie(s->spawnPoints[1].get(), WaveData::WavePrefab{Ref<GameObject>(prefab), 1}, 2, 1.0f, 0.0f);
+  auto* third = s->spawnedPrefabs[2]->transform()->GetChild(0)->gameObject()->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(third->sortingOrder(), std::numeric_limits<int>::max());  // saturates, never wraps to the back
 }
 
 TEST_F(ZombieSpawnerTest, ACopyThatCannotReportItsEndDoesNotHoldTheWave) {

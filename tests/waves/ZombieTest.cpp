@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "waves/RunStatistics.h"
 #include "waves/WavesFixture.h"
 #include "waves/ZombieArmor.h"
@@ -62,6 +64,9 @@ TEST_F(ZombieTest, DieRunsItsEffectsOnceAndAFlashEndsAfterATenthOfASecond) {
   health->currentHealth = std::numeric_limits<int>::min() + 5;
   health->TakeDamage(100);  // saturates instead of wrapping round to a large health
   EXPECT_EQ(health->currentHealth, std::numeric_limits<int>::min());
+  health->currentHealth = 5;
+  health->TakeDamage(std::numeric_limits<int>::min());  // a hit saturated from a huge negative multiplier heals
+  EXPECT_EQ(health->currentHealth, std::numeric_limits<int>::max());
 }
 
 TEST_F(ZombieTest, ArmourTakesHitsUntilItBreaksThenTheBreakingHitReachesTheBody) {

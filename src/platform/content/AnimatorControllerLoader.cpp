@@ -26,8 +26,17 @@ class ControllerReader {
     }
     return j;
   }
+  // The list under `key`, or an empty one when `j` has none.
+  const Json& List(const Json& j, const char* key, const std::string& at) const {
+    static const Json kEmpty = Json::array();
+    const auto it = j.find(key);
+    if (it == j.end()) return kEmpty;
+    if (!it->is_array()) Fail(at + "/" + key, "expected a list");
+    return *it;
+  }
   float Number(const Json& j, const std::string& at) const {
     if (!j.is_number()) Fail(at, "expected a number");
+    if (!FitsFloat(j)) Fail(at, "expected a number a float can hold (at most 3.4e38 in size)");
     return j.get<float>();
   }
   std::string Text(const Json& j, const std::string& at) const {
@@ -48,7 +57,7 @@ class ControllerReader {
     if (j.contains("rootMotion")) clip.rootMotion = Number(j["rootMotion"], at + "/rootMotion");
     if (j.contains("frameTarget")) clip.frameTarget = Text(j["frameTarget"], at + "/frameTarget");
     if (j.contains("frames")) {
-      const Json& frames = j["frames"];
+      const Json& frames = List(j, "frames", at);
       for (std::size_t i = 0; i < frames.size(); ++i) {
         const std::string f = at + "/frames/" + std::to_string(i);
         if (!frames[i].is_array() || frames[i].size() != 2) Fail(f, "expected [time, \"sprite path\"]");
@@ -62,7 +71,7 @@ class ControllerReader {
     if (j.contains("curves")) {
       static const char* kProperties[] = {"position.x", "position.y", "rotation", "scale.x", "scale.y",
                                           "color.r",    "color.g",    "color.b",  "color.a"};
-      const Json& curves = j["curves"];
+      const Json& curves = List(j, "curves", at);
       for (std::size_t i = 0; i < curves.size(); ++i) {
         const std::string c = at + "/curves/" + std::to_string(i);
         Object(curves[i], c, {"path", "property", "keys"});
@@ -75,7 +84,7 @@ class ControllerReader {
                                 "color.b, color.a");
         }
         curve.property = static_cast<AnimationCurve::Property>(found - std::begin(kProperties));
-        const Json& keys = curves[i].value("keys", Json::array());
+        const Json& keys = List(curves[i], "keys", c);
         for (std::size_t k = 0; k < keys.size(); ++k) {
           const std::string kp = c + "/keys/" + std::to_string(k);
           if (!keys[k].is_array() || keys[k].size() != 2) Fail(kp, "expected [time, value]");
@@ -86,7 +95,7 @@ class ControllerReader {
       }
     }
     if (j.contains("events")) {
-      const Json& events = j["events"];
+      const Json& events = List(j, "events", at);
       for (std::size_t i = 0; i < events.size(); ++i) {
         const std::string e = at + "/events/" + std::to_string(i);
         Object(events[i], e, {"time", "function", "int", "float", "string"});
@@ -95,7 +104,7 @@ class ControllerReader {
         event.function = events[i].contains("function") ? Text(events[i]["function"], e + "/function") : "";
         if (event.function.empty()) Fail(e + "/function", "an event needs the name of the method it calls");
         if (events[i].contains("int")) {
-          if (!events[i]["int"].is_number_integer()) Fail(e + "/int", "expected an integer");
+          if (!FitsInt(events[i]["int"])) Fail(e + "/int", "expected a 32-bit integer");
           event.argument = events[i]["int"].get<int>();
         } else if (events[i].contains("float")) {
           event.argument = Number(events[i]["float"], e + "/float");
@@ -119,7 +128,7 @@ class ControllerReader {
       t.hasExitTime = true;
       t.exitTime = Number(j["exitTime"], at + "/exitTime");
     }
-    const Json& conditions = j.value("conditions", Json::array());
+    const Json& conditions = List(j, "conditions", at);
     for (std::size_t i = 0; i < conditions.size(); ++i) {
       const std::string cp = at + "/conditions/" + std::to_string(i);
       const Json& k = conditions[i];
@@ -218,12 +227,12 @@ std::unique_ptr<AnimatorController> LoadAnimatorController(Content& content, con
         r.Fail(at + "/speedParameter", "there is no float parameter \"" + name + "\"");
       }
     }
-    const Json& transitions = it.value().value("transitions", Json::array());
+    const Json& transitions = r.List(it.value(), "transitions", at);
     for (std::size_t t = 0; t < transitions.size(); ++t) {
       s.transitions.push_back(r.Transition(*c, transitions[t], at + "/transitions/" + std::to_string(t)));
     }
   }
-  const Json& any = json.value("anyState", Json::array());
+  const Json& any = r.List(json, "anyState", "");
   for (std::size_t t = 0; t < any.size(); ++t) c->anyState.push_back(r.Transition(*c, any[t], "/anyState/" + std::to_string(t)));
   if (json.contains("defaultState")) {
     const std::string name = r.Text(json["defaultState"], "/defaultState");

@@ -78,7 +78,7 @@ std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::
     if (!json.is_object()) throw ContentError(file, "", "expected {\"pivot\": [x, y], \"size\": [w, h]}");
     for (auto it = json.begin(); it != json.end(); ++it) {
       const Json& v = it.value();
-      const bool pair = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+      const bool pair = v.is_array() && v.size() == 2 && FitsFloat(v[0]) && FitsFloat(v[1]);
       if ((it.key() != "pivot" && it.key() != "size")) {
         throw ContentError(file, "/" + it.key(), "unknown field \"" + it.key() + "\" (its fields: pivot, size)");
       }

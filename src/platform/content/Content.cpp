@@ -118,7 +118,7 @@ void Content::LoadProject() {
   if (project_.layers.size() > 32) throw ContentError(file, "/layers", "at most 32 layers can be declared");
   if (json.contains("gravity")) {
     const Json& g = json["gravity"];
-    if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number()) {
+    if (!g.is_array() || g.size() != 2 || !FitsFloat(g[0]) || !FitsFloat(g[1])) {
       throw ContentError(file, "/gravity", "expected [x, y]");
     }
     project_.gravity = Vector2{g[0].get<float>(), g[1].get<float>()};

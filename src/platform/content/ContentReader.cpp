@@ -1,5 +1,7 @@
 #include "platform/content/ContentReader.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -27,6 +29,8 @@ std::string Pointer(const std::string& base, const std::string& key) {
 
 std::string Pointer(const std::string& base, std::size_t index) { return base + "/" + std::to_string(index); }
 
+const std::string kTooLarge = "expected a number a float can hold (at most 3.4e38 in size), got ";
+
 std::string Describe(const Json& j) {
   std::string text = j.dump();
   if (text.size() > 40) text = text.substr(0, 37) + "...";
@@ -49,7 +53,7 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   bool start_object(std::size_t) override {
     Value();
     frames_.push_back(Frame{false, "", -1});
-    return true;
+    return WithinDepth();
   }
   bool key(string_t& k) override {
     frames_.back().key = k;
@@ -62,20 +66,14 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override {
     Value();
     frames_.push_back(Frame{true, "", -1});
-    return true;
+    return WithinDepth();
   }
   bool end_array() override {
     frames_.pop_back();
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    for (const Frame& f : frames_) {
-      if (f.isArray) {
-        if (f.index >= 0) pointer = Pointer(pointer, static_cast<std::size_t>(f.index));
-      } else if (!f.key.empty()) {
-        pointer = Pointer(pointer, f.key);
-      }
-    }
+    pointer = Where();
     message = e.what();
     return false;
   }
@@ -90,10 +88,40 @@ class PathTracker final : public nlohmann::json_sax<Json> {
     if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
     return true;
   }
+  // Everything that reads a document walks it recursively, so its depth is bounded here, once.
+  bool WithinDepth() {
+    if (frames_.size() <= kMaxJsonDepth) return true;
+    frames_.pop_back();
+    pointer = Where();
+    message = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels of lists and objects";
+    return false;
+  }
+  std::string Where() const {
+    std::string at;
+    for (const Frame& f : frames_) {
+      if (f.isArray) {
+        if (f.index >= 0) at = Pointer(at, static_cast<std::size_t>(f.index));
+      } else if (!f.key.empty()) {
+        at = Pointer(at, f.key);
+      }
+    }
+    return at;
+  }
   std::vector<Frame> frames_;
 };
 
 }  // namespace
+
+bool FitsFloat(const Json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const Json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!j.is_number_integer()) return false;
+  const auto wide = j.get<std::int64_t>();
+  return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max();
+}
 
 Json ContentReader::Parse(const std::filesystem::path& path, const std::string& described) {
   std::ifstream in(path, std::ios::binary);
@@ -104,8 +132,10 @@ Json ContentReader::Parse(const std::filesystem::path& path, const std::string& 
   PathTracker tracker;
   if (Json::sax_parse(text, &tracker)) return Json::parse(text);
   std::string problem = tracker.message;
-  if (const std::size_t cut = problem.find("] "); cut != std::string::npos) problem = problem.substr(cut + 2);
-  throw ContentError(described, tracker.pointer, "not valid JSON: " + problem);
+  if (const std::size_t cut = problem.find("] "); cut != std::string::npos) {
+    problem = "not valid JSON: " + problem.substr(cut + 2);
+  }
+  throw ContentError(described, tracker.pointer, problem);
 }
 
 void ContentReader::Fail(const std::string& pointer, const std::string& problem) const {
@@ -137,16 +167,14 @@ class JsonFieldReader final : public FieldVisitor {
   void Value(const char* name, int& v) override {
     if (const Json* j = Enter(name)) {
       if (!j->is_number_integer()) Fail(name, "expected an integer, got " + Describe(*j));
-      const auto wide = j->get<long long>();
-      if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        Fail(name, "expected a 32-bit integer, got " + Describe(*j));
-      }
-      v = static_cast<int>(wide);
+      if (!FitsInt(*j)) Fail(name, "expected a 32-bit integer, got " + Describe(*j));
+      v = j->get<int>();
     }
   }
   void Value(const char* name, float& v) override {
     if (const Json* j = Enter(name)) {
       if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
+      if (!FitsFloat(*j)) Fail(name, kTooLarge + Describe(*j));
       v = j->get<float>();
     }
   }
@@ -310,6 +338,9 @@ class JsonFieldReader final : public FieldVisitor {
       }
     }
     if (!ok) Fail(name, std::string(expected) + ", got " + Describe(j));
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      if (!FitsFloat(j[i])) reader_.Fail(Pointer(PointerOf(name), i), kTooLarge + Describe(j[i]));
+    }
     return out;
   }
 
@@ -360,6 +391,31 @@ const std::set<std::string> kTemplateVariantKeys{"base",     "name",  "tag", "la
 const std::set<std::string> kSceneVariantKeys{"base", "set", "add", "addComponents", "remove"};
 const std::set<std::string> kComponentKeys{"type", "enabled"};
 const std::set<std::string> kOverrideKeys{"enabled"};
+
+// Instances place copies of other files below their objects, so a tree can grow deeper than any one file
+// nests; this bounds it, and with it everything that walks a tree recursively (copies among them).
+constexpr int kMaxObjectDepth = 64;
+const std::string kTooDeep = "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels";
+
+// How many objects are above the one `t` would hold.
+int Depth(const Transform* t) {
+  int depth = 0;
+  for (; t; t = t->parent()) ++depth;
+  return depth;
+}
+
+// How many levels of objects `root` heads, itself included.
+int Height(const Transform* root) {
+  int height = 0;
+  std::vector<const Transform*> level{root};
+  while (!level.empty()) {
+    ++height;
+    std::vector<const Transform*> next;
+    for (const Transform* t : level) next.insert(next.end(), t->children().begin(), t->children().end());
+    level = std::move(next);
+  }
+  return height;
+}
 
 std::string KeyList(const std::set<std::string>& keys) {
   std::string list;
@@ -434,6 +490,7 @@ GameObject* ContentReader::BuildObject(const Json& json, const std::string& poin
   if (!json.is_object()) Fail(pointer, "expected an object, got " + Describe(json));
   if (json.contains("template")) return BuildInstance(json, pointer, "template", kInstanceKeys, tree, parent);
   CheckKeys(json, pointer, kObjectKeys, "an object");
+  if (Depth(parent) >= kMaxObjectDepth) Fail(pointer, kTooDeep);
   GameObject* object = tree.NewObject("GameObject");
   if (parent) {
     object->transform()->Attach(parent, -1);
@@ -459,6 +516,7 @@ GameObject* ContentReader::BuildInstance(const Json& json, const std::string& po
   const std::string path = json[sourceKey].get<std::string>();
   GameObject* source = TemplateFor(path, at, true);
   if (!source) Fail(at, "there is no template " + Quote(path) + " (templates/" + path + ".json)");
+  if (Depth(parent) + Height(source->transform()) > kMaxObjectDepth) Fail(at, kTooDeep);
   Cloner::Map map;
   GameObject* root = nullptr;
   try {

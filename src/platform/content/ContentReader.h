@@ -17,6 +17,14 @@ namespace fr {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of lists and objects a file may have.
+inline constexpr std::size_t kMaxJsonDepth = 128;
+
+// Numbers as content reads them: a number must fit a float (a larger one is an error, not infinity) and an
+// integer 32 bits (a large unsigned one must not wrap).
+bool FitsFloat(const Json& j);
+bool FitsInt(const Json& j);
+
 class ContentReader {
  public:
   ContentReader(Content& content, std::string file) : content_(content), file_(std::move(file)) {}

@@ -159,6 +159,7 @@ inline int RoundToInt(double v) {
 }
 // 32-bit integer arithmetic that saturates instead of wrapping.
 inline int SaturatingAdd(int a, int b) { return SaturateToInt(static_cast<double>(a) + b); }
+inline int SaturatingSub(int a, int b) { return SaturateToInt(static_cast<double>(a) - b); }
 inline int SaturatingMul(int a, int b) { return SaturateToInt(static_cast<double>(a) * b); }
 }  // namespace Mathf
 

@@ -13,26 +13,93 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far beyond any screen, yet small enough that a position stays finite through every conversion.
+constexpr double kMaxCoordinate = 100000.0;
+constexpr int kMaxDepth = 64;
+
 [[noreturn]] void Fail(const std::string& source, std::size_t index, const std::string& what) {
   throw std::runtime_error(Format("{0}: input event {1}: {2}", source, index, what));
 }
 
 float Coordinate(const Json& e, const char* name, const std::string& source, std::size_t index) {
-  if (!e.contains(name) || !e[name].is_number()) Fail(source, index, Format("expected a number \"{0}\"", name));
-  return e[name].get<float>();
+  const auto it = e.find(name);
+  if (it == e.end() || !it->is_number()) Fail(source, index, Format("expected a number \"{0}\"", name));
+  const double v = it->get<double>();
+  if (!(v >= -kMaxCoordinate && v <= kMaxCoordinate)) {
+    Fail(source, index, Format("expected \"{0}\" between -100000 and 100000 pixels", name));
+  }
+  return static_cast<float>(v);
 }
+
+int Button(const Json& e, const std::string& source, std::size_t index) {
+  const auto it = e.find("button");
+  if (it == e.end()) return 0;
+  // Read wide: a huge unsigned number must not wrap onto a valid button.
+  const bool ok = it->is_number_unsigned() ? it->get<std::uint64_t>() < InputState::kMouseButtons
+                                           : it->is_number_integer() && it->get<std::int64_t>() >= 0 &&
+                                                 it->get<std::int64_t>() < InputState::kMouseButtons;
+  if (!ok) Fail(source, index, "expected \"button\" 0, 1 or 2");
+  return static_cast<int>(it->get<std::int64_t>());
+}
+
+// A first pass over the text that knows which event it is in: it bounds the nesting (everything after
+// walks values recursively) and places a syntax error. A callback parse would do the same in quadratic time.
+class EventTracker final : public nlohmann::json_sax<Json> {
+ public:
+  explicit EventTracker(const std::string& source) : source_(source) {}
+  std::string error;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t&) override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    // The library's message without its "[json.exception...] " prefix.
+    const std::string message = e.what();
+    const std::size_t cut = message.find("] ");
+    error = Where() + ": not valid JSON: " + (cut == std::string::npos ? message : message.substr(cut + 2));
+    return false;
+  }
+
+ private:
+  bool Value() {
+    if (depth_ == 1) ++index_;
+    return true;
+  }
+  bool Open() {
+    Value();
+    if (++depth_ <= kMaxDepth) return true;
+    error = Format("{0}: nested deeper than {1} levels", Where(), kMaxDepth);
+    return false;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  std::string Where() const { return index_ < 0 ? source_ : Format("{0}: input event {1}", source_, index_); }
+
+  const std::string& source_;
+  int depth_ = 0;
+  long index_ = -1;
+};
 
 }  // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& source) {
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    throw std::runtime_error(source + ": not valid JSON: " + e.what());
-  }
+  EventTracker tracker(source);
+  if (!Json::sax_parse(text, &tracker)) throw std::runtime_error(tracker.error);
+  const Json root = Json::parse(text);
   if (!root.is_array()) throw std::runtime_error(source + ": expected an array of input events");
   InputScript script;
+  script.events_.reserve(root.size());
   for (std::size_t i = 0; i < root.size(); ++i) {
     const Json& e = root[i];
     if (!e.is_object()) Fail(source, i, "expected an object");
@@ -43,9 +110,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       if (!e["key"].is_string() || !KeyCodeFromName(e["key"].get<std::string>(), ev.key)) {
         Fail(source, i, "unknown key " + e["key"].dump());
       }
-      const std::string action = e.value("action", "");
-      if (action == "down") ev.kind = Event::Kind::KeyDown;
-      else if (action == "up") ev.kind = Event::Kind::KeyUp;
+      const auto action = e.find("action");
+      const std::string name = action != e.end() && action->is_string() ? action->get<std::string>() : "";
+      if (name == "down") ev.kind = Event::Kind::KeyDown;
+      else if (name == "up") ev.kind = Event::Kind::KeyUp;
       else Fail(source, i, "expected \"action\" \"down\" or \"up\"");
     } else if (e.contains("mouse")) {
       const std::string what = e["mouse"].is_string() ? e["mouse"].get<std::string>() : "";
@@ -53,18 +121,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       else if (what == "down") ev.kind = Event::Kind::MouseDown;
       else if (what == "up") ev.kind = Event::Kind::MouseUp;
       else Fail(source, i, "expected \"mouse\" \"move\", \"down\" or \"up\"");
-      if (e.contains("button")) {
-        if (!e["button"].is_number_integer() || e["button"].get<int>() < 0 || e["button"].get<int>() >= InputState::kMouseButtons) {
-          Fail(source, i, "expected \"button\" 0, 1 or 2");
-        }
-        ev.button = e["button"].get<int>();
-      }
+      ev.button = Button(e, source, i);
       ev.position = Vector2{Coordinate(e, "x", source, i), Coordinate(e, "y", source, i)};
     } else {
       Fail(source, i, "expected \"key\" or \"mouse\"");
     }
-    script.Add(ev);
+    script.events_.push_back(ev);
   }
+  // Sorted once: inserting each event in place costs quadratic time on a long script given out of order.
+  std::stable_sort(script.events_.begin(), script.events_.end(),
+                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
 }
 

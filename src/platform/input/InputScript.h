@@ -2,8 +2,8 @@
 // A timed list of input events, read from JSON: an array of
 //   {"frame": 12, "key": "D", "action": "down"|"up"}
 //   {"frame": 30, "mouse": "move"|"down"|"up", "button": 0|1, "x": 960, "y": 540}
-// Positions are design-resolution pixels (1920x1080, top-left origin). Events apply at the start of their
-// frame, in file order.
+// Positions are design-resolution pixels (1920x1080, top-left origin), within 100000 of it. Events apply at
+// the start of their frame, in file order.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Physics2D.h"
@@ -57,6 +59,8 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 namespace {
 
+bool Within(Vector2 v) { return PhysicsWorld::Within(v.x) && PhysicsWorld::Within(v.y); }
+
 b2Fixture* Attach(b2Body& body, const b2Shape& shape, Collider2D* owner) {
   b2FixtureDef def;
   def.shape = &shape;
@@ -79,11 +83,20 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 void BoxCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
+  Vector2 half{size_.x * scale.x * 0.5f, size_.y * scale.y * 0.5f};
+  Vector2 centre{offset_.x * scale.x, offset_.y * scale.y};
+  if (!Within(half) || !Within(centre)) {
+    Engine::Current().physics().ReportOnce(Format(
+        "physics: the BoxCollider2D of \"{0}\" has a size or offset, after scale, that is not finite or beyond {1} "
+        "units; it stands as the smallest box",
+        gameObject()->name, PhysicsWorld::kReach));
+    half = centre = Vector2{};
+  }
   // Box2D refuses degenerate boxes; the smallest one stands in for a zero size.
-  const float hx = std::max(std::fabs(size_.x * scale.x) * 0.5f, 1e-4f);
-  const float hy = std::max(std::fabs(size_.y * scale.y) * 0.5f, 1e-4f);
+  const float hx = std::max(std::fabs(half.x), 1e-4f);
+  const float hy = std::max(std::fabs(half.y), 1e-4f);
   b2PolygonShape box;
-  box.SetAsBox(hx, hy, b2Vec2(offset_.x * scale.x, offset_.y * scale.y), 0.0f);
+  box.SetAsBox(hx, hy, b2Vec2(centre.x, centre.y), 0.0f);
   box.m_radius = 0.0f;  // no collision skin: overlaps, points and bounds are the exact box
   fixture_ = Attach(body, box, this);
 }
@@ -99,9 +112,19 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 void CircleCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
+  float radius = std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+  Vector2 centre{offset_.x * scale.x, offset_.y * scale.y};
+  if (!PhysicsWorld::Within(radius) || !Within(centre)) {
+    Engine::Current().physics().ReportOnce(Format(
+        "physics: the CircleCollider2D of \"{0}\" has a radius or offset, after scale, that is not finite or beyond "
+        "{1} units; it stands as the smallest circle",
+        gameObject()->name, PhysicsWorld::kReach));
+    radius = 0.0f;
+    centre = Vector2{};
+  }
   b2CircleShape circle;
-  circle.m_radius = std::max(std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y)), 1e-4f);
-  circle.m_p = b2Vec2(offset_.x * scale.x, offset_.y * scale.y);
+  circle.m_radius = std::max(radius, 1e-4f);  // the smallest one stands in for a zero radius
+  circle.m_p = b2Vec2(centre.x, centre.y);
   fixture_ = Attach(body, circle, this);
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "platform/content/Content.h"
+#include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace fr {
@@ -84,6 +86,18 @@ std::size_t PhysicsWorld::pairCount() const { return static_cast<std::size_t>(wo
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::ReportOnce(const std::string& message) {
+  if (reported_.insert(message).second) Log::Error(message);
+}
+
+bool PhysicsWorld::Placeable(const Transform& t, Vector3 position, float rotation) {
+  if (Within(position.x) && Within(position.y) && std::isfinite(rotation)) return true;
+  ReportOnce(Format("physics: \"{0}\" is placed where physics cannot follow (not finite, or beyond {1} units); "
+                    "its shapes stay where they were",
+                    t.gameObject()->name, kReach));
+  return false;
+}
+
 b2Body* PhysicsWorld::CreateBody(int type, Vector3 position, float rotation) {
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(type);
@@ -104,7 +118,8 @@ void PhysicsWorld::QueryBox(const b2AABB& box, F&& each) {
 
 void PhysicsWorld::Add(Collider2D* c) {
   Transform* t = c->transform();
-  c->body_ = CreateBody(b2_staticBody, t->position(), t->rotation());
+  c->body_ = Placeable(*t, t->position(), t->rotation()) ? CreateBody(b2_staticBody, t->position(), t->rotation())
+                                                         : CreateBody(b2_staticBody, Vector3{}, 0.0f);
   c->syncedPosition_ = t->position();
   c->syncedRotation_ = t->rotation();
   c->shapeDirty_ = true;
@@ -140,7 +155,8 @@ void PhysicsWorld::Add(Rigidbody2D* r) {
   const int type = r->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                           : r->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                         : b2_staticBody;
-  r->body_ = CreateBody(type, t->position(), t->rotation());
+  r->body_ = Placeable(*t, t->position(), t->rotation()) ? CreateBody(type, t->position(), t->rotation())
+                                                         : CreateBody(type, Vector3{}, 0.0f);
   r->syncedPosition_ = t->position();
   r->syncedRotation_ = t->rotation();
   r->Apply();
@@ -199,7 +215,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     c.fixture_->SetFilterData(filter);  // pairs the layers no longer allow end in the next step
     repair = true;
   }
-  if (repair || !(position == c.syncedPosition_) || rotation != c.syncedRotation_) {
+  if ((repair || !(position == c.syncedPosition_) || rotation != c.syncedRotation_) && Placeable(*t, position, rotation)) {
     c.body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
     c.syncedPosition_ = position;
     c.syncedRotation_ = rotation;
@@ -211,7 +227,7 @@ void PhysicsWorld::SyncTransforms() {
     Transform* t = r->transform();
     const Vector3 position = t->position();
     const float rotation = t->rotation();
-    if (!(position == r->syncedPosition_) || rotation != r->syncedRotation_) {
+    if ((!(position == r->syncedPosition_) || rotation != r->syncedRotation_) && Placeable(*t, position, rotation)) {
       r->body_->SetTransform(b2Vec2(position.x, position.y), rotation * Mathf::Deg2Rad);
       r->syncedPosition_ = position;
       r->syncedRotation_ = rotation;
@@ -423,12 +439,36 @@ class RayCollector final : public b2RayCastCallback {
 
 }  // namespace
 
+bool PhysicsWorld::Castable(Vector2 origin, Vector2 direction, float& distance, Vector2& dir) {
+  if (!Within(origin.x) || !Within(origin.y)) {
+    ReportOnce(Format("physics: a ray from a point that is not finite or beyond {0} units is not cast", kReach));
+    return false;
+  }
+  dir = direction.normalized();
+  if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || dir == Vector2{}) {
+    ReportOnce("physics: a ray with no usable direction (zero or not finite) is not cast");
+    return false;
+  }
+  if (std::isnan(distance)) {
+    ReportOnce("physics: a ray whose distance is not a number is not cast");
+    return false;
+  }
+  if (distance < 0.0f) return false;  // reaches nothing
+  if (!Within(distance)) {
+    ReportOnce(Format("physics: a ray distance that is not finite or beyond {0} units is cut to {0}", kReach));
+    distance = kReach;
+  }
+  // A segment too short to have a direction in floats tests only its start.
+  const b2Vec2 segment = ToB2(origin + dir * distance) - ToB2(origin);
+  if (!(segment.LengthSquared() > 0.0f)) distance = 0.0f;
+  return true;
+}
+
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
   SyncIfMoved();
   std::vector<RaycastHit2D> out;
-  const Vector2 dir = direction.normalized();
-  if (dir == Vector2{} || !(distance >= 0.0f)) return out;
-  distance = std::min(distance, 1e6f);
+  Vector2 dir;
+  if (!Castable(origin, direction, distance, dir)) return out;
   for (Collider2D* c : OverlapPointAll(origin, mask)) out.push_back(RaycastHit2D{c, origin, -dir, 0.0f, 0.0f});
   if (distance > 0.0f) {
     RayCollector collector(true, mask);
@@ -448,9 +488,8 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direc
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned mask) {
   SyncIfMoved();
-  const Vector2 dir = direction.normalized();
-  if (dir == Vector2{} || !(distance >= 0.0f)) return {};
-  distance = std::min(distance, 1e6f);
+  Vector2 dir;
+  if (!Castable(origin, direction, distance, dir)) return {};
   Collider2D* inside = nullptr;
   b2AABB at;
   at.lowerBound = at.upperBound = ToB2(origin);
@@ -470,6 +509,11 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
   SyncIfMoved();
+  if (!Within(center.x) || !Within(center.y) || !Within(radius)) {
+    ReportOnce(Format("physics: a circle query with a centre or radius that is not finite or beyond {0} units finds nothing",
+                      kReach));
+    return {};
+  }
   b2CircleShape circle;
   circle.m_radius = std::max(radius, 0.0f);
   b2Transform at;
@@ -500,6 +544,10 @@ std::vector<Collider2D*> PhysicsWorld::FoundInCreationOrder() {
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, unsigned mask) {
   SyncIfMoved();
+  if (!Within(point.x) || !Within(point.y)) {
+    ReportOnce(Format("physics: a point query at a point that is not finite or beyond {0} units finds nothing", kReach));
+    return {};
+  }
   b2AABB box;
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,6 +75,13 @@ class PhysicsWorld {
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask);
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
 
+  // How far from the origin, in units, a shape may lie or reach and a ray may go: Box2D asserts on
+  // what it cannot bound, so physics refuses anything beyond (or not finite) before it gets there.
+  static constexpr float kReach = 1e6f;
+  static bool Within(float v) { return v >= -kReach && v <= kReach; }  // false for NaN
+  // Logs an error the first time it is given; bad data that is met every frame is told once.
+  void ReportOnce(const std::string& message);
+
   // Trigger contacts in force: entered and not yet exited.
   std::size_t contactCount() const {
     return static_cast<std::size_t>(
@@ -118,6 +127,10 @@ class PhysicsWorld {
   void Found(b2Fixture* fixture);
   std::vector<Collider2D*> FoundInCreationOrder();
   b2Body* CreateBody(int type, Vector3 position, float rotation);
+  // Whether a body may be put at the placement of `t`; reports one that may not.
+  bool Placeable(const Transform& t, Vector3 position, float rotation);
+  // Whether a ray can be cast, with its unit direction; reports one that cannot.
+  bool Castable(Vector2 origin, Vector2 direction, float& distance, Vector2& dir);
   void RefreshAttachments(Rigidbody2D* body);
 
   const ProjectSettings* project_;
@@ -129,6 +142,7 @@ class PhysicsWorld {
   std::vector<Contact> contacts_;       // every touching pair, sorted by (a, b) creation order
   std::vector<Contact> begun_;          // pairs that began touching in this step, not yet in contacts_
   unsigned syncedChanges_ = ~0u;
+  std::set<std::string> reported_;
   // Kept between steps so that a step allocates nothing.
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits_;
   std::vector<std::size_t> enters_;

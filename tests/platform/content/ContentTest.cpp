@@ -215,9 +215,15 @@ TEST_F(ContentTest, DumpWritesFieldsAndReferencesAsPaths) {
 struct BadFile {
   const char* name;
   const char* file;
-  const char* text;
-  const char* message;  // the whole message after "content error: <content dir>/"
+  std::string text;
+  std::string message;  // the whole message after "content error: <content dir>/"
 };
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
 
 class ContentErrorTest : public EngineFixture, public ::testing::WithParamInterface<BadFile> {};
 
@@ -274,8 +280,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "children, components, layer, name, position, rotation, scale, tag)"},
         BadFile{"NestedChild", "scenes/Main.json", R"({"objects": [{"name": "A"}, {"children": [{"position": "left"}]}]})",
                 "scenes/Main.json at /objects/1/children/0/position: expected [x, y] or [x, y, z], got \"left\""},
-        BadFile{"MissingScene", "scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"}),
+        BadFile{"MissingScene", "scenes/scenes.json", R"(["Main", "Gone"])", "scenes/Gone.json at /: the file cannot be read"},
+        BadFile{"PositionBeyondFloat", "templates/t.json", R"({"position": [1e39, 0]})",
+                "templates/t.json at /position/0: expected a number a float can hold (at most 3.4e38 in size), got 1e+39"},
+        BadFile{"RotationBeyondFloat", "templates/t.json", R"({"rotation": -1e39})",
+                "templates/t.json at /rotation: expected a number a float can hold (at most 3.4e38 in size), got -1e+39"},
+        BadFile{"GravityBeyondFloat", "project.json",
+                R"({"tags": ["Untagged", "Zombie"], "layers": ["Default", "Zombie"], "gravity": [0, 1e300]})",
+                "project.json at /gravity: expected [x, y]"},
+        BadFile{"UnsignedIntOutOfRange", "templates/t.json",
+                R"({"components": [{"type": "Sample", "numbers": [1, 18446744073709551615]}]})",
+                "templates/t.json at /components/0/numbers/1: expected a 32-bit integer, got 18446744073709551615"},
+        BadFile{"ChildrenNestedDeep", "templates/t.json", Repeat(R"({"children": [)", 3000) + Repeat("]}", 3000),
+                "templates/t.json at " + Repeat("/children/0", 64) + ": nested deeper than 128 levels of lists and objects"},
+        BadFile{"FieldNestedDeep", "templates/t.json",
+                R"({"components": [{"type": "Sample", "health": )" + Repeat("[", 5000) + Repeat("]", 5000) + "}]}",
+                "templates/t.json at /components/0/health" + Repeat("/0", 125) +
+                    ": nested deeper than 128 levels of lists and objects"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// Each file is within the nesting limit, but the copy would put objects deeper than it.
+TEST_F(ContentTest, InstancesCannotStackTreesDeeperThanTheLimit) {
+  const auto nest = [](int levels, const std::string& inner) {
+    return Repeat(R"({"children": [)", levels) + inner + Repeat("]}", levels);
+  };
+  files.Write("templates/deep/A.json", nest(40, "{}"));
+  files.Write("templates/deep/B.json", nest(30, R"({"template": "deep/A"})"));
+  EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / "templates/deep/B.json").string() + " at " +
+                                            Repeat("/children/0", 30) + "/template: objects nested deeper than 64 levels");
+}
 
 TEST_F(ContentTest, AFailedLoadLeavesNothingHalfLoaded) {
   files.Write("templates/units/Broken.json", R"({"components": [{"type": "Nope"}]})");

@@ -57,6 +57,7 @@ TEST(MathfTest, RoundsHalfToEvenAndSaturates) {
   EXPECT_EQ(Mathf::FloorToInt(-2.1), -3);
   EXPECT_EQ(Mathf::SaturatingMul(100000, 100000), std::numeric_limits<int>::max());
   EXPECT_EQ(Mathf::SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+  EXPECT_EQ(Mathf::SaturatingSub(0, std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
   EXPECT_EQ(Mathf::Abs(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
 }
 

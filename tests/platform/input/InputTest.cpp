@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 #include "support/EngineFixture.h"
 
@@ -52,7 +54,8 @@ TEST(InputScriptTest, ParsesTimedEventsAndAppliesThemOnTheirFrame) {
 }
 
 TEST(InputScriptTest, RejectsWhatItCannotPlay) {
-  const std::pair<const char*, const char*> bad[] = {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  const std::pair<std::string, std::string> bad[] = {
       {R"({"frame": 1})", "test: expected an array of input events"},
       {R"([{"key": "D", "action": "down"}])", "test: input event 0: expected a frame number \"frame\" of 0 or more"},
       {R"([{"frame": 1, "key": "Ö", "action": "down"}])", "test: input event 0: unknown key \"Ö\""},
@@ -60,11 +63,23 @@ TEST(InputScriptTest, RejectsWhatItCannotPlay) {
       {R"([{"frame": 1, "mouse": "down", "button": 4, "x": 1, "y": 1}])", "test: input event 0: expected \"button\" 0, 1 or 2"},
       {R"([{"frame": 1, "mouse": "move", "x": 1}])", "test: input event 0: expected a number \"y\""},
       {R"([{"frame": -1, "mouse": "move", "x": 1, "y": 1}])", "test: input event 0: expected a frame number \"frame\" of 0 or more"},
+      {R"([{"frame": 1.5, "mouse": "move", "x": 1, "y": 1}])", "test: input event 0: expected a frame number \"frame\" of 0 or more"},
+      {R"([{"frame": 18446744073709551616, "mouse": "move", "x": 1, "y": 1}])",
+       "test: input event 0: expected a frame number \"frame\" of 0 or more"},
+      {R"([{"frame": 1, "key": "D", "action": "down"}, {"frame": 1e400, "key": "D", "action": "up"}])",
+       "test: input event 1: not valid JSON: number overflow parsing '1e400'"},
+      {R"([{"frame": 1, "key": "D", "action": 5}])", "test: input event 0: expected \"action\" \"down\" or \"up\""},
+      {R"([{"frame": 1, "mouse": "down", "button": 4294967296, "x": 1, "y": 1}])", "test: input event 0: expected \"button\" 0, 1 or 2"},
+      {R"([{"frame": 1, "mouse": "down", "button": -1, "x": 1, "y": 1}])", "test: input event 0: expected \"button\" 0, 1 or 2"},
+      {R"([{"frame": 1, "mouse": "up", "x": 1e300, "y": 1}])", "test: input event 0: expected \"x\" between -100000 and 100000 pixels"},
+      {R"([{"frame": 1, "mouse": "up", "x": 1, "y": -100001}])", "test: input event 0: expected \"y\" between -100000 and 100000 pixels"},
+      {R"([{"frame": 1, "key": "D", "action": "down"}, {"frame": 2, "key": )" + deep + "}]",
+       "test: input event 1: nested deeper than 64 levels"},
   };
   for (const auto& [text, message] : bad) {
     try {
       InputScript::Parse(text, "test");
-      ADD_FAILURE() << text;
+      ADD_FAILURE() << text.substr(0, 200);
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()), message);
     }

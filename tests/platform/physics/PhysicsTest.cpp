@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,6 +256,59 @@ TEST_F(PhysicsTest, RaysFindTheFirstHitAndStartingInsideCountsAtZero) {
   std::vector<std::string> names;
   for (const RaycastHit2D& h : Physics2D::RaycastAll({0, 0}, {1, 0}, 100)) names.push_back(h.collider->name());
   EXPECT_EQ(names, (std::vector<std::string>{"near", "plant", "far"}));
+}
+
+TEST_F(PhysicsTest, DegenerateRaysAreRefusedAndToldOnce) {
+  Box("near", {3, 0}, false, "Zombie");
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Ray {
+    Vector2 origin;
+    Vector2 direction;
+    float distance;
+    bool hits;
+  };
+  const Ray rays[] = {
+      {{inf, 0}, {1, 0}, 10, false},    {{nan, 0}, {1, 0}, 10, false},   {{0, 2e6f}, {1, 0}, 10, false},
+      {{0, 0}, {0, 0}, 10, false},      {{0, 0}, {inf, 0}, 10, false},   {{0, 0}, {nan, 1}, 10, false},
+      {{0, 0}, {1, 0}, nan, false},     {{0, 0}, {1, 0}, inf, true},     {{0, 0}, {1, 0}, 1e30f, true},
+      {{0, 0}, {1, 0}, 1e-30f, false},  {{3, 0}, {1, 0}, 1e-30f, true},  // too short to have a direction
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const Ray& r : rays) {
+      SCOPED_TRACE(::testing::Message() << r.origin.x << "," << r.origin.y << " " << r.direction.x << "," << r.direction.y
+                                        << " " << r.distance);
+      EXPECT_EQ(static_cast<bool>(Physics2D::Raycast(r.origin, r.direction, r.distance)), r.hits);
+      EXPECT_EQ(Physics2D::RaycastAll(r.origin, r.direction, r.distance).size(), r.hits ? 1u : 0u);
+    }
+  }
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({inf, 0}, 1).empty());
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, nan).empty());
+  EXPECT_TRUE(Physics2D::OverlapPointAll({0, nan}).empty());
+  // One line for each kind of fault, however often it is met: origin, direction, NaN distance, cut
+  // distance, circle, point.
+  EXPECT_EQ(log.Count(LogLevel::Error), 6);
+}
+
+TEST_F(PhysicsTest, DegenerateShapesAndPlacesAreRefusedAndToldOnce) {
+  const float inf = std::numeric_limits<float>::infinity();
+  Box("far", {inf, 0}, false, "Zombie");
+  Box("moving far", {0, std::numeric_limits<float>::quiet_NaN()}, true, "Zombie");
+  Box("huge", {0, 0}, false, "Zombie")->GetComponent<BoxCollider2D>()->SetSize({inf, 1});
+  GameObject* scaled = Box("scaled", {0, 0}, false, "Zombie");
+  scaled->transform()->SetLocalScale({1e30f, 1e30f, 1});
+  GameObject* ring = Make("ring");
+  ring->SetLayer(LayerMask::NameToLayer("Zombie"));
+  Add<CircleCollider2D>(ring)->SetRadius(std::numeric_limits<float>::quiet_NaN());
+  Box("mover", {-2, 0}, true);
+  for (int i = 0; i < 5; ++i) {
+    FixedSteps(1);
+    Physics2D::RaycastAll({-10, 0}, {1, 0}, 20);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 5);  // once per object, not per step
+  // The smallest shape stands in for one too large, and a body never placed waits at the origin: the
+  // ray meets all five there.
+  EXPECT_EQ(Physics2D::RaycastAll({-10, 0}, {1, 0}, 20, LayerMask::GetMask("Zombie")).size(), 5u);
 }
 
 // A collider whose own transform never changes still moves with what is above it, also when the parent

@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
+#include "board/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -107,6 +108,9 @@ int Run(const fr::app::Options& o, const char* argv0) {
     return 1;
   }
 
+  std::unique_ptr<fr::InvariantChecker> checker;
+  if (o.check) checker = std::make_unique<fr::InvariantChecker>(engine);
+
   const double frameTime = 1.0 / o.fps;
   std::string exit = "quit";
   std::uint64_t frames = 0;
@@ -129,6 +133,12 @@ int Run(const fr::app::Options& o, const char* argv0) {
     }
     engine.Frame(dt);
     ++frames;
+    if (checker) {
+      if (const std::string broken = checker->Check(frames); !broken.empty()) {
+        std::cerr << "fiverows: " << broken << "\n";
+        return 3;
+      }
+    }
     if (window) {
       window->Present(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
       window->PaceFrame();

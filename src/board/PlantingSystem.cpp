@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PlantInfoDisplay.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
@@ -421,6 +422,7 @@ void PlantingSystem::PlayEffectsOnPlantGeneration(Transform* position) {
 
 void PlantingSystem::DestroyPlant(GameObject* plant) {
   if (!plant) return;
+  if (!plant->destroyPending()) ++RunStatistics::Current().plantsDestroyed;
   DragAndDropSystem::OnPlantDestroyed(plant->GetComponent<Plantsx>(), true);
 }
 

@@ -1,0 +1,106 @@
+#include "board/InvariantChecker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/PlantingSystem.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "platform/core/Format.h"
+#include "platform/engine/Engine.h"
+#include "waves/RunStatistics.h"
+
+namespace fr {
+
+namespace {
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::string Broken(const char* invariant, const GameObject* object, std::uint64_t frame, const std::string& detail = {}) {
+  std::string line = Format("invariant \"{0}\" broken by {1} after frame {2}", invariant,
+                            object ? object->path() : std::string("the scene"), frame);
+  if (!detail.empty()) line += ": " + detail;
+  return line;
+}
+
+}  // namespace
+
+InvariantChecker::InvariantChecker(Engine& engine) : engine_(engine) {
+  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = true; });
+}
+
+InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneLoaded_); }
+
+std::string InvariantChecker::Check(std::uint64_t frame) {
+  if (std::string broken = CheckPlants(frame); !broken.empty()) return broken;
+  return CheckPlaces(frame);
+}
+
+std::string InvariantChecker::CheckPlants(std::uint64_t frame) {
+  Scene& scene = engine_.scene();
+  const PlantingSystem* board = PlantingSystem::Instance();
+  positions_.clear();
+  if (board) positions_ = board->GetAllPlantingPositions();
+  const GameObject* carried = board ? board->currentFollowingPlant.get() : nullptr;
+
+  plants_ = scene.FindObjectsOfType<Plantsx>(true);
+  long long live = 0;
+  for (Plantsx* plant : plants_) {
+    GameObject* object = plant->gameObject();
+    if (object->destroyPending()) continue;
+    ++live;
+    const Transform* parent = object->transform()->parent();
+    const bool onPosition = parent && std::find(positions_.begin(), positions_.end(), parent) != positions_.end();
+    if (!onPosition && object != carried) return Broken("a plant stands on a planting position", object, frame);
+    if (const PlantHealth* health = plant->plantHealth.get();
+        health && (health->currentHealth < 0 || health->currentHealth > health->maxHealth)) {
+      return Broken("a plant's health lies within 0 and its maximum", object, frame,
+                    Format("{0} of {1}", health->currentHealth, health->maxHealth));
+    }
+    if (!std::isfinite(plant->attackSpeed) || !std::isfinite(plant->totalattackSpeed())) {
+      return Broken("a plant's attack speed is finite", object, frame);
+    }
+  }
+
+  int onPositions = 0;
+  for (const Transform* position : positions_) {
+    int here = 0;
+    for (const Transform* child : position->children()) {
+      if (child->GetComponent<Plantsx>() && !child->gameObject()->destroyPending()) ++here;
+    }
+    if (here > 1) return Broken("one plant per position", position->gameObject(), frame, Format("{0} plants", here));
+    if (PlantingSystem::PlantOn(position)) ++onPositions;
+  }
+  // The summary counts plants on the positions as field and bench, and the active plants as alive.
+  const long long alive = static_cast<long long>(scene.FindObjectsOfType<Plantsx>().size());
+  if (onPositions != alive) {
+    return Broken("the summary's field and bench plants are its live plants", nullptr, frame,
+                  Format("{0} on positions, {1} alive", onPositions, alive));
+  }
+
+  const RunStatistics& stats = RunStatistics::Current();
+  const long long recorded = static_cast<long long>(stats.plantsSet) - stats.plantsDestroyed;
+  if (rebase_) {
+    fromScene_ = live - recorded;
+    rebase_ = false;
+  }
+  if (live != recorded + fromScene_) {
+    return Broken("plants come and go only as recorded", nullptr, frame,
+                  Format("{0} plants, {1} from the scene + {2} set - {3} destroyed", live, fromScene_, stats.plantsSet,
+                         stats.plantsDestroyed));
+  }
+  return {};
+}
+
+std::string InvariantChecker::CheckPlaces(std::uint64_t frame) {
+  for (const GameObject* object : engine_.scene().allObjects()) {
+    if (object->destroyPending()) continue;
+    const Transform* t = object->transform();
+    if (!Finite(t->localPosition()) || !Finite(t->localScale()) || !std::isfinite(t->localRotation())) {
+      return Broken("every place is finite", object, frame);
+    }
+  }
+  return {};
+}
+
+}  // namespace fr

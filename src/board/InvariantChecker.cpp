@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/PlantingSystem.h"
+#include "board/SunValueManager.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"
@@ -33,6 +34,12 @@ InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneL
 
 std::string InvariantChecker::Check(std::uint64_t frame) {
   if (std::string broken = CheckPlants(frame); !broken.empty()) return broken;
+  // Spending checks the price first, so the purse never goes below zero.
+  if (const SunValueManager* economy = SunValueManager::Instance();
+      economy && (economy->totalValue < 0 || economy->currentExperience < 0)) {
+    return Broken("sun and experience are not negative", economy->gameObject(), frame,
+                  Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
+  }
   return CheckPlaces(frame);
 }
 

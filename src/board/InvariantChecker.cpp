@@ -33,30 +33,37 @@ InvariantChecker::InvariantChecker(Engine& engine) : engine_(engine) {
 InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneLoaded_); }
 
 std::string InvariantChecker::Check(std::uint64_t frame) {
-  if (std::string broken = CheckPlants(frame); !broken.empty()) return broken;
+  if (std::string broken = CheckScene(frame); !broken.empty()) return broken;
   // Spending checks the price first, so the purse never goes below zero.
   if (const SunValueManager* economy = SunValueManager::Instance();
       economy && (economy->totalValue < 0 || economy->currentExperience < 0)) {
     return Broken("sun and experience are not negative", economy->gameObject(), frame,
                   Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
   }
-  return CheckPlaces(frame);
+  return {};
 }
 
-std::string InvariantChecker::CheckPlants(std::uint64_t frame) {
+std::string InvariantChecker::CheckScene(std::uint64_t frame) {
   Scene& scene = engine_.scene();
   const PlantingSystem* board = PlantingSystem::Instance();
   positions_.clear();
   if (board) positions_ = board->GetAllPlantingPositions();
   const GameObject* carried = board ? board->currentFollowingPlant.get() : nullptr;
 
-  plants_ = scene.FindObjectsOfType<Plantsx>(true);
-  long long live = 0;
-  for (Plantsx* plant : plants_) {
-    GameObject* object = plant->gameObject();
+  // One pass over the scene: its places, and its plants.
+  long long live = 0, alive = 0;
+  objects_ = scene.allObjects();
+  for (GameObject* object : objects_) {
     if (object->destroyPending()) continue;
+    const Transform* t = object->transform();
+    if (!Finite(t->localPosition()) || !Finite(t->localScale()) || !std::isfinite(t->localRotation())) {
+      return Broken("every place is finite", object, frame);
+    }
+    const Plantsx* plant = object->GetComponent<Plantsx>();
+    if (!plant) continue;
     ++live;
-    const Transform* parent = object->transform()->parent();
+    if (object->activeInHierarchy()) ++alive;
+    const Transform* parent = t->parent();
     const bool onPosition = parent && std::find(positions_.begin(), positions_.end(), parent) != positions_.end();
     if (!onPosition && object != carried) return Broken("a plant stands on a planting position", object, frame);
     if (const PlantHealth* health = plant->plantHealth.get();
@@ -79,7 +86,6 @@ std::string InvariantChecker::CheckPlants(std::uint64_t frame) {
     if (PlantingSystem::PlantOn(position)) ++onPositions;
   }
   // The summary counts plants on the positions as field and bench, and the active plants as alive.
-  const long long alive = static_cast<long long>(scene.FindObjectsOfType<Plantsx>().size());
   if (onPositions != alive) {
     return Broken("the summary's field and bench plants are its live plants", nullptr, frame,
                   Format("{0} on positions, {1} alive", onPositions, alive));
@@ -95,17 +101,6 @@ std::string InvariantChecker::CheckPlants(std::uint64_t frame) {
     return Broken("plants come and go only as recorded", nullptr, frame,
                   Format("{0} plants, {1} from the scene + {2} set - {3} destroyed", live, fromScene_, stats.plantsSet,
                          stats.plantsDestroyed));
-  }
-  return {};
-}
-
-std::string InvariantChecker::CheckPlaces(std::uint64_t frame) {
-  for (const GameObject* object : engine_.scene().allObjects()) {
-    if (object->destroyPending()) continue;
-    const Transform* t = object->transform();
-    if (!Finite(t->localPosition()) || !Finite(t->localScale()) || !std::isfinite(t->localRotation())) {
-      return Broken("every place is finite", object, frame);
-    }
   }
   return {};
 }

@@ -17,7 +17,6 @@ namespace fr {
 
 class Engine;
 class GameObject;
-class Plantsx;
 class Transform;
 
 class InvariantChecker {
@@ -32,15 +31,14 @@ class InvariantChecker {
   std::string Check(std::uint64_t frame);
 
  private:
-  std::string CheckPlants(std::uint64_t frame);
-  std::string CheckPlaces(std::uint64_t frame);
+  std::string CheckScene(std::uint64_t frame);
 
   Engine& engine_;
   SubscriptionId sceneLoaded_ = 0;
   bool rebase_ = true;
   long long fromScene_ = 0;  // plants the scene held when it arrived, not recorded as set
   std::vector<Transform*> positions_;
-  std::vector<Plantsx*> plants_;
+  std::vector<GameObject*> objects_;
 };
 
 }  // namespace fr

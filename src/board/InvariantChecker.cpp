@@ -66,10 +66,12 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
     const Transform* parent = t->parent();
     const bool onPosition = parent && std::find(positions_.begin(), positions_.end(), parent) != positions_.end();
     if (!onPosition && object != carried) return Broken("a plant stands on a planting position", object, frame);
-    if (const PlantHealth* health = plant->plantHealth.get();
-        health && (health->currentHealth < 0 || health->currentHealth > health->maxHealth)) {
-      return Broken("a plant's health lies within 0 and its maximum", object, frame,
-                    Format("{0} of {1}", health->currentHealth, health->maxHealth));
+    if (const PlantHealth* health = object->GetComponent<PlantHealth>()) {
+      if (health->currentHealth < 0 || health->currentHealth > health->maxHealth) {
+        return Broken("a plant's health lies within 0 and its maximum", object, frame,
+                      Format("{0} of {1}", health->currentHealth, health->maxHealth));
+      }
+      if (health->isDead) return Broken("a dead plant leaves the board", object, frame);
     }
     if (!std::isfinite(plant->attackSpeed) || !std::isfinite(plant->totalattackSpeed())) {
       return Broken("a plant's attack speed is finite", object, frame);

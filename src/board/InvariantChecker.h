@@ -1,10 +1,12 @@
 #pragma once
-// What must hold between two frames, checked after each one by `fiverows --check` (the monkey runs with
-// it): every plant stands on one planting position of the board (the carried one included, it stays the
-// child of the position it left) or is being destroyed; no position holds two plants; the summary's plant
-// counts agree with the scene; sun and experience are not negative; no live object sits at a non-finite place; and the number of plants
-// changes only by what the run statistics record (plants set on the board, plants the board destroyed).
-// Plants that a scene's own data holds are counted from the frame the scene arrived in.
+// What must hold between two frames, checked after each one by `fiverows --check` (the monkey runs
+// with it):
+// - every plant stands on one planting position of the board (the carried one too: it stays the child
+//   of the position it left) or is being destroyed, and no dead plant stays;
+// - no position holds two plants, and the summary's plant counts agree with the scene;
+// - sun and experience are not negative, and no live object sits at a non-finite place;
+// - the number of plants changes only as the run statistics record it (plants set on the board, plants
+//   the board destroyed); plants a scene's own data holds count from the frame the scene arrived in.
 //
 // It lives with the board rather than in the executable so the game tests can break the board on purpose.
 #include <cstdint>

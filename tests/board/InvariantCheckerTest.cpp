@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "BoardFixture.h"
+#include "plants/PlantHealth.h"
 #include "platform/core/World.h"
 
 namespace fr::test {
@@ -21,6 +22,9 @@ class InvariantCheckerTest : public BoardFixture {
   static void TwoOnOnePosition(InvariantCheckerTest& t) { t.MakePlant("1003", t.benchPositions[1]); }
   static void OffTheBoard(InvariantCheckerTest& t) { t.Make("Plant 1004")->AddComponent<Plantsx>(); }
   static void DestroyedUnrecorded(InvariantCheckerTest& t) { Destroy(PlantingSystem::PlantOn(t.benchPositions[0])); }
+  static void DeadButStanding(InvariantCheckerTest& t) {
+    t.Add<PlantHealth>(PlantingSystem::PlantOn(t.benchPositions[0]))->isDead = true;
+  }
   static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
   static void NotANumber(InvariantCheckerTest& t) {
     t.benchPositions[4]->SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
@@ -76,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                          ::testing::Values(Break{"TwoPlantsOnOnePosition", "one plant per position", "/Bench 2", &InvariantCheckerTest::TwoOnOnePosition},
                                            Break{"APlantOffTheBoard", "a plant stands on a planting position", "/Plant 1004", &InvariantCheckerTest::OffTheBoard},
                                            Break{"APlantDestroyedBehindTheBoardsBack", "plants come and go only as recorded", "the scene", &InvariantCheckerTest::DestroyedUnrecorded},
+                                           Break{"ADeadPlantLeftStanding", "a dead plant leaves the board", "/Plant 1001",
+                                                 &InvariantCheckerTest::DeadButStanding},
                                            Break{"OverspentSun", "sun and experience are not negative", "/GameManager",
                                                  &InvariantCheckerTest::Overspent},
                                            Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),

@@ -8,6 +8,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   CLI::App app{"Five Rows: a lane-defence auto-battler. Plants fight the zombies of five rows on their own;\n"
                "you run the sun economy, the shop, the bench and the field."};
   app.add_flag("--headless", o.headless, "No window and no sound device; frames advance at a fixed time step");
+  app.add_flag("--check", o.check, "Check the board's invariants after every frame; the first break ends the run with exit 3");
   app.add_option("--seed", o.seed, "Seed of the game's random numbers (default: from the clock, then logged)");
   app.add_option("--frames", o.frames, "Stop after this many frames");
   app.add_option("--seconds", o.seconds, "Stop after this many game seconds")->check(CLI::NonNegativeNumber);

@@ -8,6 +8,7 @@ namespace fr::app {
 
 struct Options {
   bool headless = false;
+  bool check = false;
   std::optional<std::uint32_t> seed;
   std::optional<std::uint64_t> frames;
   std::optional<double> seconds;

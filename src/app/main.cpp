@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
+#include "board/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -108,6 +109,9 @@ int Run(const fr::app::Options& o, const char* argv0) {
     return 1;
   }
 
+  std::unique_ptr<fr::InvariantChecker> checker;
+  if (o.check) checker = std::make_unique<fr::InvariantChecker>(engine);
+
   const double frameTime = 1.0 / o.fps;
   // Headless frames are fixed steps, so --seconds is a whole number of them; a summed float clock would
   // fall just short of the mark and run one frame too many.
@@ -134,6 +138,12 @@ int Run(const fr::app::Options& o, const char* argv0) {
     }
     engine.Frame(dt);
     ++frames;
+    if (checker) {
+      if (const std::string broken = checker->Check(frames); !broken.empty()) {
+        std::cerr << "fiverows: " << broken << "\n";
+        return 3;
+      }
+    }
     if (window) {
       window->Present(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
       window->PaceFrame();

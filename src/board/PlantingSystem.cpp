@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "presentation/AudioManager.h"
 #include "presentation/PlantInfoDisplay.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
@@ -427,6 +428,7 @@ void PlantingSystem::PlayEffectsOnPlantGeneration(Transform* position) {
 
 void PlantingSystem::DestroyPlant(GameObject* plant) {
   if (!plant) return;
+  if (!plant->destroyPending()) ++RunStatistics::Current().plantsDestroyed;
   DragAndDropSystem::OnPlantDestroyed(plant->GetComponent<Plantsx>(), true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
@@ -19,6 +20,7 @@ void StartingPlants::Start() {
       continue;
     }
     GameObject* plant = Instantiate(p.plant.get(), p.position.get());
+    ++RunStatistics::Current().plantsSet;
     plant->transform()->SetLocalPosition({0, 0, 0});
     // Drawn in the position's row, so zombies of nearer rows pass in front.
     if (auto* cell = p.position->GetComponent<Renderer>()) {

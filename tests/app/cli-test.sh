@@ -102,6 +102,11 @@ for field in zombiesKilled plantsEaten shotsFired damageDealt; do
     *) fail "the skirmish summary lacks $field: $summary" ;; esac
 done
 
+# --check holds every frame of a played battle (the scripted board above, then waves), and changes nothing.
+run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
+case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":6'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac
+run 0 --headless --scene battle --seconds 60 --seed 3 --content "$content" --config-dir "$work/cfg" --check
+
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.
 broken() {  # broken FILE TEXT EXPECTED_MESSAGE_PART
   rm -rf "$work/content"

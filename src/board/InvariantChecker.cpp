@@ -1,0 +1,110 @@
+#include "board/InvariantChecker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/PlantingSystem.h"
+#include "board/SunValueManager.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "platform/core/Format.h"
+#include "platform/engine/Engine.h"
+#include "waves/RunStatistics.h"
+
+namespace fr {
+
+namespace {
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::string Broken(const char* invariant, const GameObject* object, std::uint64_t frame, const std::string& detail = {}) {
+  std::string line = Format("invariant \"{0}\" broken by {1} after frame {2}", invariant,
+                            object ? object->path() : std::string("the scene"), frame);
+  if (!detail.empty()) line += ": " + detail;
+  return line;
+}
+
+}  // namespace
+
+InvariantChecker::InvariantChecker(Engine& engine) : engine_(engine) {
+  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = true; });
+}
+
+InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneLoaded_); }
+
+std::string InvariantChecker::Check(std::uint64_t frame) {
+  if (std::string broken = CheckScene(frame); !broken.empty()) return broken;
+  // Spending checks the price first, so the purse never goes below zero.
+  if (const SunValueManager* economy = SunValueManager::Instance();
+      economy && (economy->totalValue < 0 || economy->currentExperience < 0)) {
+    return Broken("sun and experience are not negative", economy->gameObject(), frame,
+                  Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
+  }
+  return {};
+}
+
+std::string InvariantChecker::CheckScene(std::uint64_t frame) {
+  Scene& scene = engine_.scene();
+  const PlantingSystem* board = PlantingSystem::Instance();
+  positions_.clear();
+  if (board) positions_ = board->GetAllPlantingPositions();
+  const GameObject* carried = board ? board->currentFollowingPlant.get() : nullptr;
+
+  // One pass over the scene: its places, and its plants.
+  long long live = 0, alive = 0;
+  objects_ = scene.allObjects();
+  for (GameObject* object : objects_) {
+    if (object->destroyPending()) continue;
+    const Transform* t = object->transform();
+    if (!Finite(t->localPosition()) || !Finite(t->localScale()) || !std::isfinite(t->localRotation())) {
+      return Broken("every place is finite", object, frame);
+    }
+    const Plantsx* plant = object->GetComponent<Plantsx>();
+    if (!plant) continue;
+    ++live;
+    if (object->activeInHierarchy()) ++alive;
+    const Transform* parent = t->parent();
+    const bool onPosition = parent && std::find(positions_.begin(), positions_.end(), parent) != positions_.end();
+    if (!onPosition && object != carried) return Broken("a plant stands on a planting position", object, frame);
+    if (const PlantHealth* health = object->GetComponent<PlantHealth>()) {
+      if (health->currentHealth < 0 || health->currentHealth > health->maxHealth) {
+        return Broken("a plant's health lies within 0 and its maximum", object, frame,
+                      Format("{0} of {1}", health->currentHealth, health->maxHealth));
+      }
+      if (health->isDead) return Broken("a dead plant leaves the board", object, frame);
+    }
+    if (!std::isfinite(plant->attackSpeed) || !std::isfinite(plant->totalattackSpeed())) {
+      return Broken("a plant's attack speed is finite", object, frame);
+    }
+  }
+
+  int onPositions = 0;
+  for (const Transform* position : positions_) {
+    int here = 0;
+    for (const Transform* child : position->children()) {
+      if (child->GetComponent<Plantsx>() && !child->gameObject()->destroyPending()) ++here;
+    }
+    if (here > 1) return Broken("one plant per position", position->gameObject(), frame, Format("{0} plants", here));
+    if (PlantingSystem::PlantOn(position)) ++onPositions;
+  }
+  // The summary counts plants on the positions as field and bench, and the active plants as alive.
+  if (onPositions != alive) {
+    return Broken("the summary's field and bench plants are its live plants", nullptr, frame,
+                  Format("{0} on positions, {1} alive", onPositions, alive));
+  }
+
+  const RunStatistics& stats = RunStatistics::Current();
+  const long long recorded = static_cast<long long>(stats.plantsSet) - stats.plantsDestroyed;
+  if (rebase_) {
+    fromScene_ = live - recorded;
+    rebase_ = false;
+  }
+  if (live != recorded + fromScene_) {
+    return Broken("plants come and go only as recorded", nullptr, frame,
+                  Format("{0} plants, {1} from the scene + {2} set - {3} destroyed", live, fromScene_, stats.plantsSet,
+                         stats.plantsDestroyed));
+  }
+  return {};
+}
+
+}  // namespace fr

@@ -1,0 +1,46 @@
+#pragma once
+// What must hold between two frames, checked after each one by `fiverows --check` (the monkey runs
+// with it):
+// - every plant stands on one planting position of the board (the carried one too: it stays the child
+//   of the position it left) or is being destroyed, and no dead plant stays;
+// - no position holds two plants, and the summary's plant counts agree with the scene;
+// - sun and experience are not negative, and no live object sits at a non-finite place;
+// - the number of plants changes only as the run statistics record it (plants set on the board, plants
+//   the board destroyed); plants a scene's own data holds count from the frame the scene arrived in.
+//
+// It lives with the board rather than in the executable so the game tests can break the board on purpose.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace fr {
+
+class Engine;
+class GameObject;
+class Transform;
+
+class InvariantChecker {
+ public:
+  explicit InvariantChecker(Engine& engine);
+  ~InvariantChecker();
+  InvariantChecker(const InvariantChecker&) = delete;
+  InvariantChecker& operator=(const InvariantChecker&) = delete;
+
+  // The first invariant that does not hold after `frame`, as one line naming it, the object and the
+  // frame; empty when all hold.
+  std::string Check(std::uint64_t frame);
+
+ private:
+  std::string CheckScene(std::uint64_t frame);
+
+  Engine& engine_;
+  SubscriptionId sceneLoaded_ = 0;
+  bool rebase_ = true;
+  long long fromScene_ = 0;  // plants the scene held when it arrived, not recorded as set
+  std::vector<Transform*> positions_;
+  std::vector<GameObject*> objects_;
+};
+
+}  // namespace fr

@@ -1,0 +1,92 @@
+#include "board/InvariantChecker.h"
+
+#include <limits>
+
+#include "BoardFixture.h"
+#include "plants/PlantHealth.h"
+#include "platform/core/World.h"
+
+namespace fr::test {
+
+namespace {
+
+class InvariantCheckerTest : public BoardFixture {
+ protected:
+  std::string CheckAfterStep(InvariantChecker& checker) {
+    Step();
+    return checker.Check(++frame);
+  }
+  std::uint64_t frame = 0;
+
+ public:
+  static void TwoOnOnePosition(InvariantCheckerTest& t) { t.MakePlant("1003", t.benchPositions[1]); }
+  static void OffTheBoard(InvariantCheckerTest& t) { t.Make("Plant 1004")->AddComponent<Plantsx>(); }
+  static void DestroyedUnrecorded(InvariantCheckerTest& t) { Destroy(PlantingSystem::PlantOn(t.benchPositions[0])); }
+  static void DeadButStanding(InvariantCheckerTest& t) {
+    t.Add<PlantHealth>(PlantingSystem::PlantOn(t.benchPositions[0]))->isDead = true;
+  }
+  static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
+  static void NotANumber(InvariantCheckerTest& t) {
+    t.benchPositions[4]->SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+  }
+};
+
+TEST_F(InvariantCheckerTest, PlayOnTheBoardKeepsEveryInvariant) {
+  MakePlant("1001", benchPositions[0]);
+  MakePlant("1002", benchPositions[1]);
+  InvariantChecker checker(engine());
+  EXPECT_EQ(CheckAfterStep(checker), "");
+  Drag(benchPositions[0], field[0]);
+  EXPECT_EQ(checker.Check(++frame), "");
+  // Carried halfway: the plant follows the mouse but stays its position's child.
+  MouseDown(0, Screen(benchPositions[1]));
+  Step();
+  MouseMove(Offset(Screen(benchPositions[1]), 10));
+  Step();
+  MouseMove(Offset(Screen(benchPositions[1]), 40, -80));
+  Step();
+  ASSERT_TRUE(board->currentFollowingPlant);
+  EXPECT_EQ(checker.Check(++frame), "");
+  MouseUp(0, Offset(Screen(benchPositions[1]), 40, -80));
+  EXPECT_EQ(CheckAfterStep(checker), "");
+  // Removed by the board, as the shovel and death do: recorded, so the count still holds.
+  board->DestroyPlant(PlantingSystem::PlantOn(field[0]));
+  board->DestroyPlant(PlantingSystem::PlantOn(field[0]));  // twice in a frame is one plant
+  EXPECT_EQ(CheckAfterStep(checker), "");
+}
+
+struct Break {
+  const char* name;
+  const char* invariant;
+  const char* object;
+  void (*breakIt)(InvariantCheckerTest& board);
+};
+
+class InvariantBreakTest : public InvariantCheckerTest, public ::testing::WithParamInterface<Break> {};
+
+TEST_P(InvariantBreakTest, IsNamedWithItsObjectAndFrame) {
+  MakePlant("1001", benchPositions[0]);
+  MakePlant("1002", benchPositions[1]);
+  InvariantChecker checker(engine());
+  ASSERT_EQ(CheckAfterStep(checker), "");
+  GetParam().breakIt(*this);
+  const std::string broken = CheckAfterStep(checker);
+  EXPECT_NE(broken.find(GetParam().invariant), std::string::npos) << broken;
+  EXPECT_NE(broken.find(GetParam().object), std::string::npos) << broken;
+  EXPECT_NE(broken.find("after frame 2"), std::string::npos) << broken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
+                         ::testing::Values(Break{"TwoPlantsOnOnePosition", "one plant per position", "/Bench 2", &InvariantCheckerTest::TwoOnOnePosition},
+                                           Break{"APlantOffTheBoard", "a plant stands on a planting position", "/Plant 1004", &InvariantCheckerTest::OffTheBoard},
+                                           Break{"APlantDestroyedBehindTheBoardsBack", "plants come and go only as recorded", "the scene", &InvariantCheckerTest::DestroyedUnrecorded},
+                                           Break{"ADeadPlantLeftStanding", "a dead plant leaves the board", "/Plant 1001",
+                                                 &InvariantCheckerTest::DeadButStanding},
+                                           Break{"OverspentSun", "sun and experience are not negative", "/GameManager",
+                                                 &InvariantCheckerTest::Overspent},
+                                           Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),
+                         [](const ::testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace fr::test

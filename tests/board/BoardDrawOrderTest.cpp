@@ -13,8 +13,9 @@ namespace {
 class BoardDrawOrderTest : public EngineFixture {};
 
 // On the real board: what moves in the rows (zombies, a shot lobbed high over row 1) passes under the top
-// and bottom bars, a carried plant passes over them, and the screen's labels and panels are over all.
-TEST_F(BoardDrawOrderTest, TheBarsCoverTheRowsAndStayUnderTheCarriedPlantAndTheHud) {
+// bar, a carried plant passes over both bars, and the screen's labels and panels are over all. The bottom
+// bar lies under the bench, whose tiles and plant shadows draw on the lawn's layer.
+TEST_F(BoardDrawOrderTest, TheTopBarCoversTheRowsAndTheBarsStayUnderTheCarriedPlantAndTheHud) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);
@@ -51,7 +52,6 @@ TEST_F(BoardDrawOrderTest, TheBarsCoverTheRowsAndStayUnderTheCarriedPlantAndTheH
   ASSERT_LT(firstScreen, static_cast<std::ptrdiff_t>(items.size())) << "the HUD draws";
   for (const Renderer* below : {zombie, shot}) {
     EXPECT_LT(at(below), at(topBar)) << below->gameObject()->name;
-    EXPECT_LT(at(below), at(bottom)) << below->gameObject()->name;
   }
   // The plant's root renderer holds no picture; what it shows is drawn by the renderers below it.
   int drawn = 0;

@@ -1,24 +1,50 @@
 #pragma once
-// The bench and star merging. What the board needs of it now: the bench positions in bench order, and
-// the merge check it runs when a plant comes back to the bench. Merging itself arrives with star
-// merging; until then the check only raises OnMergeCheck.
+// The bench and star merging. Three or more plants of one plant name on the bench are removed one by
+// one, 0.1 s apart, and one plant of the next star takes the first free bench position; the new plant
+// may complete a group of its own star, so each merge ends with another check. Field plants never merge.
+//
+// The three template lists share their indexing: a plant's plantIndex finds its form at every star.
+#include <string>
 #include <vector>
 
-#include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Singleton.h"
 
 namespace fr {
 
-class SjplantManager final : public Behaviour {
+class Plantsx;
+
+class SjplantManager final : public Singleton<SjplantManager> {
   FR_COMPONENT(SjplantManager)
  public:
   std::vector<Ref<Transform>> plantPositions;
-  // Raised by every merge check, for what merges the bench.
+  std::vector<Ref<GameObject>> oneStarPlantPrefabs;
+  std::vector<Ref<GameObject>> twoStarPlantPrefabs;
+  std::vector<Ref<GameObject>> threeStarPlantPrefabs;
+  // Raised by every merge check, before it looks at the bench.
   Event<> OnMergeCheck;
 
-  void TryUpgradePlants() { OnMergeCheck.Raise(); }
+  const std::vector<Ref<Transform>>& PlantPositions() const { return plantPositions; }
+  const std::vector<Ref<GameObject>>& OneStarPlantPrefabs() const { return oneStarPlantPrefabs; }
+  const std::vector<Ref<GameObject>>& TwoStarPlantPrefabs() const { return twoStarPlantPrefabs; }
+  const std::vector<Ref<GameObject>>& ThreeStarPlantPrefabs() const { return threeStarPlantPrefabs; }
+
+  Transform* GetNextAvailablePosition() const;
+  void TryUpgradePlants();
+  GameObject* GetOneStarPlantPrefab(int index) const;
+  GameObject* GetTwoStarPlantPrefab(int index) const;
+  GameObject* GetThreeStarPlantPrefab(int index) const;
+  static int GetStarLevel(const std::string& plantName);
+  Routine UpgradePlantsWithDelay(std::string plantName, std::vector<Ref<Plantsx>> plantsToDestroy);
+  static void PrintWaitingList();
 
   void Fields(FieldVisitor& v) override;
+
+ private:
+  // Plants a running merge has taken: a check while it still removes them must not take them again.
+  // Entries of destroyed plants read as null and are dropped by the next check.
+  std::vector<Ref<Plantsx>> claimed_;
 };
 
 }  // namespace fr

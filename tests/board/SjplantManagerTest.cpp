@@ -206,3 +206,34 @@ TEST_F(SjplantManagerTest, StarLevelIsReadFromTheName) {
 
 }  // namespace
 }  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+class ShippedBenchTest : public EngineFixture {};
+
+// The shipped bench knows the next star of every roster plant: three one-star peashooters on the skirmish
+// bench (which starts empty) become one two-star peashooter.
+TEST_F(ShippedBenchTest, ThreeOneStarPeashootersBecomeATwoStar) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Skirmish"));
+  Step(2);
+  for (const char* slot : {"/Bench/Bench 1", "/Bench/Bench 2", "/Bench/Bench 3"}) {
+    Transform* position = GameObject::Find(slot)->transform();
+    Instantiate(Resources::Load<GameObject>("plants/1001_1"), position->position(), 0.0f, position);
+  }
+  SjplantManager::Instance()->TryUpgradePlants();
+  AdvanceSeconds(1.0);
+  std::vector<std::string> names;
+  for (Transform* slot : GameObject::Find("/Bench")->transform()->children()) {
+    if (const GameObject* plant = PlantingSystem::PlantOn(slot); plant && !plant->destroyPending()) {
+      const std::string& name = plant->GetComponent<Plantsx>()->plantname;
+      names.push_back(plant->GetComponent<Plantsx>()->plantCode + name.substr(name.rfind('_')));
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"1001_2"}));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace fr::test

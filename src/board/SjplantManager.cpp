@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
@@ -115,6 +116,7 @@ Routine SjplantManager::UpgradePlantsWithDelay(std::string plantName, std::vecto
   }
   const std::string newName = Format("{0}_{1}", plantName.substr(0, plantName.rfind('_')), star + 1);
   GameObject* merged = Instantiate(prefab.get(), position->position(), position->rotation(), position);
+  ++RunStatistics::Current().plantsSet;
   if (auto* attributes = merged->GetComponent<Plantsx>()) attributes->plantname = newName;
   if (PlantingSystem* board = PlantingSystem::Instance()) board->PlayEffectsOnPlantGeneration(position);
   TryUpgradePlants();

@@ -10,7 +10,7 @@ struct RunStatistics {
   long long damageDealt = 0;  // what projectiles took off zombies
   int zombiesKilled = 0;      // zombies whose death ran
   int plantsEaten = 0;        // plants whose health ran out
-  int plantsSet = 0;          // plants put on the board (today by StartingPlants)
+  int plantsSet = 0;          // plants put on the board (by StartingPlants and star merging)
   int plantsDestroyed = 0;    // plants the board destroyed: shovelled, eaten
 
   // The current engine's record.

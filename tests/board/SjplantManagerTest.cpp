@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "waves/RunStatistics.h"
 
 namespace fr::test {
 namespace {
@@ -222,8 +223,10 @@ TEST_F(ShippedBenchTest, ThreeOneStarPeashootersBecomeATwoStar) {
     Transform* position = GameObject::Find(slot)->transform();
     Instantiate(Resources::Load<GameObject>("plants/1001_1"), position->position(), 0.0f, position);
   }
+  const int set = RunStatistics::Current().plantsSet;
   SjplantManager::Instance()->TryUpgradePlants();
   AdvanceSeconds(1.0);
+  EXPECT_EQ(RunStatistics::Current().plantsSet, set + 1) << "the merged plant is recorded as set on the board";
   std::vector<std::string> names;
   for (Transform* slot : GameObject::Find("/Bench")->transform()->children()) {
     if (const GameObject* plant = PlantingSystem::PlantOn(slot); plant && !plant->destroyPending()) {

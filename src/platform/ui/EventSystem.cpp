@@ -204,6 +204,7 @@ void EventSystem::RouteWorld(Vector3 world, bool blocked) {
     worldHover_.Reset(top);
     if (top) CallMouse(top, &Behaviour::OnMouseEnter);
   }
+  if (input.GetMouseButtonDown(0)) worldPressTarget_.Reset(top);
   if (input.GetMouseButtonDown(0) && top) {
     worldPress_.Reset(top);
     CallMouse(top, &Behaviour::OnMouseDown);

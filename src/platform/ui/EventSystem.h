@@ -100,6 +100,10 @@ class EventSystem {
   GameObject* RaycastUI(Vector2 screen) const;
   // True when the pointer is over a control now (the world gets nothing then).
   bool IsPointerOverUI() const { return overUI_; }
+  // The world object that took the latest press of the primary button, kept through the frame of its
+  // release; null when that press hit no collider or went to a control. One press does one thing: a
+  // behaviour that polls the mouse itself acts only when the press is its own (or nobody's).
+  GameObject* WorldPressTarget() const { return worldPressTarget_.get(); }
 
  private:
   struct Press {
@@ -126,6 +130,7 @@ class EventSystem {
   bool overUI_ = false;
   Ref<GameObject> worldHover_;
   Ref<GameObject> worldPress_;
+  Ref<GameObject> worldPressTarget_;
 };
 
 }  // namespace fr

@@ -189,11 +189,15 @@ TEST_F(UITest, TheWorldGetsThePointerOnlyWhereNoControlIs) {
   MouseUp(0, {960, 540});
   Step();
   EXPECT_EQ(events, (Events{"front enter", "front down", "front up"}));
+  // The press stays "front"'s through its release, so pollers of the mouse can tell whose it was.
+  ASSERT_NE(EventSystem::current().WorldPressTarget(), nullptr);
+  EXPECT_EQ(EventSystem::current().WorldPressTarget()->name, "front");
   events.clear();
   Control("Hud", {960, 540}, {50, 50});  // a control over the same point blocks the world
   MouseDown(0, {960, 540});
   Step();
   EXPECT_EQ(events, (Events{"front exit"}));
+  EXPECT_EQ(EventSystem::current().WorldPressTarget(), nullptr);
 }
 
 TEST_F(UITest, ToggleNotifiesOnlyOnChangeAndNotWhenToldNotTo) {

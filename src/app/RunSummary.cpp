@@ -38,6 +38,9 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["plantsEaten"] = stats.plantsEaten;
   summary["shotsFired"] = stats.shotsFired;
   summary["damageDealt"] = stats.damageDealt;
+  summary["plantsBought"] = stats.plantsBought;
+  summary["merges"] = stats.merges;
+  summary["sunCollected"] = stats.sunCollected;
   const SunValueManager* economy = SunValueManager::Instance();
   summary["sun"] = economy ? economy->totalValue : 0;
   summary["level"] = economy ? economy->currentLevel : 0;

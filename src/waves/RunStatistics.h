@@ -10,8 +10,11 @@ struct RunStatistics {
   long long damageDealt = 0;  // what projectiles took off zombies
   int zombiesKilled = 0;      // zombies whose death ran
   int plantsEaten = 0;        // plants whose health ran out
-  int plantsSet = 0;          // plants put on the board (by StartingPlants and star merging)
+  int plantsSet = 0;          // plants put on the board (by StartingPlants, purchases and star merging)
   int plantsDestroyed = 0;    // plants the board destroyed: shovelled, eaten
+  int plantsBought = 0;       // shop cards bought
+  int merges = 0;             // star merges that set their new plant
+  long long sunCollected = 0; // sun that collected pickups added to the total
 
   // The current engine's record.
   static RunStatistics& Current() { return CurrentServices().Get<RunStatistics>(); }

@@ -61,6 +61,19 @@ bool PlantingSystem::IsBattlePosition(const Transform* position) {
   return position && position->gameObject()->CompareTag("BattlePosition");
 }
 
+bool PlantingSystem::IsFree(const Transform* position) const {
+  return position && !PlantOn(position) && !(sjplantManager && sjplantManager->IsReserved(position));
+}
+
+bool PlantingSystem::PressIsOnBoard(const GameObject* plant, const Transform* position) {
+  const GameObject* pressed = EventSystem::current().WorldPressTarget();
+  if (!pressed || pressed == position->gameObject()) return true;
+  for (const Transform* t = pressed->transform(); t; t = t->parent()) {
+    if (t->gameObject() == plant) return true;
+  }
+  return false;
+}
+
 GameObject* PlantingSystem::PlantOn(const Transform* position) {
   if (!position) return nullptr;
   for (Transform* child : position->children()) {
@@ -227,7 +240,7 @@ Transform* PlantingSystem::PositionUnder(Vector3 world, bool withPlant) {
 void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
   if (Transform* position = PositionUnder(mouseWorld, false)) {
     // Over a taken position the last hint stays, so the drop goes to the free position hinted last.
-    if (!PlantOn(position)) ShowHint(position, IsBattlePosition(position));
+    if (IsFree(position)) ShowHint(position, IsBattlePosition(position));
     return;
   }
   HideHint();
@@ -250,7 +263,7 @@ void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld)
 }
 
 void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld) {
-  if (Input::GetMouseButtonDown(0)) {
+  if (Input::GetMouseButtonDown(0) && PressIsOnBoard(plant, position)) {
     pressPosition = mouse;
     isMouseDownOnPlant = true;
     pressedPlant_.Reset(plant);
@@ -263,8 +276,9 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     // Only the plant the button went down on can be picked up.
     // While the shovel is carried the button is the shovel's: a plant picked up now would be dropped
     // and removed by the same release.
+    // A plant a merge has claimed stays where the merge will take it from.
     const bool starts = pressedPlant_.get() == plant && (mouse - pressPosition).sqrMagnitude() > kDragThresholdSquared &&
-                        !ShovelCarried();
+                        !ShovelCarried() && !(sjplantManager && sjplantManager->IsClaimed(plant));
     if (isDragging || starts) {
       if (!isDragging) {
         NotifyPlantStartedFollowing(plant);
@@ -317,8 +331,14 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
   Log::Info("Is max plants reached: {0}", atLimit);
   const auto [n, found] = HasSameTypeInPlantingPositions(code);
 
-  if (currentHint && currentHint->transform()->parent()) {
-    Transform* target = currentHint->transform()->parent();
+  Transform* target = currentHint ? currentHint->transform()->parent() : nullptr;
+  // A purchase or a merge may have taken the hinted position while the plant was carried.
+  const GameObject* standing = PlantOn(target);
+  if (target && ((standing && standing != plant) || (sjplantManager && sjplantManager->IsReserved(target)))) {
+    Log::Info("Returning to original position because the position was taken.");
+    ReturnPlantToOriginalPosition();
+    HideHint();
+  } else if (target) {
     const bool toBench = IsBattlePosition(target);
     const bool fromBench = IsBattlePosition(originalParent.get());
     const bool underCodeCap = n < kMaxPlantsOfOneCode;
@@ -335,7 +355,6 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
         BondItemUI::ReapplyAllBonds();
       } else if (toBench && !fromBench) {
         NotifyPlantRemoved(plant);
-        if (sjplantManager) sjplantManager->TryUpgradePlants();
       } else if (!toBench) {
         // Field to field: the registration follows the plant, so a plant later planted on the
         // position it left does not overwrite it.
@@ -353,6 +372,9 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
   pressedPlant_.Reset();
   currentFollowingPlant.Reset();
   UpdateUIWithCurrentPlantCount();
+  // Any plant put down on the bench (moved there, or sent back) may complete a group: the merge check
+  // passes over a plant while it is carried, so it runs once the plant is down.
+  if (sjplantManager && IsBattlePosition(plant->transform()->parent())) sjplantManager->TryUpgradePlants();
 }
 
 void PlantingSystem::MovePlantToTarget(GameObject* plant, Transform* target) {

@@ -9,7 +9,8 @@
 // the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
 // under it, and the release drops it there or sends it back.
 //
-// No plant is picked up while the shovel is carried: the release is the shovel's.
+// No plant is picked up while the shovel is carried: the release is the shovel's. A press that another
+// world object took (a sun over the plant, a shop card) is not the board's either.
 //
 // Only a child carrying Plantsx occupies a position: the hint, the arrow and the dirt are children too.
 //
@@ -75,6 +76,8 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   // Whether the position's 2D collider holds the world point; never for a position without one.
   static bool IsUnderPoint(const Transform* position, Vector3 worldPoint);
 
+  // No plant stands there and no merge has reserved it.
+  bool IsFree(const Transform* position) const;
   std::vector<Transform*> GetAllPlantingPositions() const;
   void NotifyPlantPlaced(GameObject* plant, Transform* position);
   void NotifyPlantRemoved(GameObject* plant);
@@ -101,6 +104,8 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
   static bool ShovelCarried();
+  // Whether this frame's press is the board's: it hit no other world object (a sun, a shop card) first.
+  static bool PressIsOnBoard(const GameObject* plant, const Transform* position);
   void MovePlantToTarget(GameObject* plant, Transform* target);
   void ReturnPlantToOriginalPosition();
   void ShowHint(Transform* position, bool isBattlePosition);

@@ -1,6 +1,7 @@
 #include "board/ShovelScript.h"
 
 #include "board/PlantingSystem.h"
+#include "board/SjplantManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -89,6 +90,8 @@ void ShovelScript::CheckForPlantingPosition() {
     if (!PlantingSystem::IsUnderPoint(position, mouseWorld)) continue;
     GameObject* plant = PlantingSystem::PlantOn(position);
     if (!plant) continue;
+    // A plant a merge has claimed goes into the merge, not under the shovel.
+    if (board->sjplantManager && board->sjplantManager->IsClaimed(plant)) return;
     lastRemovedObject.Reset(plant);
     if (plantingSystem) {
       plantingSystem->DestroyPlant(plant);

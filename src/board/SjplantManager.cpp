@@ -16,6 +16,7 @@ FR_REGISTER_COMPONENT(SjplantManager);
 namespace {
 
 constexpr float kRemovalSeconds = 0.1f;
+constexpr std::size_t kMergeSize = 3;
 
 GameObject* PrefabAt(const std::vector<Ref<GameObject>>& list, int index, std::string_view error) {
   if (index < 0 || index >= static_cast<int>(list.size())) {
@@ -34,29 +35,44 @@ void SjplantManager::Fields(FieldVisitor& v) {
   Field(v, "threeStarPlantPrefabs", threeStarPlantPrefabs);
 }
 
-Transform* SjplantManager::GetNextAvailablePosition() const {
+Transform* SjplantManager::GetNextAvailablePosition() const { return FirstFreePosition(nullptr); }
+
+Transform* SjplantManager::FirstFreePosition(const Transform* own) const {
   for (const Ref<Transform>& p : plantPositions) {
-    if (Transform* t = p.get(); t && t->childCount() == 0) return t;
+    Transform* t = p.get();
+    if (t && t->childCount() == 0 && (t == own || !IsReserved(t))) return t;
   }
   return nullptr;
+}
+
+bool SjplantManager::IsClaimed(const GameObject* plant) const {
+  return plant && std::any_of(claimed_.begin(), claimed_.end(), [&](const Ref<Plantsx>& p) { return p && p->gameObject() == plant; });
+}
+
+bool SjplantManager::IsReserved(const Transform* position) const {
+  return position && std::any_of(reserved_.begin(), reserved_.end(), [&](const Ref<Transform>& r) { return r.get() == position; });
 }
 
 void SjplantManager::TryUpgradePlants() {
   OnMergeCheck.Raise();
   std::erase_if(claimed_, [](const Ref<Plantsx>& p) { return !p; });
+  const PlantingSystem* board = PlantingSystem::Instance();
+  const GameObject* carried = board ? board->currentFollowingPlant.get() : nullptr;
   std::vector<std::pair<std::string, std::vector<Ref<Plantsx>>>> byName;  // in the order names are met
   for (const Ref<Transform>& p : plantPositions) {
     Plantsx* plant = p ? p->GetComponentInChildren<Plantsx>() : nullptr;
-    if (!plant || std::find(claimed_.begin(), claimed_.end(), Ref<Plantsx>(plant)) != claimed_.end()) continue;
+    if (!plant || plant->gameObject() == carried || IsClaimed(plant->gameObject())) continue;
     auto group = std::find_if(byName.begin(), byName.end(), [&](const auto& g) { return g.first == plant->plantname; });
     if (group == byName.end()) group = byName.insert(byName.end(), {plant->plantname, {}});
     group->second.emplace_back(plant);
   }
   for (auto& [name, plants] : byName) {
-    if (plants.size() <= 2) continue;
-    // Only a merge that will run claims its plants: a group that cannot rise stays free and unchanged.
+    if (plants.size() < kMergeSize) continue;
     const int star = GetStarLevel(name);
-    if (star == 1 || star == 2) claimed_.insert(claimed_.end(), plants.begin(), plants.end());
+    if (star != 1 && star != 2) continue;  // nothing to rise to: the group stays free and unchanged
+    plants.resize(kMergeSize);
+    claimed_.insert(claimed_.end(), plants.begin(), plants.end());
+    reserved_.emplace_back(plants.front()->transform()->parent());
     StartCoroutine(UpgradePlantsWithDelay(name, std::move(plants)));
   }
 }
@@ -80,7 +96,28 @@ int SjplantManager::GetStarLevel(const std::string& plantName) {
   return 0;
 }
 
+namespace {
+
+// Gives a merge's reserved position back however its routine ends (done, failed or stopped).
+struct Reservation {
+  Ref<SjplantManager> manager;
+  std::vector<Ref<Transform>>* list;
+  Ref<Transform> position;
+  ~Reservation() {
+    if (!manager) return;
+    auto at = std::find(list->begin(), list->end(), position);
+    if (at != list->end()) list->erase(at);
+  }
+};
+
+}  // namespace
+
 Routine SjplantManager::UpgradePlantsWithDelay(std::string plantName, std::vector<Ref<Plantsx>> plantsToDestroy) {
+  if (plantsToDestroy.empty()) co_return;
+  // TryUpgradePlants reserved the first plant's position; a merge started otherwise holds none.
+  Transform* first = plantsToDestroy.front() ? plantsToDestroy.front()->transform()->parent() : nullptr;
+  const Ref<Transform> own(IsReserved(first) ? first : nullptr);
+  const Reservation reservation{Ref<SjplantManager>(this), &reserved_, own};
   const int index = plantsToDestroy.front() ? plantsToDestroy.front()->plantIndex : 0;
   const int star = GetStarLevel(plantName);
   GameObject* newPrefab = nullptr;
@@ -109,7 +146,7 @@ Routine SjplantManager::UpgradePlantsWithDelay(std::string plantName, std::vecto
     Log::Error("未能获取星级为{0}，索引为{1}的预制体。", star, index);
     co_return;
   }
-  Transform* position = GetNextAvailablePosition();
+  Transform* position = FirstFreePosition(own.get());
   if (!position) {
     Log::Error("没有可用的位置来放置新的植物。");
     co_return;
@@ -117,6 +154,7 @@ Routine SjplantManager::UpgradePlantsWithDelay(std::string plantName, std::vecto
   const std::string newName = Format("{0}_{1}", plantName.substr(0, plantName.rfind('_')), star + 1);
   GameObject* merged = Instantiate(prefab.get(), position->position(), position->rotation(), position);
   ++RunStatistics::Current().plantsSet;
+  ++RunStatistics::Current().merges;
   if (auto* attributes = merged->GetComponent<Plantsx>()) attributes->plantname = newName;
   if (PlantingSystem* board = PlantingSystem::Instance()) board->PlayEffectsOnPlantGeneration(position);
   TryUpgradePlants();

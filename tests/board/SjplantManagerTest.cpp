@@ -95,7 +95,8 @@ TEST_F(SjplantManagerTest, WhichBenchesMerge) {
       {"three of different stars", {"X_1", "X_2", "X_1", "", "", "", ""}, {"X_1", "X_2", "X_1", "", "", "", ""}},
       {"three-star plants never merge", {"X_3", "X_3", "X_3", "", "", "", ""}, {"X_3", "X_3", "X_3", "", "", "", ""}},
       {"a name without a star", {"X", "X", "X", "", "", "", ""}, {"X", "X", "X", "", "", "", ""}},
-      {"four are all taken by one merge", {"X_1", "X_1", "X_1", "X_1", "", "", ""}, {"X_2", "", "", "", "", "", ""}},
+      {"a fourth equal plant stays", {"X_1", "X_1", "X_1", "X_1", "", "", ""}, {"X_2", "", "", "X_1", "", "", ""}},
+      {"six make two merges", {"X_1", "X_1", "X_1", "X_1", "X_1", "X_1", ""}, {"X_2", "X_2", "", "", "", "", ""}},
       {"three two-stars give a three-star", {"", "X_2", "X_2", "X_2", "", "", ""}, {"X_3", "", "", "", "", "", ""}},
       {"a merge completes a group of the next star", {"X_2", "X_2", "X_1", "X_1", "X_1", "", ""},
        {"X_3", "", "", "", "", "", ""}},
@@ -149,6 +150,75 @@ TEST_F(SjplantManagerTest, ACheckDuringAMergeClaimsNoPlantTwice) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(SjplantManagerTest, AMergeOwnsExactlyItsThreePlantsAndItsPlace) {
+  // A plant being carried is not claimed; put back, the check it runs takes it.
+  Plant("X_1", benchPositions[0]);
+  Plant("X_1", benchPositions[1]);
+  Plant("X_1", benchPositions[2]);
+  const Vector2 third = Screen(benchPositions[2]);
+  MouseMove(third);
+  Step();
+  MouseDown(0, third);
+  Step();
+  MouseMove(Offset(third, 40));
+  Step();
+  ASSERT_NE(board->currentFollowingPlant, nullptr);
+  bench->TryUpgradePlants();
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(BenchNames(), (std::vector<std::string>{"X_1", "X_1", "X_1", "", "", "", ""}));
+  MouseMove(third);
+  Step();
+  MouseUp(0, third);
+  Step();
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(BenchNames(), (std::vector<std::string>{"X_2", "", "", "", "", "", ""}));
+
+  // Claimed plants can be neither carried off to the lawn nor shovelled while the merge runs.
+  Plant("Y_1", benchPositions[1], 1);
+  Plant("Y_1", benchPositions[2], 1);
+  Plant("Y_1", benchPositions[3], 1);
+  bench->TryUpgradePlants();
+  Drag(benchPositions[3], field[3]);
+  EXPECT_EQ(PlantingSystem::PlantOn(field[3]), nullptr);
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(BenchNames(), (std::vector<std::string>{"X_2", "Y_2", "", "", "", "", ""}));
+
+  // Purchases during the merge fill every free position but the reserved one, and the merge still
+  // produces its plant there (three-star plants, which never merge, stand for the purchases).
+  Destroy(PlantingSystem::PlantOn(benchPositions[0]));
+  Destroy(PlantingSystem::PlantOn(benchPositions[1]));
+  Step();
+  for (int i = 0; i < 3; ++i) Plant("X_1", benchPositions[i]);
+  bench->TryUpgradePlants();
+  AdvanceSeconds(0.15);
+  EXPECT_FALSE(board->IsFree(benchPositions[0])) << "the first claimed plant's position is reserved once it is freed";
+  int bought = 0;
+  while (Transform* free = bench->GetNextAvailablePosition()) Plant(std::string(1, static_cast<char>('A' + bought++)) + "_3", free);
+  EXPECT_EQ(bought, 4);
+  AdvanceSeconds(1.0);
+  EXPECT_EQ(BenchNames()[0], "X_2");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SjplantManagerTest, ADropOntoAPositionTakenWhileCarriedGoesBack) {
+  GameObject* carried = Plant("X_1", benchPositions[5]);
+  const Vector2 from = Screen(benchPositions[5]);
+  MouseMove(from);
+  Step();
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 40));
+  Step();
+  MouseMove(Screen(benchPositions[6]));
+  Step();
+  GameObject* bought = Plant("Y_1", benchPositions[6], 1);  // a purchase lands where the hint is
+  MouseUp(0, Screen(benchPositions[6]));
+  Step();
+  EXPECT_EQ(PlantingSystem::PlantOn(benchPositions[5]), carried);
+  EXPECT_EQ(PlantingSystem::PlantOn(benchPositions[6]), bought);
+  EXPECT_EQ(benchPositions[6]->gameObject()->GetComponentsInChildren<Plantsx>().size(), 1u);
+}
+
 TEST_F(SjplantManagerTest, FailuresLogAndLeaveTheMergedPlantsGone) {
   EXPECT_EQ(bench->GetTwoStarPlantPrefab(2), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "二星植物预制体列表中无效的索引: 2"));
@@ -167,10 +237,11 @@ TEST_F(SjplantManagerTest, FailuresLogAndLeaveTheMergedPlantsGone) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "未能获取星级为1，索引为7的预制体。"));
   EXPECT_EQ(BenchNames(), std::vector<std::string>(benchPositions.size(), ""));
 
-  // The bench filled during the merge.
+  // A merge started directly holds no reservation: a bench filled meanwhile leaves it without a place.
   log.Clear();
-  for (int i = 0; i < 3; ++i) Plant("X_1", benchPositions[i]);
-  bench->TryUpgradePlants();
+  std::vector<Ref<Plantsx>> three;
+  for (int i = 0; i < 3; ++i) three.emplace_back(Plant("X_1", benchPositions[i])->GetComponent<Plantsx>());
+  bench->StartCoroutine(bench->UpgradePlantsWithDelay("X_1", three));
   AdvanceSeconds(0.35);
   for (Transform* p : benchPositions) {
     if (!PlantingSystem::PlantOn(p)) Plant("Y_2", p, 1);

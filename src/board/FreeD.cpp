@@ -1,0 +1,15 @@
+#include "board/FreeD.h"
+
+#include "board/PlantsJ.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(FreeD);
+
+void FreeD::Methods(MethodBinder& m) { m.Method("FreeDpai", &FreeD::FreeDpai); }
+
+void FreeD::FreeDpai() {
+  if (PlantsJ* shop = PlantsJ::Instance()) shop->AddFreeRefreshes(kRefreshes);
+}
+
+}  // namespace fr

@@ -1,0 +1,185 @@
+#include "board/PlantsJ.h"
+
+#include "board/SunValueManager.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
+#include "waves/ZombieSpawner.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(PlantsJ);
+
+namespace {
+
+constexpr int kLowestLevel = 2;
+constexpr int kHighestLevel = 10;
+
+// Cumulative upper bounds in percent, tiers 1..5, for levels 2..10: a tier is taken when r lies below
+// its bound. A tier without odds repeats the bound before it.
+constexpr float kTierBounds[kHighestLevel - kLowestLevel + 1][PlantsJ::kTiers] = {
+    {100, 100, 100, 100, 100},  // 2
+    {75, 100, 100, 100, 100},   // 3
+    {55, 85, 100, 100, 100},    // 4
+    {45, 78, 98, 100, 100},     // 5
+    {30, 70, 95, 100, 100},     // 6
+    {19, 49, 89, 99, 100},      // 7
+    {18, 38, 68, 93, 100},      // 8
+    {10, 30, 55, 90, 100},      // 9
+    {5, 15, 35, 75, 100},       // 10
+};
+
+}  // namespace
+
+void PlantsJ::Fields(FieldVisitor& v) {
+  Field(v, "sunValueManager", sunValueManager);
+  Field(v, "prefabList1f", prefabList1f);
+  Field(v, "prefabList2f", prefabList2f);
+  Field(v, "prefabList3f", prefabList3f);
+  Field(v, "prefabList4f", prefabList4f);
+  Field(v, "prefabList5f", prefabList5f);
+  Field(v, "freeD", freeD);
+  Field(v, "freeCs", freeCs);
+  Field(v, "Shuaxin", Shuaxin);
+  Field(v, "toggle", toggle);
+  Field(v, "isToggleOn", isToggleOn);
+  Field(v, "enableFreeRefreshOnDraw", enableFreeRefreshOnDraw);
+  Field(v, "freeRefreshProbability", freeRefreshProbability);
+}
+
+void PlantsJ::Methods(MethodBinder& m) { m.Method("OnButtonClick", &PlantsJ::OnButtonClick); }
+
+void PlantsJ::Start() {
+  if (!sunValueManager) sunValueManager.Reset(SunValueManager::Instance());
+  if (toggle) {
+    toggle->SetIsOnWithoutNotify(isToggleOn);
+    toggleListener_ = toggle->onValueChanged.AddListener([this](bool) { ToggleValueChanged(toggle.get()); });
+  }
+  uiPositions.assign(kSlots, Ref<Transform>());
+  spawnedPrefabs.assign(kSlots, Ref<GameObject>());
+  for (int i = 0; i < kSlots; ++i) {
+    GameObject* slot = GameObject::Find(Format("I({0})", i + 1));
+    if (slot) uiPositions[static_cast<std::size_t>(i)].Reset(slot->transform());
+  }
+  ShowFreeRefreshes();
+  GeneratePrefabsOnStart();
+  if (ZombieSpawner* spawner = ZombieSpawner::Instance()) spawner->OnWaveStart.Subscribe(this, [this] { HandleWaveStart(); });
+}
+
+void PlantsJ::OnDestroy() {
+  if (toggle && toggleListener_) toggle->onValueChanged.RemoveListener(toggleListener_);
+}
+
+void PlantsJ::Update() {
+  if (Input::GetKeyDown(KeyCode::D)) OnButtonClick();
+}
+
+void PlantsJ::GeneratePrefabsOnStart() {
+  for (std::size_t i = 0; i < uiPositions.size() && i < spawnedPrefabs.size(); ++i) {
+    GameObject* card = GetRandomPrefab();
+    if (!card || !uiPositions[i]) continue;
+    spawnedPrefabs[i].Reset(Instantiate(card, uiPositions[i]->position(), 0.0f));
+  }
+}
+
+void PlantsJ::DestroyAndGenerateNewPrefabs() {
+  for (Ref<GameObject>& card : spawnedPrefabs) {
+    if (card) Destroy(card.get());  // a bought card is gone already
+    card.Reset();
+  }
+  GeneratePrefabsOnStart();
+}
+
+bool PlantsJ::LevelCanDraw() const {
+  const int level = sunValueManager ? sunValueManager->currentLevel : 0;
+  if (TierFor(level, 0.0f) != 0) return true;
+  Log::Error("Invalid level value: {0}", level);
+  return false;
+}
+
+void PlantsJ::OnButtonClick() {
+  // A level that draws nothing would only take the price and empty the shop.
+  if (!LevelCanDraw()) return;
+  if (freeD > 0) {
+    --freeD;
+    ShowFreeRefreshes();
+  } else {
+    if (!sunValueManager || sunValueManager->totalValue < kRefreshPrice) return;
+    sunValueManager->totalValue -= kRefreshPrice;
+    sunValueManager->SetScore(sunValueManager->totalValue);
+  }
+  DestroyAndGenerateNewPrefabs();
+  TryAddFreeRefresh();
+}
+
+void PlantsJ::HandleWaveStart() {
+  if (isToggleOn || !LevelCanDraw()) return;
+  DestroyAndGenerateNewPrefabs();
+}
+
+void PlantsJ::ToggleValueChanged(Toggle* changed) {
+  if (!changed) return;
+  isToggleOn = changed->isOn();
+  Log::Info("Toggle is {0}", isToggleOn ? "ON" : "OFF");
+}
+
+void PlantsJ::TryAddFreeRefresh() {
+  if (!enableFreeRefreshOnDraw || Random::value() > freeRefreshProbability) return;
+  AddFreeRefreshes(1);
+  Log::Info("🎉 抽卡获得一次免费刷新！");
+}
+
+void PlantsJ::AddFreeRefreshes(int count) {
+  freeD = Mathf::SaturatingAdd(freeD, count);
+  ShowFreeRefreshes();
+}
+
+void PlantsJ::ShowFreeRefreshes() {
+  if (Shuaxin) Shuaxin->SetActive(freeD > 0);
+  if (freeCs) freeCs->text = std::to_string(freeD);
+}
+
+int PlantsJ::TierFor(int level, float r) {
+  if (level < kLowestLevel || level > kHighestLevel) return 0;
+  const float* bounds = kTierBounds[level - kLowestLevel];
+  int lastWithOdds = 1;
+  for (int tier = 1; tier <= kTiers; ++tier) {
+    const float below = tier == 1 ? 0.0f : bounds[tier - 2];
+    if (bounds[tier - 1] > below) lastWithOdds = tier;
+    if (r < bounds[tier - 1]) return tier;
+  }
+  return lastWithOdds;
+}
+
+const std::vector<Ref<GameObject>>& PlantsJ::TierList(int tier) const {
+  switch (tier) {
+    case 1: return prefabList1f;
+    case 2: return prefabList2f;
+    case 3: return prefabList3f;
+    case 4: return prefabList4f;
+    default: return prefabList5f;
+  }
+}
+
+GameObject* PlantsJ::GetRandomPrefab() {
+  const int level = sunValueManager ? sunValueManager->currentLevel : 0;
+  const float r = Random::value() * 100.0f;
+  const int tier = TierFor(level, r);
+  if (tier == 0) {
+    Log::Error("Invalid level value: {0}", level);
+    return nullptr;
+  }
+  const std::vector<Ref<GameObject>>& list = TierList(tier);
+  if (list.empty()) {
+    Log::Error("Card list of tier {0} is empty.", tier);
+    return nullptr;
+  }
+  return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size())))].get();
+}
+
+}  // namespace fr

@@ -1,0 +1,118 @@
+#include "board/SuijiCard.h"
+
+#include "board/PlantingSystem.h"
+#include "board/SjplantManager.h"
+#include "board/SunValueManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(SuijiCard);
+
+void SuijiCard::Fields(FieldVisitor& v) {
+  Field(v, "baZe", baZe);
+  Field(v, "sjcardState", sjcardState);
+  Field(v, "ui_cardGray", ui_cardGray);
+  Field(v, "needSun", needSun);
+  Field(v, "plantIndex", plantIndex);
+}
+
+void SuijiCard::Start() {
+  audioManager.Reset(AudioManager::Instance());
+  sunValueManager.Reset(SunValueManager::Instance());
+  if (!sunValueManager) Log::Error("SunValueManager 实例未初始化。");
+  plantManager.Reset(SjplantManager::Instance());
+  if (!plantManager) Log::Error("SjplantManager 实例未初始化。");
+  UpdateCardState();
+}
+
+void SuijiCard::Update() {
+  UpdateCardState();
+  CheckForMouseClick();
+}
+
+void SuijiCard::UpdateCardState() {
+  if (!sunValueManager) return;
+  const int total = sunValueManager->totalValue;
+  if (sjcardState == SjCardState::WaitingSun && total >= needSun) {
+    sjcardState = SjCardState::Ready;
+    if (ui_cardGray) ui_cardGray->SetActive(false);
+  } else if (sjcardState == SjCardState::Ready && total < needSun) {
+    sjcardState = SjCardState::WaitingSun;
+    if (ui_cardGray) ui_cardGray->SetActive(true);
+  }
+}
+
+void SuijiCard::CheckForMouseClick() {
+  if (!Input::GetMouseButtonDown(0)) return;
+  const Collider2D* collider = GetComponent<Collider2D>();
+  if (!collider) {
+    Log::Error("没有找到Collider2D组件，请确保卡片上已添加Collider2D组件。");
+    return;
+  }
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  const Vector3 world = camera->ScreenToWorldPoint(Input::mousePosition());
+  if (!collider->bounds().Contains({world.x, world.y})) return;
+  // One press does one thing: a control over the card, or a sun or a carried shovel above it, has it.
+  const EventSystem& events = EventSystem::current();
+  const GameObject* pressed = events.WorldPressTarget();
+  if (events.IsPointerOverUI() || (pressed && !pressed->transform()->IsChildOf(transform()))) return;
+  OnMouseDownLogic();
+}
+
+void SuijiCard::Refuse() {
+  if (baZe && audioManager) audioManager->PlaySound(baZe, 1.0f);
+}
+
+void SuijiCard::OnMouseDownLogic() {
+  if (sjcardState != SjCardState::Ready || !sunValueManager || sunValueManager->totalValue < needSun) {
+    Refuse();
+    return;
+  }
+  if (!plantManager) {
+    Refuse();
+    return;
+  }
+  Transform* position = plantManager->GetNextAvailablePosition();
+  if (!position) {
+    Refuse();
+    Log::Error("没有可用的位置来放置新的植物。");
+    return;
+  }
+  GameObject* prefab = plantManager->GetOneStarPlantPrefab(plantIndex);
+  if (!prefab) {
+    Log::Error("植物预制体为空，无法生成植物！索引：{0}", plantIndex);
+    return;
+  }
+  Instantiate(prefab, position->position(), position->rotation(), position);
+  RunStatistics& stats = RunStatistics::Current();
+  ++stats.plantsSet;
+  ++stats.plantsBought;
+  sunValueManager->totalValue -= needSun;
+  sunValueManager->SetScore(sunValueManager->totalValue);
+  plantManager->TryUpgradePlants();
+  if (PlantingSystem* board = PlantingSystem::Instance()) {
+    board->PlayEffectsOnPlantGeneration(position);
+  } else {
+    Log::Error("PlantingSystem 实例未初始化。");
+  }
+  Destroy(gameObject());
+}
+
+void SuijiCard::ConsumePlant(GameObject* plant) {
+  if (PlantingSystem* board = PlantingSystem::Instance()) {
+    board->DestroyPlant(plant);
+  } else {
+    Log::Error("PlantingSystem 实例未初始化。");
+  }
+}
+
+}  // namespace fr

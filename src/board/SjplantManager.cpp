@@ -40,7 +40,8 @@ Transform* SjplantManager::GetNextAvailablePosition() const { return FirstFreePo
 Transform* SjplantManager::FirstFreePosition(const Transform* own) const {
   for (const Ref<Transform>& p : plantPositions) {
     Transform* t = p.get();
-    if (t && t->childCount() == 0 && (t == own || !IsReserved(t))) return t;
+    // Only a plant takes a position: the dirt and the hint on it are children too, for a moment.
+    if (t && !PlantingSystem::PlantOn(t) && (t == own || !IsReserved(t))) return t;
   }
   return nullptr;
 }

@@ -35,7 +35,7 @@ class SjplantManager final : public Singleton<SjplantManager> {
   const std::vector<Ref<GameObject>>& TwoStarPlantPrefabs() const { return twoStarPlantPrefabs; }
   const std::vector<Ref<GameObject>>& ThreeStarPlantPrefabs() const { return threeStarPlantPrefabs; }
 
-  // Free means no child at all, and not reserved by a running merge.
+  // Free means no plant stands there and no running merge has reserved it.
   Transform* GetNextAvailablePosition() const;
   bool IsClaimed(const GameObject* plant) const;
   bool IsReserved(const Transform* position) const;

@@ -5,6 +5,7 @@
 
 #include "board/PlantingSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/core/World.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -33,7 +34,10 @@ TEST_F(BoardDrawOrderTest, TheTopBarCoversTheRowsAndTheBarsStayUnderTheCarriedPl
   const auto* zombie = mover("Zombie", SortingLayer::NameToIndex("Row1"));
   const auto* shot = mover("Shot", Resources::Load<GameObject>("shots/Cabbage")->GetComponent<SpriteRenderer>()->sortingLayerIndex());
 
-  const Vector3 w = GameObject::Find("/Bench/Bench 1")->transform()->position();
+  Transform* slot = GameObject::Find("/Bench/Bench 1")->transform();
+  Instantiate(Resources::Load<GameObject>("plants/1001_1"), slot->position(), 0.0f, slot);
+  Step();
+  const Vector3 w = slot->position();
   const Vector2 bench{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   MouseDown(0, bench);
   Step();

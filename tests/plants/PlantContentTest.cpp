@@ -7,6 +7,7 @@
 #include "plants/Plantsx.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
@@ -30,6 +31,9 @@ class PlantContentTest : public EngineFixture {
     Transform* position = GameObject::Find("/Field/Field " + cell)->transform();
     GameObject* plant = Instantiate(engine().content().Template("plants/" + code), position);
     plant->transform()->SetLocalPosition({0, 0, 0});
+    // Templates are born on the bench; on the lawn a plant is drawn in its row, as the board puts it.
+    const int row = position->GetComponent<Renderer>()->sortingLayerIndex();
+    for (Renderer* r : plant->GetComponentsInChildren<Renderer>(true)) r->SetSortingLayerIndex(row);
     plant->GetComponent<Plant>()->Find();
     plant->GetComponent<Plant>()->InitForPlace();
     return plant->GetComponent<Plantsx>();
@@ -123,10 +127,12 @@ TEST_F(PlantContentTest, HitFlashesSpareTheShadowsThatKeepTheirOwnLayer) {
   EXPECT_FLOAT_EQ(renderer(nut, "Shadow")->material().color.r, 1.0f);
   EXPECT_GT(renderer(zombie, "Body/Upper")->material().color.r, 1.0f);
   EXPECT_FLOAT_EQ(renderer(zombie, "Shadow")->material().color.r, 1.0f);
-  // The battle's starting plants stand on the bench; their shadows stay on the ground layer.
+  // Plants set on the bench, as the shop sets them; their shadows stay on the ground layer.
   for (const char* slot : {"/Bench/Bench 1", "/Bench/Bench 3"}) {
     SCOPED_TRACE(slot);
-    Transform* plant = GameObject::Find(slot)->transform()->children().front();
+    Transform* bench = GameObject::Find(slot)->transform();
+    Transform* plant = Instantiate(Resources::Load<GameObject>("plants/1001_1"), bench->position(), 0.0f, bench)->transform();
+    Step();
     EXPECT_EQ(plant->Find("Shadow")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Lawn");
     EXPECT_EQ(plant->Find("Pose/Body")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Plant-0");
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/PlantingSystem.h"
+#include "board/PlantsJ.h"
 #include "board/ShovelScript.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
@@ -14,7 +15,24 @@
 namespace fr::test {
 namespace {
 
-class BattleSceneTest : public EngineFixture {};
+class BattleSceneTest : public EngineFixture {
+ protected:
+  static Vector2 ScreenOf(const char* path) {
+    const Vector3 w = GameObject::Find(path)->transform()->position();
+    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  }
+  // Fills the shop with one card, as a player who refreshed until five of it showed: the tier-one list
+  // holds only that card, and D refreshes (for 2 sun).
+  void StockShopWith(const std::string& card) {
+    PlantsJ* shop = PlantsJ::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
+    PressKey(KeyCode::D);
+    Step();
+    ReleaseKey(KeyCode::D);
+    Step();
+  }
+};
 
 TEST_F(BattleSceneTest, TheRealBattleRunsItsWavesHeadless) {
   Restart(FIVEROWS_CONTENT_DIR);
@@ -56,20 +74,20 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-5"; }));
 }
 
-// The board in a player's hands, by mouse and keys on the real scene: a bench plant dragged onto the
-// lawn fights and counts its bonds, dragged back it stops, the shovel removes it, F and the button buy
+// The board in a player's hands, by mouse and keys on the real scene: a plant bought from the shop and
+// dragged onto the lawn fights and counts its bonds, dragged back it stops, the shovel removes it, F and the button buy
 // experience.
 TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);
-  auto screen = [](const char* path) {
-    const Vector3 w = GameObject::Find(path)->transform()->position();
-    return Vector2{960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  };
+  auto screen = ScreenOf;
   PlantingSystem* board = PlantingSystem::Instance();
   ASSERT_NE(board, nullptr);
   Transform* lawn = GameObject::Find("/Field/Field 3-3")->transform();
+  EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()), nullptr) << "the bench starts empty";
+  StockShopWith("cards/1001");
+  Click(screen("/Shop/I(1)"));
   Ref<GameObject> peashooter(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()));
   ASSERT_TRUE(peashooter);
   ASSERT_EQ(peashooter->GetComponent<Plantsx>()->plantCode, "1001");
@@ -110,6 +128,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "and one at its place puts it back";
 
   SunValueManager* economy = SunValueManager::Instance();
+  economy->totalValue = 20;
   const int sun = economy->totalValue;
   PressKey(KeyCode::F);
   Step();
@@ -118,6 +137,30 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   AdvanceSeconds(1.0);
   EXPECT_EQ(economy->totalValue, sun - 8);
   EXPECT_EQ(economy->currentExperience, 8);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The shop loop with real clicks: three peashooter cards bought become a two-star peashooter on the
+// bench, the sun pays for the refresh and the three cards, and the bought cards leave their slots.
+TEST_F(BattleSceneTest, ThreeBoughtPeashootersBecomeATwoStar) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  SunValueManager* economy = SunValueManager::Instance();
+  const int sun = economy->totalValue;
+  StockShopWith("cards/1001");
+  for (const char* slot : {"/Shop/I(1)", "/Shop/I(2)", "/Shop/I(3)"}) Click(ScreenOf(slot));
+  AdvanceSeconds(1.0);
+  const GameObject* merged = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->GetComponent<Plantsx>()->plantname, "豌豆射手_2");
+  EXPECT_FALSE(merged->GetComponent<PlantAttack>()->enabled()) << "on the bench it rests";
+  EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 2")->transform()), nullptr);
+  EXPECT_EQ(economy->totalValue, sun - PlantsJ::kRefreshPrice - 3);
+  const std::vector<Ref<GameObject>>& cards = PlantsJ::Instance()->spawnedPrefabs;
+  EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](const Ref<GameObject>& c) { return static_cast<bool>(c); }), 2);
+  EXPECT_EQ(RunStatistics::Current().plantsBought, 3);
+  EXPECT_EQ(RunStatistics::Current().merges, 1);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

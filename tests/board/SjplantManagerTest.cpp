@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "plants/PlantHealth.h"
 #include "waves/RunStatistics.h"
 
 namespace fr::test {
@@ -306,6 +307,69 @@ TEST_F(ShippedBenchTest, ThreeOneStarPeashootersBecomeATwoStar) {
     }
   }
   EXPECT_EQ(names, (std::vector<std::string>{"1001_2"}));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Every kind the shipped bench lists is itself at each star: the name carries the star, the index is the
+// list index and follows from the code, the three stars are one kind that does not weaken as it grows, and
+// each star stands on the field with its picture and full health.
+TEST_F(ShippedBenchTest, EveryListedPlantIsItsKindAtItsStarAndIndex) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  GameObject::Find("/ZombieSpawner")->SetActive(false);
+  const SjplantManager* manager = SjplantManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  const std::vector<Ref<GameObject>>* lists[] = {&manager->OneStarPlantPrefabs(), &manager->TwoStarPlantPrefabs(),
+                                                 &manager->ThreeStarPlantPrefabs()};
+  ASSERT_EQ(lists[1]->size(), lists[0]->size());
+  ASSERT_EQ(lists[2]->size(), lists[0]->size());
+  std::vector<Plantsx*> placed;
+  int cell = 0;
+  for (std::size_t index = 0; index < lists[0]->size(); ++index) {
+    SCOPED_TRACE("index " + std::to_string(index));
+    const Plantsx* first = nullptr;
+    const Plantsx* previous = nullptr;
+    for (int star = 1; star <= 3; ++star) {
+      SCOPED_TRACE("star " + std::to_string(star));
+      GameObject* prefab = (*lists[star - 1])[index].get();
+      if (!first && star > 1) {
+        EXPECT_EQ(prefab, nullptr) << "a kind is listed at every star or at none";
+        continue;
+      }
+      if (!prefab) {
+        EXPECT_EQ(first, nullptr) << "a kind is listed at every star or at none";
+        continue;
+      }
+      const auto* plant = prefab->GetComponent<Plantsx>();
+      ASSERT_NE(plant, nullptr);
+      EXPECT_EQ(plant->plantname, plant->xsname + "_" + std::to_string(star));
+      EXPECT_EQ(plant->plantIndex, static_cast<int>(index));
+      ASSERT_EQ(plant->plantCode.size(), 4u);
+      EXPECT_EQ(plant->plantIndex, (plant->plantCode.front() - '1') * 5 + (plant->plantCode.back() - '1'));
+      if (first) {
+        EXPECT_EQ(plant->plantCode, first->plantCode);
+        EXPECT_EQ(plant->xsname, first->xsname);
+        EXPECT_EQ(plant->bonds, first->bonds);
+        EXPECT_GE(plant->health, previous->health) << "health does not fall as stars rise";
+      } else {
+        first = plant;
+      }
+      previous = plant;
+      const int row = cell / 9 + 1;
+      const int column = cell % 9 + 1;
+      ++cell;
+      Transform* position = GameObject::Find("/Field/Field " + std::to_string(row) + "-" + std::to_string(column))->transform();
+      GameObject* copy = Instantiate(prefab, position->position(), 0.0f, position);
+      placed.push_back(copy->GetComponent<Plantsx>());
+      EXPECT_NE(copy->transform()->Find("Pose/Body")->GetComponent<SpriteRenderer>()->sprite, nullptr);
+    }
+  }
+  EXPECT_GE(placed.size(), 3u * 12u) << "the twelve roster kinds at least";
+  AdvanceSeconds(1.0);
+  for (const Plantsx* plant : placed) {
+    SCOPED_TRACE(plant->plantname);
+    EXPECT_EQ(plant->GetComponent<PlantHealth>()->currentHealth, plant->health);
+  }
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

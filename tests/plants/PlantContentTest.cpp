@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "plants/Plant.h"
 #include "plants/PlantHealth.h"
@@ -13,6 +15,7 @@
 #include "support/EngineFixture.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
+#include "waves/ZombieSpawner.h"
 
 namespace fr::test {
 namespace {
@@ -39,10 +42,13 @@ class PlantContentTest : public EngineFixture {
     return plant->GetComponent<Plantsx>();
   }
 
+  static float RowY(int row) { return GameObject::Find("/Field/Field " + std::to_string(row) + "-1")->transform()->position().y; }
+
   // A zombie that keeps its place, so only the plant's reach decides whether it is hit.
-  Zombie* PlaceZombie(int row, float x) {
-    const float y = GameObject::Find("/Field/Field " + std::to_string(row) + "-1")->transform()->position().y;
-    GameObject* z = Instantiate(engine().content().Template("zombies/NormalZombie"), Vector3{x, y, 0}, 0.0f);
+  Zombie* PlaceZombie(int row, float x) { return PlaceZombieAt(row, Vector2{x, RowY(row)}); }
+
+  Zombie* PlaceZombieAt(int row, Vector2 at) {
+    GameObject* z = Instantiate(engine().content().Template("zombies/NormalZombie"), Vector3{at.x, at.y, 0}, 0.0f);
     auto* zombie = z->GetComponent<Zombie>();
     zombie->pos_row = row;
     zombie->baseSpeed = zombie->currentSpeed = 0.0001f;
@@ -60,7 +66,8 @@ TEST_F(PlantContentTest, EveryAttackingKindHitsAZombieInItsRow) {
     int minimumDamage;
   };
   const Case cases[] = {{"1001_1", 2.0f, 20}, {"1001_3", 2.0f, 80}, {"1003_2", -4.0f, 40}, {"1005_1", 2.0f, 40},
-                        {"2001_1", 2.0f, 20}, {"2002_1", 2.0f, 20}, {"3002_1", 2.0f, 52}};
+                        {"2001_1", 2.0f, 20}, {"2002_1", 2.0f, 20}, {"3001_1", 2.0f, 26}, {"3002_1", 2.0f, 52},
+                        {"4001_1", 2.0f, 30}, {"4002_1", 2.0f, 60}, {"5001_1", 2.0f, 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     SetUp();
@@ -69,6 +76,70 @@ TEST_F(PlantContentTest, EveryAttackingKindHitsAZombieInItsRow) {
     AdvanceSeconds(5.0);
     EXPECT_GE(Lost(zombie), c.minimumDamage);
   }
+}
+
+// The starfruit shoots along five lines: ahead, the two forward diagonals and the two backward ones. A
+// zombie on each line is hit; one straight above, between the lines, is not.
+TEST_F(PlantContentTest, TheStarfruitHitsAlongItsFiveLinesOnly) {
+  Plantsx* star = PlacePlant("4001_1", "3-5");
+  const Vector2 origin = star->transform()->Find("FirePoint")->position();
+  const float lift = 0.25f;  // a zombie's body stands this far above its feet
+  auto onLine = [&](int row, float degrees) {
+    const float rad = degrees * Mathf::Deg2Rad;
+    return PlaceZombieAt(row, origin + Vector2{std::cos(rad), std::sin(rad)} * 3.0f - Vector2{0.0f, lift});
+  };
+  const std::pair<float, Zombie*> struck[] = {{0.0f, onLine(3, 0.0f)},      {45.0f, onLine(1, 45.0f)},
+                                              {-45.0f, onLine(5, -45.0f)},  {135.0f, onLine(1, 135.0f)},
+                                              {-135.0f, onLine(5, -135.0f)}};
+  Zombie* between = onLine(1, 90.0f);
+  AdvanceSeconds(4.0);
+  for (const auto& [angle, zombie] : struck) {
+    SCOPED_TRACE(angle);
+    EXPECT_GE(Lost(zombie), 30);
+  }
+  EXPECT_EQ(Lost(between), 0);
+}
+
+// The cattail's spikes leave along its row and turn to a zombie anywhere on the lawn, behind it or rows away.
+TEST_F(PlantContentTest, TheCattailsSpikesFindZombiesOffItsRow) {
+  struct Case {
+    const char* where;
+    int row;
+    float x;
+  };
+  const Case cases[] = {{"two rows up, behind", 1, -6.0f}, {"two rows down, ahead", 5, 2.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SetUp();
+    PlacePlant("5001_1", "3-5");
+    Zombie* zombie = PlaceZombie(c.row, c.x);
+    AdvanceSeconds(5.0);
+    EXPECT_GE(Lost(zombie), 60) << "both spikes of an attack";
+  }
+}
+
+// Half the cactus's spikes fly on through the zombie they hit.
+TEST_F(PlantContentTest, CactusSpikesPierce) {
+  PlacePlant("3001_1", "3-1");
+  PlaceZombie(3, 0.0f);
+  Zombie* behind = PlaceZombie(3, 2.0f);
+  AdvanceSeconds(10.0);
+  EXPECT_GT(Lost(behind), 0);
+}
+
+// A zombie that bites the garlic leaves its row for the next one.
+TEST_F(PlantContentTest, TheGarlicSendsItsEaterToAnotherRow) {
+  ZombieSpawner* spawner = ZombieSpawner::Instance();
+  ASSERT_NE(spawner, nullptr);
+  spawner->SetEnabled(false);
+  spawner->gameObject()->SetActive(true);  // its rows, without its waves
+  Plantsx* garlic = PlacePlant("3005_1", "3-5");
+  Zombie* zombie = PlaceZombie(3, garlic->transform()->position().x + 1.5f);
+  zombie->baseSpeed = zombie->currentSpeed = 1.0f;
+  AdvanceSeconds(10.0);
+  EXPECT_LT(garlic->GetComponent<PlantHealth>()->currentHealth, 1200);
+  EXPECT_TRUE(zombie->pos_row == 2 || zombie->pos_row == 4) << zombie->pos_row;
+  EXPECT_GT(std::abs(zombie->transform()->position().y - RowY(3)), 1.0f);
 }
 
 TEST_F(PlantContentTest, ShotsKeepToTheirRowAndTheSporeToItsReach) {
@@ -95,6 +166,16 @@ TEST_F(PlantContentTest, TheFrozenPeaSlowsAndTheMelonSplashesTheNextRows) {
   AdvanceSeconds(5.0);
   EXPECT_GE(Lost(beside), 26);  // half the melon's 52
   EXPECT_EQ(Lost(twoAway), 0);
+
+  // The winter melon's splash slows as well as hurts.
+  SetUp();
+  PlacePlant("4002_1", "3-1");
+  Zombie* struck = PlaceZombie(3, 2.0f);
+  Zombie* splashed = PlaceZombie(2, 2.0f);
+  AdvanceSeconds(5.0);
+  EXPECT_TRUE(struck->isSlowed);
+  EXPECT_TRUE(splashed->isSlowed);
+  EXPECT_GE(Lost(splashed), 30);  // half its 60
 }
 
 TEST_F(PlantContentTest, IdleAndShootingMoveThePlantButKeepItsStarSize) {

@@ -274,3 +274,42 @@ TEST_F(PlantsJTest, APressThatAnotherWorldObjectTakesBuysNothing) {
 
 }  // namespace
 }  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+class ShippedShopTest : public EngineFixture {};
+
+// Every shipped card list holds cards, one per plant kind; a card of tier n costs n sun and buys the
+// one-star plant of a code whose first digit is n.
+TEST_F(ShippedShopTest, EveryTierListSellsItsOwnPlantsAtItsPrice) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  const PlantsJ* shop = PlantsJ::Instance();
+  const SjplantManager* bench = SjplantManager::Instance();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(bench, nullptr);
+  const std::vector<Ref<GameObject>>* lists[] = {&shop->prefabList1f, &shop->prefabList2f, &shop->prefabList3f,
+                                                 &shop->prefabList4f, &shop->prefabList5f};
+  std::vector<std::string> codes;
+  for (int tier = 1; tier <= PlantsJ::kTiers; ++tier) {
+    SCOPED_TRACE(tier);
+    EXPECT_FALSE(lists[tier - 1]->empty());
+    for (const Ref<GameObject>& card : *lists[tier - 1]) {
+      ASSERT_TRUE(card);
+      const auto* sale = card->GetComponent<SuijiCard>();
+      ASSERT_NE(sale, nullptr);
+      EXPECT_EQ(sale->needSun, tier);
+      const GameObject* plant = bench->GetOneStarPlantPrefab(sale->plantIndex);
+      ASSERT_NE(plant, nullptr) << card->name;
+      const std::string& code = plant->GetComponent<Plantsx>()->plantCode;
+      EXPECT_EQ(code.front() - '0', tier) << code;
+      EXPECT_TRUE(std::find(codes.begin(), codes.end(), code) == codes.end()) << code << " is sold twice";
+      codes.push_back(code);
+    }
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -27,7 +27,7 @@ std::string Broken(const char* invariant, const GameObject* object, std::uint64_
 }  // namespace
 
 InvariantChecker::InvariantChecker(Engine& engine) : engine_(engine) {
-  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = true; });
+  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = rebaseSun_ = true; });
 }
 
 InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneLoaded_); }
@@ -39,6 +39,28 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
       economy && (economy->totalValue < 0 || economy->currentExperience < 0)) {
     return Broken("sun and experience are not negative", economy->gameObject(), frame,
                   Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
+  }
+  return CheckSun(frame);
+}
+
+std::string InvariantChecker::CheckSun(std::uint64_t frame) {
+  const SunValueManager* economy = SunValueManager::Instance();
+  if (!economy) return {};
+  const RunStatistics& stats = RunStatistics::Current();
+  if (rebaseSun_) {
+    sunFromScene_ = economy->totalValue - (stats.sunCounted - stats.sunSpent);
+    sunLostBefore_ = stats.sunLost;
+    rebaseSun_ = false;
+  }
+  if (stats.sunLost != sunLostBefore_) {
+    return Broken("every sun counted in is added to the total", economy->gameObject(), frame,
+                  Format("{0} sun held by count routines stopped before they added it", stats.sunLost - sunLostBefore_));
+  }
+  const long long expected = sunFromScene_ + stats.sunCounted - stats.sunSpent;
+  if (economy->totalValue != expected) {
+    return Broken("sun changes only by counted gains and spending", economy->gameObject(), frame,
+                  Format("sun {0}, {1} from the scene + {2} counted - {3} spent", economy->totalValue, sunFromScene_,
+                         stats.sunCounted, stats.sunSpent));
   }
   return {};
 }

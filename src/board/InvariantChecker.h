@@ -5,6 +5,8 @@
 //   of the position it left) or is being destroyed, and no dead plant stays;
 // - no position holds two plants, and the summary's plant counts agree with the scene;
 // - sun and experience are not negative, and no live object sits at a non-finite place;
+// - the sun total moves only by what count routines added and what was spent, and no count routine is
+//   stopped before it adds its sun (so several pickups at once, or one during a purchase, lose nothing);
 // - the number of plants changes only as the run statistics record it (plants set on the board, plants
 //   the board destroyed); plants a scene's own data holds count from the frame the scene arrived in.
 //
@@ -34,11 +36,15 @@ class InvariantChecker {
 
  private:
   std::string CheckScene(std::uint64_t frame);
+  std::string CheckSun(std::uint64_t frame);
 
   Engine& engine_;
   SubscriptionId sceneLoaded_ = 0;
   bool rebase_ = true;
   long long fromScene_ = 0;  // plants the scene held when it arrived, not recorded as set
+  bool rebaseSun_ = true;
+  long long sunFromScene_ = 0;  // the total when the scene arrived, less what the ledger held then
+  long long sunLostBefore_ = 0;
   std::vector<Transform*> positions_;
   std::vector<GameObject*> objects_;
 };

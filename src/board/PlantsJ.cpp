@@ -110,8 +110,7 @@ void PlantsJ::OnButtonClick() {
     ShowFreeRefreshes();
   } else {
     if (!sunValueManager || sunValueManager->totalValue < kRefreshPrice) return;
-    sunValueManager->totalValue -= kRefreshPrice;
-    sunValueManager->SetScore(sunValueManager->totalValue);
+    sunValueManager->Spend(kRefreshPrice);
   }
   DestroyAndGenerateNewPrefabs();
   TryAddFreeRefresh();

@@ -96,8 +96,7 @@ void SuijiCard::OnMouseDownLogic() {
   RunStatistics& stats = RunStatistics::Current();
   ++stats.plantsSet;
   ++stats.plantsBought;
-  sunValueManager->totalValue -= needSun;
-  sunValueManager->SetScore(sunValueManager->totalValue);
+  sunValueManager->Spend(needSun);
   plantManager->TryUpgradePlants();
   if (PlantingSystem* board = PlantingSystem::Instance()) {
     board->PlayEffectsOnPlantGeneration(position);

@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {
@@ -83,7 +84,32 @@ void SunValueManager::ShowScore(int value) {
   if (scoreText) scoreText->text = std::to_string(value);
 }
 
+namespace {
+
+// Keeps the ledger of one count routine however it ends: one stopped before it added its change
+// records that change as lost.
+struct CountInFlight {
+  int change;
+  bool added = false;
+  explicit CountInFlight(int c) : change(c) {}
+  ~CountInFlight() {
+    if (!added) RunStatistics::Current().sunLost += change;
+  }
+  CountInFlight(const CountInFlight&) = delete;
+  CountInFlight& operator=(const CountInFlight&) = delete;
+};
+
+}  // namespace
+
+void SunValueManager::Spend(int amount) {
+  totalValue -= amount;
+  RunStatistics::Current().sunSpent += amount;
+  SetScore(totalValue);
+}
+
 Routine SunValueManager::UpdateScore(int oldValue, int newValue) {
+  const int change = Mathf::SaturatingAdd(newValue, -oldValue);
+  CountInFlight inFlight(change);
   float elapsed = 0.0f;
   while (elapsed < updateDuration) {
     elapsed += Time::deltaTime();
@@ -94,7 +120,9 @@ Routine SunValueManager::UpdateScore(int oldValue, int newValue) {
   }
   // The count adds its own change to the total as it stands now: spending or other counts made while
   // it ran are kept, where writing newValue back would undo them.
-  totalValue = Mathf::SaturatingAdd(totalValue, Mathf::SaturatingAdd(newValue, -oldValue));
+  totalValue = Mathf::SaturatingAdd(totalValue, change);
+  RunStatistics::Current().sunCounted += change;
+  inFlight.added = true;
   ShowScore(totalValue);
   UpdatePrefabs();
 }
@@ -102,14 +130,12 @@ Routine SunValueManager::UpdateScore(int oldValue, int newValue) {
 void SunValueManager::GainExperience() {
   if (totalValue < kExperiencePrice || currentLevel >= TopLevel()) return;
   AddExperience(Exper);
-  totalValue -= kExperiencePrice;
-  SetScore(totalValue);
+  Spend(kExperiencePrice);
 }
 
 void SunValueManager::Shuaxin() {
   if (totalValue < 1) return;
-  totalValue -= 1;
-  SetScore(totalValue);
+  Spend(1);
 }
 
 int SunValueManager::TopLevel() const {

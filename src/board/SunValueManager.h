@@ -42,6 +42,8 @@ class SunValueManager final : public Singleton<SunValueManager> {
   UpgradeMode upgradeMode = UpgradeMode::None;
 
   void AddValue(int value);
+  // Pays a price the caller has checked: lowers the total and shows it.
+  void Spend(int amount);
   void SetScore(int newValue);
   Routine UpdateScore(int oldValue, int newValue);
   void GainExperience();

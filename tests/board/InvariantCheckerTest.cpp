@@ -26,12 +26,19 @@ class InvariantCheckerTest : public BoardFixture {
     t.Add<PlantHealth>(PlantingSystem::PlantOn(t.benchPositions[0]))->isDead = true;
   }
   static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
+  static void SunFromNowhere(InvariantCheckerTest& t) { t.sun->totalValue += 5; }
+  static void CountStopped(InvariantCheckerTest& t) {
+    t.sun->updateDuration = 1.0f;
+    t.sun->SetScore(t.sun->totalValue + 5);
+    t.sun->SetScore(t.sun->totalValue);  // stops the count of the 5 before it adds them
+  }
   static void NotANumber(InvariantCheckerTest& t) {
     t.benchPositions[4]->SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
   }
 };
 
 TEST_F(InvariantCheckerTest, PlayOnTheBoardKeepsEveryInvariant) {
+  sun->totalValue = 2;
   MakePlant("1001", benchPositions[0]);
   MakePlant("1002", benchPositions[1]);
   InvariantChecker checker(engine());
@@ -53,6 +60,14 @@ TEST_F(InvariantCheckerTest, PlayOnTheBoardKeepsEveryInvariant) {
   board->DestroyPlant(PlantingSystem::PlantOn(field[0]));
   board->DestroyPlant(PlantingSystem::PlantOn(field[0]));  // twice in a frame is one plant
   EXPECT_EQ(CheckAfterStep(checker), "");
+  // Counts running side by side with a purchase: every sun arrives, the price is taken once.
+  sun->updateDuration = 0.5f;
+  const int before = sun->totalValue;
+  sun->AddValue(3);
+  sun->AddValue(4);
+  sun->Spend(2);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(CheckAfterStep(checker), "");
+  EXPECT_EQ(sun->totalValue, before + 5);
 }
 
 struct Break {
@@ -84,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                                                  &InvariantCheckerTest::DeadButStanding},
                                            Break{"OverspentSun", "sun and experience are not negative", "/GameManager",
                                                  &InvariantCheckerTest::Overspent},
+                                           Break{"SunFromNowhere", "sun changes only by counted gains and spending", "/GameManager",
+                                                 &InvariantCheckerTest::SunFromNowhere},
+                                           Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",
+                                                 &InvariantCheckerTest::CountStopped},
                                            Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),
                          [](const ::testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
 

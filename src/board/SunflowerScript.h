@@ -1,0 +1,44 @@
+#pragma once
+// A sunflower of the sun row: each time a wave is cleared it glows, makes a sun at each of its spawn
+// positions, and fades back to its own colours. Several glows may overlap.
+#include <utility>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
+
+namespace fr {
+
+class SunflowerScript final : public Behaviour {
+  FR_COMPONENT(SunflowerScript)
+ public:
+  Ref<GameObject> sunlightPrefab;
+  std::vector<Ref<Transform>> spawnPositions;
+  Color highlightColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+  float highlightMultiplier = 1.2f;
+  float fadeInDuration = 1.0f;
+  float fadeOutDuration = 1.0f;
+
+  void HandleWaveStart();
+  void StartSpawnSequence();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Routine SpawnSunlightWithEffect();
+  void Tint(Color glow, float t, bool towardsGlow);
+  void RestoreOwnColours();
+
+  SubscriptionId waveSubscription_ = 0;
+  // The renderers' own colours, taken when no glow is running: a glow that starts while another one
+  // has tinted them must not take the tint for their colour.
+  std::vector<std::pair<Ref<SpriteRenderer>, Color>> ownColours_;
+  int glowsRunning_ = 0;
+};
+
+}  // namespace fr

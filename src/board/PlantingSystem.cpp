@@ -269,7 +269,8 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     pressedPlant_.Reset(plant);
   }
   if (Input::GetMouseButtonUp(0)) {
-    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->DisplayPlantInfo(plant);
+    // Only the release of a press on this plant selects it: a press another object took is not its.
+    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance(); panel && pressedPlant_.get() == plant) panel->DisplayPlantInfo(plant);
     isMouseDownOnPlant = false;
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {

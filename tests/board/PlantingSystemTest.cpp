@@ -2,6 +2,7 @@
 
 #include "board/BoardFixture.h"
 #include "board/Guanm.h"
+#include "board/SunValue.h"
 #include "bonds/BondItemUI.h"
 
 namespace fr::test {
@@ -337,6 +338,33 @@ TEST_F(GameManagerTest, HandsTheBoardToTheDragAndDropSystemOrSaysWhy) {
   Step();
   EXPECT_FALSE(secondRef) << "a second game manager removes its object";
   EXPECT_EQ(GameManager::Instance(), hub);
+}
+
+}  // namespace
+}  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// One press does one thing: a sun lying over a bench plant takes the press, so the plant is neither
+// selected nor picked up, and the sun is collected.
+TEST_F(PlantingSystemTest, ASunOverAPlantTakesThePress) {
+  GameObject* plant = MakePlant("A", benchPositions[0]);
+  GameObject* pickup = Make("Sun");
+  pickup->transform()->SetPosition(benchPositions[0]->position());
+  Add<SpriteRenderer>(pickup)->SetSortingLayerName("Follow");
+  Add<CircleCollider2D>(pickup)->SetRadius(0.35f);
+  auto* sun = Add<SunValue>(pickup);
+  Step();
+  Click(Screen(benchPositions[0]));
+  EXPECT_TRUE(sun->collected);
+  EXPECT_FALSE(info->isOpen());
+  Destroy(pickup);  // as its flight would
+  Step();
+  // With nothing over it, the same click selects the plant.
+  Click(Screen(benchPositions[0]));
+  EXPECT_EQ(info->selectedPlant.get(), plant);
+  EXPECT_TRUE(info->isOpen());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The battle scene as a person plays it, for ten game minutes: a scripted player (bench/battle-player.json)
-// buys experience, moves bench plants onto the lawn and clicks through the end-of-wave panel, the taco and
-// its supply panel. Reported as game seconds simulated per wall second, scene load excluded.
+// The battle scene as a person plays it, for ten game minutes: a scripted player (bench/battle-player.json,
+// written by bench/make-battle-player) refreshes the shop, buys cards and experience, moves what it bought
+// onto the lawn and clicks through the end-of-wave panel, the taco and its supply panel. Reported as game seconds simulated per wall second, scene load excluded.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -66,33 +66,41 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
-# The board by script, as a player would: the peashooter on bench 1 dragged onto the lawn at row 3, column
-# 3; the wall-nut on bench 3 dragged to row 2 and back; F buys experience (4 of the 10 starting sun for 4);
-# E takes the shovel, whose click removes the second peashooter from bench 2.
+# The board by script, as a player would, on seed 22's first shop (puff-shroom in slot 3, cabbage in 4,
+# peashooter in 1): the three bought land on bench 1 to 3; the peashooter on bench 3 is dragged onto the
+# lawn at row 3, column 3; the cabbage on bench 2 to row 2 and back; F buys experience (4 of the 7 sun left
+# for 4); E takes the shovel, whose click removes the puff-shroom from bench 1.
 drag() {  # drag FRAME X1 Y1 X2 Y2: press, jerk past the threshold, move, release, one frame each
   printf '{"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "down", "button": 0, "x": %d, "y": %d},
  {"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "move", "x": %d, "y": %d},
  {"frame": %d, "mouse": "up", "button": 0, "x": %d, "y": %d},' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" $(($1 + 2)) $(($2 + 10)) "$3" \
     $(($1 + 3)) "$4" "$5" $(($1 + 4)) "$4" "$5"
 }
+click() {  # click FRAME X Y
+  printf '{"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "down", "button": 0, "x": %d, "y": %d},
+ {"frame": %d, "mouse": "up", "button": 0, "x": %d, "y": %d},' "$1" "$2" "$3" $(($1 + 1)) "$2" "$3" $(($1 + 2)) "$2" "$3"
+}
 {
   echo '['
-  drag 5 340 840 570 440
-  drag 15 570 840 800 315
-  drag 25 800 315 570 840
-  echo '{"frame": 35, "key": "F", "action": "down"}, {"frame": 36, "key": "F", "action": "up"},'
-  echo '{"frame": 40, "key": "E", "action": "down"}, {"frame": 41, "key": "E", "action": "up"},'
-  echo '{"frame": 42, "mouse": "move", "x": 455, "y": 840}, {"frame": 43, "mouse": "down", "button": 0, "x": 455, "y": 840},'
-  echo '{"frame": 44, "mouse": "up", "button": 0, "x": 455, "y": 840}]'
+  click 2 1220 1002
+  click 6 1380 1002
+  click 10 900 1002
+  drag 15 570 840 570 440
+  drag 25 455 840 800 315
+  drag 35 800 315 455 840
+  echo '{"frame": 45, "key": "F", "action": "down"}, {"frame": 46, "key": "F", "action": "up"},'
+  echo '{"frame": 50, "key": "E", "action": "down"}, {"frame": 51, "key": "E", "action": "up"},'
+  echo '{"frame": 52, "mouse": "move", "x": 340, "y": 840}, {"frame": 53, "mouse": "down", "button": 0, "x": 340, "y": 840},'
+  echo '{"frame": 54, "mouse": "up", "button": 0, "x": 340, "y": 840}]'
 } >"$work/board.json"
-run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
+run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
   --dump "$work/board-dump.json"
-for want in '"sun":6' '"level":2' '"experience":4' '"plantsAlive":7' '"plantsOnField":1' '"plantsOnBench":6'; do
+for want in '"plantsBought":3' '"sun":3' '"level":2' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1'; do
   case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the scripted board: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
 grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.json" || fail "the dragged peashooter is not on Field 3-3"
-grep -q '"path": "/Bench/Bench 3/坚果墙_1(Clone)"' "$work/board-dump.json" || fail "the wall-nut did not come back to bench 3"
-grep -q '"path": "/Bench/Bench 2/' "$work/board-dump.json" && fail "the shovel left the plant on bench 2"
+grep -q '"path": "/Bench/Bench 2/卷心菜_1(Clone)"' "$work/board-dump.json" || fail "the cabbage did not come back to bench 2"
+grep -q '"path": "/Bench/Bench 1/' "$work/board-dump.json" && fail "the shovel left the plant on bench 1"
 
 # The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
 run 0 --headless --scene skirmish --seconds 60 --seed 1 --content "$content" --config-dir "$work/cfg"
@@ -103,8 +111,8 @@ for field in zombiesKilled plantsEaten shotsFired damageDealt; do
 done
 
 # --check holds every frame of a played battle (the scripted board above, then waves), and changes nothing.
-run 0 --headless --scene battle --seconds 2 --seed 1 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
-case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":6'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac
+run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
+case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":1'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac
 run 0 --headless --scene battle --seconds 60 --seed 3 --content "$content" --config-dir "$work/cfg" --check
 
 # Broken content stops start-up with exit code 2 and a message naming the file and the JSON path.

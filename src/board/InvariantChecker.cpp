@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "board/PlantingSystem.h"
 #include "board/SunValueManager.h"
+#include "bonds/BondDisplaySystem.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"
@@ -40,7 +42,26 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
     return Broken("sun and experience are not negative", economy->gameObject(), frame,
                   Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
   }
+  if (std::string broken = CheckBonds(frame); !broken.empty()) return broken;
   return CheckSun(frame);
+}
+
+std::string InvariantChecker::CheckBonds(std::uint64_t frame) {
+  const BondDisplaySystem* bonds = BondDisplaySystem::Instance();
+  if (!bonds) return {};
+  std::map<std::string, std::map<std::string, int>> counted;
+  for (const Transform* position : positions_) {
+    if (PlantingSystem::IsBattlePosition(position)) continue;
+    const GameObject* plant = PlantingSystem::PlantOn(position);
+    if (!plant || plant->destroyPending()) continue;
+    const Plantsx* attributes = plant->GetComponent<Plantsx>();
+    for (const std::string& bond : attributes->bonds) ++counted[bond][attributes->plantCode];
+  }
+  if (counted != bonds->bondSources) {
+    return Broken("bonds count the plants on the lawn", bonds->gameObject(), frame,
+                  Format("{0} bonds counted, {1} on the lawn", bonds->bondSources.size(), counted.size()));
+  }
+  return {};
 }
 
 std::string InvariantChecker::CheckSun(std::uint64_t frame) {

@@ -5,6 +5,7 @@
 //   of the position it left) or is being destroyed, and no dead plant stays;
 // - no position holds two plants, and the summary's plant counts agree with the scene;
 // - sun and experience are not negative, and no live object sits at a non-finite place;
+// - the bond count holds, per bond, each plant kind's number of plants on the lawn carrying it;
 // - the sun total moves only by what count routines added and what was spent, and no count routine is
 //   stopped before it adds its sun (so several pickups at once, or one during a purchase, lose nothing);
 // - the number of plants changes only as the run statistics record it (plants set on the board, plants
@@ -37,6 +38,7 @@ class InvariantChecker {
  private:
   std::string CheckScene(std::uint64_t frame);
   std::string CheckSun(std::uint64_t frame);
+  std::string CheckBonds(std::uint64_t frame);
 
   Engine& engine_;
   SubscriptionId sceneLoaded_ = 0;

@@ -1,5 +1,7 @@
 #include "board/StartingPlants.h"
 
+#include "board/PlantingSystem.h"
+#include "bonds/BondItemUI.h"
 #include "plants/Plant.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -13,6 +15,7 @@ FR_REGISTER_COMPONENT(StartingPlants);
 void StartingPlants::Fields(FieldVisitor& v) { Field(v, "placements", placements); }
 
 void StartingPlants::Start() {
+  bool placedOnLawn = false;
   for (const Placement& p : placements) {
     if (!p.plant || !p.position) continue;
     if (p.position->childCount() > 0) {
@@ -30,7 +33,13 @@ void StartingPlants::Start() {
       behaviour->Find();
       behaviour->InitForPlace();
     }
+    // A plant set on the lawn is planted as a dragged one is: registered, and counted for its bonds.
+    if (PlantingSystem* board = PlantingSystem::Instance(); board && !PlantingSystem::IsBattlePosition(p.position.get())) {
+      board->NotifyPlantPlaced(plant, p.position.get());
+      placedOnLawn = true;
+    }
   }
+  if (placedOnLawn) BondItemUI::ReapplyAllBonds();
 }
 
 }  // namespace fr

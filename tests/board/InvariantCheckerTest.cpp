@@ -27,6 +27,10 @@ class InvariantCheckerTest : public BoardFixture {
   }
   static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
   static void SunFromNowhere(InvariantCheckerTest& t) { t.sun->totalValue += 5; }
+  static void BondUncounted(InvariantCheckerTest& t) {
+    t.Drag(t.benchPositions[0], t.field[0]);
+    PlantingSystem::PlantOn(t.field[0])->GetComponent<Plantsx>()->bonds.push_back("绿叶");  // behind the count's back
+  }
   static void CountStopped(InvariantCheckerTest& t) {
     t.sun->updateDuration = 1.0f;
     t.sun->SetScore(t.sun->totalValue + 5);
@@ -99,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                                                  &InvariantCheckerTest::DeadButStanding},
                                            Break{"OverspentSun", "sun and experience are not negative", "/GameManager",
                                                  &InvariantCheckerTest::Overspent},
+                                           Break{"ABondBehindTheCountsBack", "bonds count the plants on the lawn", "/Bonds",
+                                                 &InvariantCheckerTest::BondUncounted},
                                            Break{"SunFromNowhere", "sun changes only by counted gains and spending", "/GameManager",
                                                  &InvariantCheckerTest::SunFromNowhere},
                                            Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",

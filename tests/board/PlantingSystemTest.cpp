@@ -2,6 +2,7 @@
 
 #include "board/BoardFixture.h"
 #include "board/Guanm.h"
+#include "board/StartingPlants.h"
 #include "board/SunValue.h"
 #include "bonds/BondItemUI.h"
 
@@ -365,6 +366,28 @@ TEST_F(PlantingSystemTest, ASunOverAPlantTakesThePress) {
   Click(Screen(benchPositions[0]));
   EXPECT_EQ(info->selectedPlant.get(), plant);
   EXPECT_TRUE(info->isOpen());
+}
+
+}  // namespace
+}  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// Plants a scene sets on the lawn are planted as dragged ones are: registered and counted for bonds.
+TEST_F(PlantingSystemTest, PlantsTheSceneSetsOnTheLawnAreRegisteredAndCountForBonds) {
+  GameObject* shooter = Make("Shooter template");
+  shooter->transform()->SetPosition({0, 100});
+  auto* attributes = Add<Plantsx>(shooter);
+  attributes->plantCode = "1001";
+  attributes->bonds = {"射手"};
+  auto* start = Add<StartingPlants>(Make("Start"));
+  start->placements = {{Ref<GameObject>(shooter), Ref<Transform>(field[2])}, {Ref<GameObject>(shooter), Ref<Transform>(benchPositions[2])}};
+  Step();
+  ASSERT_NE(PlantingSystem::PlantOn(field[2]), nullptr);
+  ASSERT_NE(PlantingSystem::PlantOn(benchPositions[2]), nullptr);
+  EXPECT_EQ(board->plantedPlantTypes.at("1001"), 1) << "the bench plant is not planted";
+  EXPECT_EQ(bonds->BondLevel("射手"), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // (the bond left the board) and the effect's destruction (an emblem's bond taken away) both give back
 // everything the effect changed.
 #include <string>
+#include <utility>
 
 #include "bonds/IBondEffect.h"
 #include "platform/core/Behaviour.h"

@@ -5,6 +5,7 @@
 #include "board/ShovelScript.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
+#include "bonds/TestBondEffect.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
@@ -78,6 +79,7 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
 // dragged onto the lawn fights and counts its bonds, dragged back it stops, the shovel removes it, F and the button buy
 // experience.
 TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
+  StandInForMissingBondEffects();
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);

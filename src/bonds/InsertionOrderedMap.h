@@ -17,8 +17,6 @@ class InsertionOrderedMap {
   auto begin() { return entries_.begin(); }
   auto end() { return entries_.end(); }
   std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  bool contains(const K& key) const { return find(key) != end(); }
 
   auto find(const K& key) const {
     return std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });

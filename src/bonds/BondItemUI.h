@@ -1,16 +1,46 @@
 #pragma once
-// One bond's entry in the bond list. What the board needs of it now: re-applying every active bond
-// after a plant reaches the field. Entries, and the effects they apply, arrive with the bond panel;
-// until then there are none, and a re-application only raises OnReapplyAll.
+// One bond's entry in the bond list: its picture, its code and "Lv. n", coloured by level. A level
+// change applies the bond again through the registry; a click opens the bond info panel.
+#include <string>
+
 #include "platform/core/Event.h"
+#include "platform/core/Fwd.h"
+#include "platform/core/Behaviour.h"
 
 namespace fr {
 
-class BondItemUI {
+class Plantsx;
+
+class BondItemUI final : public Behaviour {
+  FR_COMPONENT(BondItemUI)
  public:
-  static void ReapplyAllBonds() { OnReapplyAll().Raise(); }
-  // Raised by every ReapplyAllBonds, for what re-applies bond effects; one event per engine.
+  Ref<Image> icon;
+  Ref<Text> nameText;
+  Ref<Text> levelText;
+  Ref<Button> toggleUIButton;
+  std::string bond;
+  int level = 0;
+
+  // Throws std::invalid_argument for an absent icon or bond, before anything shows.
+  void Setup(const std::string& bondCode, const Sprite* picture, int startLevel);
+  void UpdateLevel(int change);
+  void UpdateUIAndApplyBondEffect();
+  void OnToggleUIButtonClicked();
+  void UpdateTextColor();
+  // The first active plant, in scene order, whose bond list holds the code; bench plants included.
+  static Plantsx* FindPlantWithBond(const std::string& bondCode);
+
+  // Re-applies the bond of every active entry above level 0.
+  static void ReapplyAllBonds();
+  // Raised by every ReapplyAllBonds; one event per engine.
   static Event<>& OnReapplyAll();
+
+  void Awake() override;
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+
+ private:
+  void ShowLevel();
 };
 
 }  // namespace fr

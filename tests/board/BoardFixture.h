@@ -1,7 +1,8 @@
 #pragma once
 // A small board driven by injected mouse input: a camera at the origin (100 pixels per unit), a row of
 // field positions at y 1 and a row of bench positions at y -2, the planting system with its hooks, the
-// bond count, the info panel and the drag-and-drop system handed the board by the game manager.
+// bond count (with a bare entry template and the "射手" picture, so that bond shows), the info panel and
+// the drag-and-drop system handed the board by the game manager.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class BoardFixture : public EngineFixture {
     for (const char* name : {"Hint", "BenchHint", "Arrow", "Dirt"}) {
       files.Write(std::string("templates/") + name + ".json", std::string(R"({"name": ")") + name + R"("})");
     }
+    files.Write("templates/BondItem.json", R"({"name": "BondItem", "components": [{"type": "BondItemUI"}]})");
+    files.Write("sprites/Icons/射手.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     Restart(files.path());
     plantClip.path = "plant";
 
@@ -61,6 +64,7 @@ class BoardFixture : public EngineFixture {
     label = Add<Text>(Make("PlantingLabel"));
     board->levelText.Reset(label);
     bonds = Add<BondDisplaySystem>(Make("Bonds"));
+    bonds->bondItemPrefab.Reset(Resources::Load<GameObject>("BondItem"));
     info = Add<PlantInfoDisplay>(Make("PlantInfo"));
     Add<GameManager>(Make("Hub"))->plantingSystem.Reset(board);
     Add<DragAndDropSystem>(Make("Items"));

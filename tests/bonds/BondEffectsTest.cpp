@@ -246,9 +246,12 @@ TEST_F(BondEffectsTest, MissingComponentsAreLeftAlone) {
 // away leaves the plant as it was.
 TEST_F(BondEffectsTest, AnEmblemBondComesAndGoesWithoutTrace) {
   auto* registry = Add<Jbuimanager>(Make("Registry"));
-  registry->bondInfos["群攻"].effectType = "BondQg";
-  registry->bondInfos["尖刺"].effectType = "BondJc";
-  registry->bondInfos["投手"].effectType = "BondTs";
+  for (const auto& [code, effect] : {std::pair{"群攻", "BondQg"}, std::pair{"尖刺", "BondJc"}, std::pair{"投手", "BondTs"}}) {
+    BondInfo info;
+    info.name = code;
+    info.effectType = effect;
+    registry->bondInfos.insert_or_assign(code, info);
+  }
   GameObject* p = MakePlant("2003");
   const Stats untouched = Read(p);
   auto* attributes = p->GetComponent<Plantsx>();

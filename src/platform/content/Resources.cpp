@@ -26,6 +26,16 @@ std::vector<GameObject*> Resources::LoadAll<GameObject>(std::string_view folder)
   }
 }
 
+template <>
+const Sprite* Resources::Load<const Sprite>(std::string_view path) {
+  try {
+    return Engine::Current().content().Load<Sprite>(path);
+  } catch (const ContentError& e) {
+    Log::Error(e.what());
+    return nullptr;
+  }
+}
+
 int LayerMask::NameToLayer(std::string_view name) {
   const int layer = Engine::Current().content().project().LayerIndex(name);
   if (layer < 0) Log::Error("the layer \"{0}\" is not declared in project.json", std::string(name));

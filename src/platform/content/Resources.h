@@ -1,6 +1,7 @@
 #pragma once
-// Assets by path below the content folder, each kind under its own folder: templates (GameObject) under
-// templates/, without the ".json". Names are UTF-8 ("Icons/射手" works); a folder loads in name order.
+// Assets by path below the content folder, each kind under its own folder, without the extension:
+// templates (GameObject) under templates/, pictures (const Sprite) under sprites/. Names are UTF-8
+// ("Icons/射手" works); a folder loads in name order.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ template <>
 GameObject* Resources::Load<GameObject>(std::string_view path);
 template <>
 std::vector<GameObject*> Resources::LoadAll<GameObject>(std::string_view folder);
+// Null when there is no such picture.
+template <>
+const Sprite* Resources::Load<const Sprite>(std::string_view path);
 
 // Layers by the names declared in project.json. Resolve a name once (when a behaviour wakes) and keep
 // the number or mask.

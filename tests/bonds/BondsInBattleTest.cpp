@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/PlantingSystem.h"
+#include "board/PlantsJ.h"
+#include "bonds/BondDisplaySystem.h"
+#include "bonds/BondItemUI.h"
+#include "bonds/IBondEffect.h"
+#include "bonds/Jbuimanager.h"
+#include "plants/Plantsx.h"
+#include "platform/ui/Graphic.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class BondsInBattleTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    Restart(FIVEROWS_CONTENT_DIR);
+    ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+    Step(2);
+  }
+  static Vector2 ScreenOf(const std::string& path) {
+    const Vector3 w = GameObject::Find(path)->transform()->position();
+    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  }
+  // Buys one `card` into the first bench place, as a player who refreshed until it showed, and drags
+  // it onto `field`.
+  GameObject* Plant(const std::string& card, const std::string& field) {
+    PlantsJ::Instance()->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
+    PressKey(KeyCode::D);
+    Step();
+    ReleaseKey(KeyCode::D);
+    Step();
+    Click(ScreenOf("/Shop/I(1)"));
+    GameObject* plant = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
+    if (plant) Drag(ScreenOf("/Bench/Bench 1"), ScreenOf(field));
+    return plant;
+  }
+  // The list's entries, top first, as "code level".
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (Transform* child : GameObject::Find("/HUD/BondList")->transform()->children()) {
+      if (const auto* entry = child->gameObject()->GetComponent<BondItemUI>()) {
+        shown.push_back(entry->nameText->text + " " + entry->levelText->text);
+      }
+    }
+    return shown;
+  }
+};
+
+TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensABond) {
+  GameObject* peashooter = Plant("cards/1001", "/Field/Field 3-3");
+  ASSERT_NE(peashooter, nullptr);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"}));
+  GameObject* cabbage = Plant("cards/1005", "/Field/Field 2-2");
+  ASSERT_NE(cabbage, nullptr);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 2", "射手 Lv. 1", "投手 Lv. 1"})) << "the risen bond leads";
+  for (GameObject* plant : {peashooter, cabbage}) {
+    EXPECT_NE(dynamic_cast<IBondEffect*>(plant->GetComponent("BondLy")), nullptr) << plant->name;
+  }
+  const BondItemUI* leaf = BondDisplaySystem::Instance()->displayedBonds.find("绿叶")->second.get();
+  EXPECT_EQ(leaf->nameText->color, (Color{1, 1, 1, 1})) << "level 2 reaches the leaf bond's white band";
+
+  Jbuimanager* registry = Jbuimanager::Instance();
+  GameObject* panel = registry->uiPanel.get();
+  ASSERT_FALSE(panel->activeSelf());
+  Click({142, 146});  // the top entry
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(registry->nameText->text, "绿叶");
+  EXPECT_EQ(registry->levelText->text, "Lv. 2");
+  EXPECT_FALSE(registry->addPowerText->gameObject()->activeSelf());
+  Click({142, 192});  // the second entry: the press hides the panel, the release shows it with the new bond
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(registry->nameText->text, "射手");
+  Click({1600, 500});  // the street
+  EXPECT_FALSE(panel->activeSelf());
+
+  Drag(ScreenOf("/Field/Field 2-2"), ScreenOf("/Bench/Bench 1"));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"})) << "the cabbage's bonds leave with it";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace fr::test

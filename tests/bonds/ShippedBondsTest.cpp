@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bonds/BondColorConfigManager.h"
+#include "bonds/BondDisplaySystem.h"
+#include "bonds/BondItemUI.h"
+#include "bonds/Jbuimanager.h"
+#include "plants/Plantsx.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class ShippedBondsTest : public EngineFixture {
+ protected:
+  void SetUp() override { Restart(FIVEROWS_CONTENT_DIR); }
+};
+
+TEST_F(ShippedBondsTest, TheRegistryHoldsTheSeventeenBondsInOrder) {
+  struct Row {
+    const char* code;
+    const char* effectType;
+    const char* requiredPlant;
+    const char* description;
+  };
+  const Row rows[] = {
+      {"射手", "BondSs", "\n豌豆射手 胆小菇 寒冰射手 仙人掌 杨桃 猫尾草 射手纹章", "距离越远，伤害越高\nlv2:每格5%\nlv4:每格10%\nlv6:每格15%\nlv8:每格30%"},
+      {"绿叶", "BondLy", "\n豌豆射手 卷心菜投手 仙人掌 三叶草  西瓜投手 萝卜伞 绿叶纹章", "增加植物的攻击速度\nlv2:15%\nlv4:30%\nlv6:60%\nlv8:100%"},
+      {"追踪", "BondZz", "\n猫尾草 玉米加农炮 追踪纹章",
+       "固有能力:子弹追踪\n增加暴击率和暴击效果\nlv2:分别为15%和20%\nlv3:分别为25%和30%\nlv4:分别为40%和50%"},
+      {"肉盾", "BondRd", "\n坚果 地刺 大蒜 火炬树桩 肉盾纹章", "增加最大生命\nlv2:1000\nlv3:2000\nlv4:4000\nlv6:8000"},
+      {"韧皮", "BondRp", "\n坚果 火炬树桩 路灯花", "每隔一段时间获得南瓜护盾\nlv2:60s\nlv3:40s"},
+      {"菌王", "BondJw", "\n小喷菇 阳光菇 胆小菇 大喷菇 磁力菇 忧郁菇 菌王纹章",
+       "菌王植物会获得攻击速度，召唤菌王，并获得一件只能装备到菌王植物上的装备(菌王信物)，携带该装备的植物攻击一定次数会使菌王辅助攻击\n"
+       "lv3:20%，魅惑菇：魅惑各行第一个僵尸，40次攻击\nlv4:30%，寒冰菇：全屏40伤害，且冻结所有僵尸，80攻击\n"
+       "lv6:毁灭菇：50%，全屏1800点伤害，120次攻击\nlv8:70%，额外获得一件菌王信物"},
+      {"格斗", "BondGdz", "\n小喷菇 大嘴花 地刺 忧郁菇 格斗纹章",
+       "较强的近战能力\n增加攻击力和攻击回血效果（基于植物攻击力）\nlv2:20和20%\nlv4:30和30%\nlv6:50和50%"},
+      {"投手", "BondTs", "\n卷心菜投手 玉米投手 西瓜投手 寒冰西瓜投手 投手纹章",
+       "攻击概率额外附加子弹(不算做额外的攻击次数)\nlv2:30%附加1个子弹\nlv4:55%附加2个子弹\nlv6:80%附加3个子弹"},
+      {"尖刺", "BondJc", "\n仙人掌 猫尾草 地刺 尖刺纹章", "攻击概率穿透，地刺获得攻击力\nlv1:50%，10\nlv3:70%，20\nlv5:100%，40"},
+      {"玉米", "BondYm", "\n玉米投手 玉米加农炮", "玉米植物获得各自的强化\nlv2：玉米投手的黄油概率提高25%，玉米加农炮的攻击所需次数减少10次"},
+      {"冰霜", "BondBs", "\n寒冰射手 寒冰西瓜投手", "lv2：有概率发射冰冻敌人的子弹冻结敌人"},
+      {"群攻", "BondQg", "\n西瓜投手 冰瓜 大喷菇 玉米加农炮", "lv2：增加20攻击力\nlv4：增加60攻击力\nlv6：增加120攻击力"},
+      {"护卫", "", "\n大蒜 萝卜伞", "lv2：受到的伤害减少20点"},
+      {"金光", "BondJgzi", "\n阳光菇 玉米投手 路灯花 杨桃 金盏花 金光纹章",
+       "金光植物获得攻击力，且每击杀1僵尸获得1金光，到达指定层数可以获得奖励，且每次获得奖励还会为金光植物增加攻击力。\n"
+       "lv2：1*金光底数，5攻击力+1*\nlv4：2*金光底数，10攻击力+2*\nlv6：4*金光底数，15攻击力+4*\nlv8：10*金光底数，30攻击力+10*。并且有神秘大奖哦"},
+      {"辅助", "", "\n路灯花 三叶草 火炬树桩 金盏花", "lv2：受到的伤害减少20点"},
+      {"吞噬", "", "大嘴花", "lv1：每吞掉一个僵尸增加1点攻击力(也会影响到新诞生的大嘴花上)"},
+      {"金钱", "", "金盏花",
+       "lv1：金盏花每波结束就会铲出银币、金币、钻石；分别价值100$、500$、1000$,每当金钱达到888$时，就会产出惊异的礼品！"},
+  };
+  const GameObject* stored = Resources::Load<GameObject>("bonds/BondRegistry");
+  ASSERT_NE(stored, nullptr);
+  const Jbuimanager* registry = Instantiate(stored)->GetComponent<Jbuimanager>();
+  ASSERT_EQ(registry->bondInfos.size(), std::size(rows));
+  std::size_t i = 0;
+  for (const auto& [code, info] : registry->bondInfos) {
+    const Row& row = rows[i++];
+    SCOPED_TRACE(row.code);
+    EXPECT_EQ(code, row.code);
+    EXPECT_EQ(info.name, row.code);
+    EXPECT_EQ(info.effectType, row.effectType);
+    EXPECT_EQ(info.requiredPlant, row.requiredPlant);
+    EXPECT_EQ(info.description, row.description);
+    EXPECT_EQ(info.showAddPower, code == "吞噬");
+  }
+}
+
+TEST_F(ShippedBondsTest, EveryRosterPlantCarriesItsBondsAtEveryStar) {
+  struct Row {
+    const char* code;
+    std::vector<std::string> bonds;
+  };
+  const Row rows[] = {{"1001", {"绿叶", "射手"}},         {"1002", {"韧皮", "肉盾"}},         {"1003", {"菌王", "格斗"}},
+                      {"1005", {"绿叶", "投手"}},         {"2001", {"玉米", "金光", "投手"}}, {"2002", {"冰霜", "射手"}},
+                      {"3001", {"绿叶", "尖刺", "射手"}}, {"3002", {"绿叶", "群攻", "投手"}}, {"3005", {"肉盾", "护卫"}},
+                      {"4001", {"金光", "射手"}},         {"4002", {"冰霜", "群攻", "投手"}}, {"5001", {"追踪", "尖刺", "射手"}}};
+  for (const Row& row : rows) {
+    for (const char* star : {"_1", "_2", "_3"}) {
+      const std::string path = std::string("plants/") + row.code + star;
+      const GameObject* stored = Resources::Load<GameObject>(path);
+      ASSERT_NE(stored, nullptr) << path;
+      EXPECT_EQ(stored->GetComponent<Plantsx>()->bonds, row.bonds) << path;
+    }
+  }
+}
+
+// The battle's bond list: every picture loads, every bond has colour levels that rise, and the entry
+// template is wired.
+TEST_F(ShippedBondsTest, TheBattleShowsEveryBond) {
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step();
+  const BondDisplaySystem* bonds = BondDisplaySystem::Instance();
+  const Jbuimanager* registry = Jbuimanager::Instance();
+  const BondColorConfigManager* colors = BondColorConfigManager::Instance();
+  ASSERT_TRUE(bonds && registry && colors);
+  ASSERT_EQ(bonds->bondIcons.size(), 17u);
+  for (const auto& [code, info] : registry->bondInfos) {
+    SCOPED_TRACE(code);
+    const auto icon = bonds->bondIcons.find(code);
+    ASSERT_NE(icon, bonds->bondIcons.end());
+    EXPECT_NE(icon->second, nullptr);
+    int gray = 0, yellow = 0, red = 0;
+    EXPECT_TRUE(colors->GetColorLevels(code, gray, yellow, red));
+    EXPECT_TRUE(1 <= gray && gray < yellow && yellow < red) << gray << " " << yellow << " " << red;
+  }
+  const BondItemUI* entry = bonds->bondItemPrefab->GetComponent<BondItemUI>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->icon && entry->nameText && entry->levelText && entry->toggleUIButton);
+  EXPECT_TRUE(registry->uiPanel && registry->nameText && registry->descriptionText && registry->levelText &&
+              registry->requiredPlantText && registry->addPowerText);
+  EXPECT_FALSE(registry->uiPanel->activeSelf());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -55,7 +55,6 @@ bool SjplantManager::IsReserved(const Transform* position) const {
 }
 
 void SjplantManager::TryUpgradePlants() {
-  OnMergeCheck.Raise();
   std::erase_if(claimed_, [](const Ref<Plantsx>& p) { return !p; });
   const PlantingSystem* board = PlantingSystem::Instance();
   const GameObject* carried = board ? board->currentFollowingPlant.get() : nullptr;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
@@ -27,8 +26,6 @@ class SjplantManager final : public Singleton<SjplantManager> {
   std::vector<Ref<GameObject>> oneStarPlantPrefabs;
   std::vector<Ref<GameObject>> twoStarPlantPrefabs;
   std::vector<Ref<GameObject>> threeStarPlantPrefabs;
-  // Raised by every merge check, before it looks at the bench.
-  Event<> OnMergeCheck;
 
   const std::vector<Ref<Transform>>& PlantPositions() const { return plantPositions; }
   const std::vector<Ref<GameObject>>& OneStarPlantPrefabs() const { return oneStarPlantPrefabs; }

@@ -20,10 +20,6 @@ FR_REGISTER_COMPONENT(BondItemUI);
 
 namespace {
 
-struct ReapplyAll {
-  Event<> event;
-};
-
 struct MissingColorManager {
   bool reported = false;
 };
@@ -34,8 +30,6 @@ const Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
-
-Event<>& BondItemUI::OnReapplyAll() { return CurrentServices().Get<ReapplyAll>().event; }
 
 void BondItemUI::Fields(FieldVisitor& v) {
   Field(v, "icon", icon);
@@ -133,7 +127,6 @@ void BondItemUI::UpdateTextColor() {
 }
 
 void BondItemUI::ReapplyAllBonds() {
-  OnReapplyAll().Raise();
   for (BondItemUI* entry : FindObjectsOfType<BondItemUI>()) {
     if (entry->level > 0) entry->UpdateUIAndApplyBondEffect();
   }

@@ -3,7 +3,6 @@
 // change applies the bond again through the registry; a click opens the bond info panel.
 #include <string>
 
-#include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
 
@@ -32,8 +31,6 @@ class BondItemUI final : public Behaviour {
 
   // Re-applies the bond of every active entry above level 0.
   static void ReapplyAllBonds();
-  // Raised by every ReapplyAllBonds; one event per engine.
-  static Event<>& OnReapplyAll();
 
   void Awake() override;
   void Fields(FieldVisitor& v) override;

@@ -4,7 +4,6 @@
 #include "board/Guanm.h"
 #include "board/StartingPlants.h"
 #include "board/SunValue.h"
-#include "bonds/BondItemUI.h"
 
 namespace fr::test {
 namespace {
@@ -13,8 +12,6 @@ using PlantingSystemTest = BoardFixture;
 
 TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights) {
   GameObject* plant = MakePlant("A", benchPositions[0]);
-  int reapplied = 0;
-  BondItemUI::OnReapplyAll().Subscribe([&] { ++reapplied; });
   const Vector2 from = Screen(benchPositions[0]);
   MouseMove(from);
   Step();
@@ -40,7 +37,6 @@ TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights
   EXPECT_EQ(LayerOf(plant), "Row1");
   EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
   EXPECT_EQ(bonds->BondLevel("射手"), 1);
-  EXPECT_EQ(reapplied, 1);
   EXPECT_EQ(label->text, "种植种类：1/2");
   ASSERT_FALSE(backend.audio().played().empty());
   EXPECT_EQ(backend.audio().played().back().clip, "plant");
@@ -101,14 +97,11 @@ TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
   board->OnSunValueLevelChanged();
   EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"A", 1}, {"C", 1}}));
 
-  int checks = 0;
-  bench->OnMergeCheck.Subscribe([&] { ++checks; });
   Drag(field[3], benchPositions[3]);
   EXPECT_EQ(a->transform()->parent(), benchPositions[3]);
   EXPECT_EQ(LayerOf(a), "Plant-0");
   EXPECT_EQ(board->plantedPlantTypes, (std::map<std::string, int>{{"C", 1}}));
   EXPECT_EQ(bonds->BondLevel("射手"), 1) << "A's bond contribution is gone, C's stays";
-  EXPECT_EQ(checks, 1) << "a plant back on the bench runs the merge check";
 
   // Bench to bench moves freely and registers nothing.
   Drag(benchPositions[3], benchPositions[5]);

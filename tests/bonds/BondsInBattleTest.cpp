@@ -11,6 +11,8 @@
 #include "bonds/Jbuimanager.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"
+#include "plants/PlantAttack.h"
+#include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -61,6 +63,7 @@ TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensA
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 2", "射手 Lv. 1", "投手 Lv. 1"})) << "the risen bond leads";
   for (GameObject* plant : {peashooter, cabbage}) {
     EXPECT_NE(dynamic_cast<IBondEffect*>(plant->GetComponent("BondLy")), nullptr) << plant->name;
+    EXPECT_FLOAT_EQ(plant->GetComponent<Plantsx>()->addSpeed, 0.15f) << plant->name << ": the leaf bond at level 2";
   }
   const BondItemUI* leaf = BondDisplaySystem::Instance()->displayedBonds.find("绿叶")->second.get();
   EXPECT_EQ(leaf->nameText->color, (Color{1, 1, 1, 1})) << "level 2 reaches the leaf bond's white band";
@@ -81,6 +84,13 @@ TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensA
 
   Drag(ScreenOf("/Field/Field 2-2"), ScreenOf("/Bench/Bench 1"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"})) << "the cabbage's bonds leave with it";
+  // Level 1 gives no speed; the pitcher bond left the lawn, so the benched cabbage has none of it either.
+  EXPECT_FLOAT_EQ(peashooter->GetComponent<Plantsx>()->addSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(cabbage->GetComponent<Plantsx>()->addSpeed, 0.0f);
+  const PlantAttack* pitcher = cabbage->GetComponent<PlantAttack>();
+  const PlantAttack* fresh = Resources::Load<GameObject>("plants/1005_1")->GetComponent<PlantAttack>();
+  EXPECT_EQ(pitcher->hasExtraProjectiles, fresh->hasExtraProjectiles);
+  EXPECT_EQ(pitcher->projectilesPerAttack, fresh->projectilesPerAttack);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "bonds/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
@@ -74,7 +75,7 @@ void Jbuimanager::Start() {
 
 void Jbuimanager::Update() {
   // The press hides the panel; an entry's click comes with the release and shows it again.
-  if (Input::GetMouseButtonDown(0) && uiPanel) HidePanel();
+  if (Input::GetMouseButtonDown(0) && uiPanel && pressSeen_ != Time::frameCount()) HidePanel();
 }
 
 void Jbuimanager::HidePanel() {
@@ -114,7 +115,14 @@ const BondInfo* Jbuimanager::FillPanel(const std::string& bondCode, int currentL
 }
 
 void Jbuimanager::ShowBondInfo(const std::string& bondCode, int currentLevel) {
-  if (FillPanel(bondCode, currentLevel)) ToggleUI();
+  if (!FillPanel(bondCode, currentLevel)) return;
+  // A click pressed and released within one frame reaches the entry before the press is seen: the
+  // press hides the panel first, here, so the toggle shows it as a slower click would.
+  if (Input::GetMouseButtonDown(0) && uiPanel) {
+    HidePanel();
+    pressSeen_ = Time::frameCount();
+  }
+  ToggleUI();
 }
 
 void Jbuimanager::UpdateUIForBond(const std::string& bondCode, int currentLevel, Plantsx* plant) {

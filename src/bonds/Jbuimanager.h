@@ -2,6 +2,7 @@
 // The bond registry and the bond info panel. It knows every bond (its record, read from the scene data
 // in file order), applies a bond's effect at a level to the plants that carry the bond, and fills and
 // shows the panel for one bond.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class Jbuimanager final : public Singleton<Jbuimanager> {
   // Steps shared by both panel fills; null (nothing changed) for an unknown code.
   const BondInfo* FillPanel(const std::string& bondCode, int currentLevel);
   void HidePanel();
+
+  std::uint64_t pressSeen_ = ~std::uint64_t{0};  // the frame whose press ShowBondInfo already handled
 };
 
 }  // namespace fr

@@ -81,6 +81,18 @@ TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensA
   EXPECT_EQ(registry->nameText->text, "射手");
   Click({1600, 500});  // the street
   EXPECT_FALSE(panel->activeSelf());
+  // A click pressed and released within one frame (a slow machine, a quick finger) opens it too, and
+  // one on another entry while it is open shows that one.
+  for (const auto& [at, name] : {std::pair{Vector2{142, 146}, "绿叶"}, std::pair{Vector2{142, 192}, "射手"}}) {
+    MouseMove(at);
+    Step();
+    MouseDown(0, at);
+    MouseUp(0, at);
+    Step();
+    EXPECT_TRUE(panel->activeSelf()) << name;
+    EXPECT_EQ(registry->nameText->text, name);
+  }
+  Click({1600, 500});
 
   Drag(ScreenOf("/Field/Field 2-2"), ScreenOf("/Bench/Bench 1"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"})) << "the cabbage's bonds leave with it";

@@ -35,6 +35,7 @@ void BondItemUI::Fields(FieldVisitor& v) {
   Field(v, "icon", icon);
   Field(v, "nameText", nameText);
   Field(v, "levelText", levelText);
+  Field(v, "thresholdsText", thresholdsText);
   Field(v, "toggleUIButton", toggleUIButton);
   Field(v, "bond", bond);
   Field(v, "level", level);
@@ -124,6 +125,7 @@ void BondItemUI::UpdateTextColor() {
   const Color colour = level < gray ? kGray : level < yellow ? kWhite : level < red ? kYellow : kRed;
   if (nameText) nameText->color = colour;
   if (levelText) levelText->color = colour;
+  if (thresholdsText) thresholdsText->text = Format("{0}/{1}/{2}", gray, yellow, red);
 }
 
 void BondItemUI::ReapplyAllBonds() {

@@ -1,5 +1,6 @@
 #pragma once
-// One bond's entry in the bond list: its picture, its code and "Lv. n", coloured by level. A level
+// One bond's entry in the bond list: its picture, its code, the levels at which its colour rises and
+// "Lv. n", coloured by level. A level
 // change applies the bond again through the registry; a click opens the bond info panel.
 #include <string>
 
@@ -16,6 +17,7 @@ class BondItemUI final : public Behaviour {
   Ref<Image> icon;
   Ref<Text> nameText;
   Ref<Text> levelText;
+  Ref<Text> thresholdsText;  // the levels at which the colour rises, e.g. "2/4/6"; optional
   Ref<Button> toggleUIButton;
   std::string bond;
   int level = 0;

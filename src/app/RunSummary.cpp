@@ -5,6 +5,8 @@
 
 #include "board/PlantingSystem.h"
 #include "board/SunValueManager.h"
+#include "bonds/BondDisplaySystem.h"
+#include "bonds/BondItemUI.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
 #include "waves/RunStatistics.h"
@@ -41,6 +43,13 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["plantsBought"] = stats.plantsBought;
   summary["merges"] = stats.merges;
   summary["sunCollected"] = stats.sunCollected;
+  nlohmann::ordered_json bonds = nlohmann::ordered_json::object();
+  if (const BondDisplaySystem* tracker = BondDisplaySystem::Instance()) {
+    for (const auto& [code, entry] : tracker->displayedBonds) {
+      if (entry) bonds[code] = entry->level;
+    }
+  }
+  summary["bonds"] = bonds;
   const SunValueManager* economy = SunValueManager::Instance();
   summary["sun"] = economy ? economy->totalValue : 0;
   summary["level"] = economy ? economy->currentLevel : 0;

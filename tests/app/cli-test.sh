@@ -95,7 +95,8 @@ click() {  # click FRAME X Y
 } >"$work/board.json"
 run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
   --dump "$work/board-dump.json"
-for want in '"plantsBought":3' '"sun":3' '"level":2' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1'; do
+for want in '"plantsBought":3' '"sun":3' '"level":2' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1' \
+  '"bonds":{"绿叶":1,"射手":1}'; do
   case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the scripted board: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
 grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.json" || fail "the dragged peashooter is not on Field 3-3"

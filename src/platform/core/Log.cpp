@@ -63,6 +63,11 @@ struct LogCapture::Sink final : spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
+bool Log::Enabled(LogLevel level) {
+  const auto& sinks = State().logger->sinks();
+  return std::any_of(sinks.begin(), sinks.end(), [&](const auto& sink) { return sink->should_log(ToSpd(level)); });
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
   State().logger->log(ToSpd(level), "{}", message);
 }

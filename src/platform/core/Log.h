@@ -15,6 +15,9 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
  public:
   static void Write(LogLevel level, std::string_view message);
+  // Whether a message of this level reaches any output (the console, the file, a capture): a message
+  // nobody takes is not formatted.
+  static bool Enabled(LogLevel level);
 
   static void Info(std::string_view message) { Write(LogLevel::Info, message); }
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
@@ -22,15 +25,15 @@ class Log {
 
   template <class A, class... Rest>
   static void Info(std::string_view pattern, const A& a, const Rest&... rest) {
-    Write(LogLevel::Info, Format(pattern, a, rest...));
+    if (Enabled(LogLevel::Info)) Write(LogLevel::Info, Format(pattern, a, rest...));
   }
   template <class A, class... Rest>
   static void Warning(std::string_view pattern, const A& a, const Rest&... rest) {
-    Write(LogLevel::Warning, Format(pattern, a, rest...));
+    if (Enabled(LogLevel::Warning)) Write(LogLevel::Warning, Format(pattern, a, rest...));
   }
   template <class A, class... Rest>
   static void Error(std::string_view pattern, const A& a, const Rest&... rest) {
-    Write(LogLevel::Error, Format(pattern, a, rest...));
+    if (Enabled(LogLevel::Error)) Write(LogLevel::Error, Format(pattern, a, rest...));
   }
 
   // Messages below minLevel are dropped; a non-empty file also receives every message written, flushed at

@@ -32,5 +32,22 @@ TEST(LogTest, AWarningReachesTheFileAtOnceWithTheLinesBeforeIt) {
   std::filesystem::remove(file);
 }
 
+// A message below every output's level is not even formatted; a capture or a file takes every level.
+TEST(LogTest, OnlyMessagesSomeoneTakesAreFormatted) {
+  Log::Configure(LogLevel::Error, "");
+  EXPECT_FALSE(Log::Enabled(LogLevel::Info));
+  EXPECT_FALSE(Log::Enabled(LogLevel::Warning));
+  EXPECT_TRUE(Log::Enabled(LogLevel::Error));
+  {
+    LogCapture capture;
+    EXPECT_TRUE(Log::Enabled(LogLevel::Info));
+    Log::Info("seen {0}", 1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "seen 1"));
+  }
+  EXPECT_FALSE(Log::Enabled(LogLevel::Info));
+  Log::Configure(LogLevel::Info, "");
+  EXPECT_TRUE(Log::Enabled(LogLevel::Info));
+}
+
 }  // namespace
 }  // namespace fr::test

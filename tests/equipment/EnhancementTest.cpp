@@ -3,11 +3,17 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "board/PlantsJ.h"
+#include "board/SunSpawner.h"
+#include "board/SunValueManager.h"
 #include "equipment/EnhancementManager.h"
 #include "equipment/Guanbiqianghua.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
 #include "waves/RunStatistics.h"
 
@@ -196,6 +202,44 @@ TEST_F(EnhancementTest, OffersFollowTheSortedCatalogueAndRepeatForASeed) {
   };
   const std::vector<std::string> once = play();
   EXPECT_EQ(play(), once);
+}
+
+// Every card of the battle's catalogue, clicked on a fresh battle: it changes the economy it promises and
+// closes the panel. Ten a level keep the ten openings of the 35 waves supplied.
+class EnhancementContentTest : public EngineFixture {};
+
+TEST_F(EnhancementContentTest, EveryCardOfTheBattleDoesSomethingAndCloses) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  EnhancementManager::Instance()->LoadAllEnhancementPrefabs();
+  const auto catalogue = EnhancementManager::Instance()->enhancementPrefabsByLevel;
+  ASSERT_EQ(catalogue.size(), 3u);
+  for (const auto& [level, cards] : catalogue) {
+    EXPECT_EQ(cards.size(), 10u) << "level " << level;
+    for (const EnhancementManager::Enhancement& card : cards) {
+      ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+      Step();
+      EnhancementManager* manager = EnhancementManager::Instance();
+      SunValueManager* sun = SunValueManager::Instance();
+      PlantsJ* shop = PlantsJ::Instance();
+      SunSpawner* drops = SunSpawner::Instance();
+      auto economy = [&] {
+        return std::make_tuple(sun->currentLevel, sun->currentExperience, sun->Exper, sun->upgradeMode, shop->freeD,
+                               shop->enableFreeRefreshOnDraw, shop->freeRefreshProbability, drops->yanggShu);
+      };
+      manager->uiPanel->SetActive(true);
+      GameObject* copy = Instantiate(card.prefab.get(), manager->uiPanel->transform());
+      Step();
+      EXPECT_NE(copy->transform()->Find("Picture")->gameObject()->GetComponent<Image>()->sprite, nullptr) << card.code;
+      EXPECT_FALSE(copy->transform()->Find("Text")->gameObject()->GetComponent<Text>()->text.empty()) << card.code;
+      const auto before = economy();
+      copy->GetComponent<Button>()->onClick.Invoke();
+      EXPECT_NE(economy(), before) << card.code << " changes nothing";
+      EXPECT_EQ(sun->Exper, 4) << card.code << ": buying experience stays as it was";
+      EXPECT_FALSE(manager->uiPanel->activeSelf()) << card.code << " does not close the panel";
+    }
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -1,19 +1,60 @@
 #pragma once
-// The end-of-wave enhancement offers. The wave loop opens them through OnUIActive(true); the offers
-// themselves (the catalogue, the cards, the choice) are still to come, and until a scene holds a
-// manager the loop shows its end-of-wave panel without one.
-#include "platform/core/Event.h"
+// The end-of-wave enhancement offers. Each opening draws one level, fills every offer place of the panel
+// with a different card of that level, and lets each place be re-rolled once; picking a card closes the
+// panel, and every card that was on screen then is out for the rest of the game.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/core/Singleton.h"
 
 namespace fr {
 
+class RectTransform;
+
 class EnhancementManager final : public Singleton<EnhancementManager> {
   FR_COMPONENT(EnhancementManager)
  public:
-  // Raised by each opening, for what fills the panel with offers.
-  Event<> OnOpened;
+  static constexpr int kLevels = 3;
+
+  struct Offer {
+    Ref<GameObject> object;
+    int level = 0;
+    std::string code;
+  };
+  struct Enhancement {
+    Ref<GameObject> prefab;
+    std::string code;
+  };
+
+  std::vector<Ref<RectTransform>> spawnPoints;
+  Ref<GameObject> uiPanel;
+  // Shown only when an opening has no card left on screen, so the panel can always be closed.
+  Ref<GameObject> closeButton;
+  std::map<int, Offer> spawnedObjects;  // by offer place
+  std::set<std::string> usedCodes;
+  std::set<std::string> destroyedCodes;
+  std::map<int, bool> refreshed;  // by offer place
+  std::map<int, std::vector<Enhancement>> enhancementPrefabsByLevel;
+  int currentLevel = 0;
 
   void OnUIActive(bool isActive);
+  void OnRefreshButtonClicked(GameObject* spawnPoint);
+  void OnEnhancementClicked();
+  void OnUIClosed();
+  void LoadAllEnhancementPrefabs();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+
+ private:
+  int GetRandomLevel() const;
+  void SpawnEnhancements(int level);
+  // Puts a card of `level` not yet used into the place; false when none is left.
+  bool SpawnAt(int place, int level);
+  std::vector<const Enhancement*> Available(int level) const;
+  void ShowCloseWhenEmpty();
 };
 
 }  // namespace fr

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "board/PlantingSystem.h"
 #include "board/PlantsJ.h"
 #include "board/ShovelScript.h"
 #include "board/SunValueManager.h"
+#include "board/SunSpawner.h"
 #include "bonds/BondDisplaySystem.h"
+#include "equipment/EnhancementManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
@@ -59,11 +63,35 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   };
   GameObject* endOfWave = spawner->endOfWaveUI.get();
   ASSERT_NE(endOfWave, nullptr);
-  // "1-3" opens the end-of-wave panel; its button (at the screen's centre column, 600 px down) closes it.
+  // "1-3" opens the end-of-wave panel with three offers of one level.
   ASSERT_TRUE(runUntil([&] { return endOfWave->activeSelf(); }));
   EXPECT_EQ(spawner->currentWaveName(), "1-3");
+  EnhancementManager* offers = EnhancementManager::Instance();
+  ASSERT_NE(offers, nullptr);
+  ASSERT_EQ(offers->spawnedObjects.size(), 3u);
+  const std::string first = offers->spawnedObjects.at(1).code;
+  // The middle place's "刷新" (800 px down) brings another card of the level.
+  Click({960, 800});
+  const EnhancementManager::Offer& middle = offers->spawnedObjects.at(1);
+  EXPECT_NE(middle.code, first);
+  EXPECT_EQ(middle.level, offers->currentLevel);
+  // A click on the middle card (600 px down) applies what it offers and closes the panel.
+  SunValueManager* sun = SunValueManager::Instance();
+  PlantsJ* shop = PlantsJ::Instance();
+  SunSpawner* drops = SunSpawner::Instance();
+  auto economy = [&] {
+    return std::make_tuple(sun->currentLevel, sun->currentExperience, sun->upgradeMode, shop->freeD,
+                           shop->enableFreeRefreshOnDraw, shop->freeRefreshProbability, drops->yanggShu);
+  };
+  const auto before = economy();
+  const std::string picked = middle.code;
   Click({960, 600});
   EXPECT_FALSE(endOfWave->activeSelf());
+  EXPECT_NE(economy(), before) << picked << " changed nothing";
+  EXPECT_EQ(RunStatistics::Current().enhancementsTaken, 1);
+  EXPECT_TRUE(offers->destroyedCodes.count(picked));
+  EXPECT_FALSE(offers->destroyedCodes.count(first)) << "re-rolled away, it may come back";
+  EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-4"; }));
   // "1-4" ends with the taco: clicking it opens the shop, whose "收下" lets the next wave come.
   ASSERT_TRUE(runUntil([&] { return static_cast<bool>(spawner->tacoInstance); }));
   EXPECT_EQ(spawner->currentWaveName(), "1-4");

@@ -90,19 +90,25 @@ TEST_F(ZombieSpawnerTest, TheEndOfWavePanelOpensTheOffersAndHoldsTheNextWave) {
   GameObject* panel = Make("EndOfWave");
   panel->SetActive(false);
   s->endOfWaveUI.Reset(panel);
-  int opened = 0;
-  Add<EnhancementManager>(Make("Offers"))->OnOpened.Subscribe([&] { ++opened; });
+  // No cards to offer here: an opening shows the manager's close control instead.
+  auto* offers = Add<EnhancementManager>(Make("Offers"));
+  offers->uiPanel.Reset(panel);
+  GameObject* close = Make("Close", panel);
+  close->SetActive(false);
+  offers->closeButton.Reset(close);
   Step();
   s->StartWave();
   AdvanceSeconds(10.05);
   EXPECT_TRUE(panel->activeSelf());
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(close->activeSelf()) << "the offers opened";
   AdvanceSeconds(5);
   EXPECT_EQ(s->currentWaveName(), "1-1") << "the next wave waits while the panel shows";
-  panel->SetActive(false);
+  offers->OnEnhancementClicked();
+  EXPECT_FALSE(close->activeSelf());
   Step(2);
   EXPECT_EQ(s->currentWaveName(), "1-2");
-  EXPECT_EQ(opened, 1) << "1-2 shows no panel";
+  AdvanceSeconds(3);
+  EXPECT_FALSE(panel->activeSelf()) << "1-2 shows no panel";
 }
 
 TEST_F(ZombieSpawnerTest, EndlessWavesAreNamedAndStrengthenedAndPauseAtMinusFour) {

@@ -92,7 +92,9 @@ void DragAndDropSystem::StopDragging() {
     const Vector3 mouse = MousePoint();
     for (Transform* position : plantingSystem->GetAllPlantingPositions()) {
       if (!IsMouseOverCollider(position, mouse) || position->children().empty()) continue;
-      EquipToPlant(position->children().front()->gameObject(), item);
+      // The plant among the position's children (a hint, an arrow or dirt may stand there too); a
+      // position holding no plant refuses the item.
+      EquipToPlant(PlantingSystem::PlantOn(position), item);
       return;
     }
   }

@@ -248,6 +248,7 @@ TEST_F(EquipmentTest, AttacksReachEveryWornItemsEffect) {
 
 // By the mouse: a drop on a position with a plant equips it, anywhere else returns the item.
 TEST_F(EquipmentTest, ADropEquipsThePlantUnderTheMouseOrReturnsTheItem) {
+  Make("Dirt", field[0]->gameObject());  // left from an earlier planting, ahead of the plant
   GameObject* plant = Wearer("1001", field[0]);
   Make("Hint", field[1]->gameObject());  // a position whose only child is no plant
   Item* item = MakeItem({.attackPower = 4});

@@ -33,13 +33,13 @@ BondDisplaySystem* CountFor(const Plantsx* plant, const PlantingSystem* board) {
   return BondDisplaySystem::Instance();
 }
 
-// A bond the item added counts only once per plant code: a carrier that joined without raising the
-// level still needs the level the bond has.
-void ReapplyBond(const std::string& bond) {
-  BondDisplaySystem* display = BondDisplaySystem::Instance();
+// A bond the item added counts once per plant code: when the level stayed where it was, nothing told the
+// new carrier, whose effect still stands at the 1 it was added with.
+void ReapplyBondIfUnchanged(BondDisplaySystem& display, const std::string& bond, int levelBefore) {
   Jbuimanager* registry = Jbuimanager::Instance();
-  if (bond.empty() || !display || !registry) return;
-  if (const int level = display->BondLevel(bond); level > 0) registry->UpdateAllPlantsWithBond(registry->GetBondInfo(bond), level);
+  const int level = display.BondLevel(bond);
+  if (bond.empty() || !registry || level == 0 || level != levelBefore) return;
+  registry->UpdateAllPlantsWithBond(registry->GetBondInfo(bond), level);
 }
 
 }  // namespace
@@ -148,6 +148,7 @@ void DragAndDropSystem::EquipToPlant(GameObject* plant, GameObject* item) {
   // The plant's old contributions leave the count before the item's bond joins its list, so the count
   // takes back exactly what it was given.
   BondDisplaySystem* display = CountFor(wearer, plantingSystem.get());
+  const int levelBefore = display ? display->BondLevel(piece->bondName) : 0;
   if (display) display->OnPlantRemoved(wearer);
   UpdatePlantAttributes(wearer, piece);
   piece->ItemObject.Reset(item);
@@ -155,7 +156,7 @@ void DragAndDropSystem::EquipToPlant(GameObject* plant, GameObject* item) {
   plant->GetComponent<EquipmentManager>()->EquipItem(piece, holder);
   if (display) {
     display->OnPlantPlaced(wearer, true);
-    ReapplyBond(piece->bondName);
+    ReapplyBondIfUnchanged(*display, piece->bondName, levelBefore);
   }
   ++RunStatistics::Current().itemsEquipped;
   draggingObject.Reset();

@@ -175,9 +175,10 @@ TEST_F(EquipmentTest, ItemsComeBackHoweverThePlantEnds) {
     ++column;
     Item* pair[] = {MakeItem({.attackPower = 1}), MakeItem({.bond = "肉盾"}, "肉盾纹章")};
     for (Item* item : pair) Equip(plant, item);
+    const Ref<GameObject> watched(plant);
     c.end(plant);
     Step();
-    EXPECT_TRUE(plant == nullptr || plant->destroyPending());
+    EXPECT_FALSE(watched);
     for (Item* item : pair) {
       EXPECT_TRUE(Loose(item));
       EXPECT_TRUE(item->ItemObject);

@@ -44,6 +44,8 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["merges"] = stats.merges;
   summary["sunCollected"] = stats.sunCollected;
   summary["enhancementsTaken"] = stats.enhancementsTaken;
+  summary["itemsDropped"] = stats.itemsDropped;
+  summary["itemsEquipped"] = stats.itemsEquipped;
   nlohmann::ordered_json bonds = nlohmann::ordered_json::object();
   if (const BondDisplaySystem* tracker = BondDisplaySystem::Instance()) {
     for (const auto& [code, entry] : tracker->displayedBonds) {

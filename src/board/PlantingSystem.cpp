@@ -404,6 +404,10 @@ std::vector<PlantingSystem::Registration>::iterator PlantingSystem::FindRegistra
   return std::find_if(plantedPlants.begin(), plantedPlants.end(), [plant](const Registration& r) { return r.plant.get() == plant; });
 }
 
+bool PlantingSystem::IsPlanted(const GameObject* plant) const {
+  return std::any_of(plantedPlants.begin(), plantedPlants.end(), [plant](const Registration& r) { return r.plant.get() == plant; });
+}
+
 void PlantingSystem::NotifyPlantPlaced(GameObject* plant, Transform* position) {
   if (!plant) return;
   auto* attributes = plant->GetComponent<Plantsx>();
@@ -452,7 +456,10 @@ void PlantingSystem::PlayEffectsOnPlantGeneration(Transform* position) {
 void PlantingSystem::DestroyPlant(GameObject* plant) {
   if (!plant) return;
   if (!plant->destroyPending()) ++RunStatistics::Current().plantsDestroyed;
+  if (!IsBattlePosition(plant->transform()->parent())) NotifyPlantRemoved(plant);
+  // The item system hands the plant's items back before it goes; the plant goes with or without it.
   DragAndDropSystem::OnPlantDestroyed(plant->GetComponent<Plantsx>(), true);
+  Destroy(plant);
 }
 
 void PlantingSystem::ShowHint(Transform* position, bool isBattlePosition) {

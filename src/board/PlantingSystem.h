@@ -79,6 +79,8 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   // No plant stands there and no merge has reserved it.
   bool IsFree(const Transform* position) const;
   std::vector<Transform*> GetAllPlantingPositions() const;
+  // Whether the plant is registered on the field (and so counts for its bonds).
+  bool IsPlanted(const GameObject* plant) const;
   void NotifyPlantPlaced(GameObject* plant, Transform* position);
   void NotifyPlantRemoved(GameObject* plant);
   void NotifyPlantStartedFollowing(GameObject* plant);

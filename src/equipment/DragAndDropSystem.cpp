@@ -1,16 +1,53 @@
 #include "equipment/DragAndDropSystem.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/GameManager.h"
 #include "board/PlantingSystem.h"
+#include "bonds/BondDisplaySystem.h"
+#include "bonds/Jbuimanager.h"
+#include "equipment/EquipmentManager.h"
+#include "equipment/Item.h"
+#include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "waves/RunStatistics.h"
 
 namespace fr {
 
 FR_REGISTER_COMPONENT(DragAndDropSystem);
 
-void DragAndDropSystem::Fields(FieldVisitor& v) { Field(v, "plantingSystem", plantingSystem); }
+namespace {
+
+bool OnBench(const Plantsx* plant) { return PlantingSystem::IsBattlePosition(plant->transform()->parent()); }
+
+// The bond count to refresh around a change of the plant's bonds: only a plant the board counts (on the
+// field, registered) is in it; counting another would leave a contribution nothing takes back.
+BondDisplaySystem* CountFor(const Plantsx* plant, const PlantingSystem* board) {
+  if (OnBench(plant) || !board || !board->IsPlanted(plant->gameObject())) return nullptr;
+  return BondDisplaySystem::Instance();
+}
+
+// A bond the item added counts once per plant code: when the level stayed where it was, nothing told the
+// new carrier, whose effect still stands at the 1 it was added with.
+void ReapplyBondIfUnchanged(BondDisplaySystem& display, const std::string& bond, int levelBefore) {
+  Jbuimanager* registry = Jbuimanager::Instance();
+  const int level = display.BondLevel(bond);
+  if (bond.empty() || !registry || level == 0 || level != levelBefore) return;
+  registry->UpdateAllPlantsWithBond(registry->GetBondInfo(bond), level);
+}
+
+}  // namespace
+
+void DragAndDropSystem::Fields(FieldVisitor& v) {
+  Field(v, "fallbackUIObject", fallbackUIObject);
+  Field(v, "plantingSystem", plantingSystem);
+}
 
 void DragAndDropSystem::Awake() {
   if (!ClaimInstance()) return;
@@ -21,15 +58,199 @@ void DragAndDropSystem::Awake() {
   }
 }
 
-void DragAndDropSystem::OnPlantDestroyed(Plantsx* plant, bool isFromDestroyPlant) {
-  DragAndDropSystem* items = Instance();
-  if (!items || !plant) return;
-  GameObject* object = plant->gameObject();
-  if (isFromDestroyPlant) {
-    const bool onBench = PlantingSystem::IsBattlePosition(object->transform()->parent());
-    if (!onBench && items->plantingSystem) items->plantingSystem->NotifyPlantRemoved(object);
+Vector3 DragAndDropSystem::MousePoint() {
+  const Camera* camera = Camera::main();
+  const Vector3 world = camera ? camera->ScreenToWorldPoint(Input::mousePosition()) : Vector3{};
+  return {world.x, world.y, 0.0f};
+}
+
+void DragAndDropSystem::StartDragging(GameObject* obj) {
+  if (!obj) return;
+  draggingObject.Reset(obj);
+  initialOffset = MousePoint() - obj->transform()->position();
+  originalParent.Reset(obj->transform()->parent());
+  originalLocalPosition = obj->transform()->localPosition();
+}
+
+void DragAndDropSystem::DraggingUpdate() {
+  GameObject* item = draggingObject.get();
+  if (!item) return;
+  if (GameObject* top = GameObject::Find("TopUI"); top && item->transform()->parent() != top->transform()) {
+    item->transform()->SetParent(top->transform(), true);
   }
-  Destroy(object);
+  item->transform()->SetPosition(MousePoint() - initialOffset);
+}
+
+bool DragAndDropSystem::IsMouseOverCollider(const Transform* position, Vector3 world) {
+  return PlantingSystem::IsUnderPoint(position, world);
+}
+
+void DragAndDropSystem::StopDragging() {
+  GameObject* item = draggingObject.get();
+  if (!item) return;
+  if (plantingSystem) {
+    const Vector3 mouse = MousePoint();
+    for (Transform* position : plantingSystem->GetAllPlantingPositions()) {
+      if (!IsMouseOverCollider(position, mouse) || position->children().empty()) continue;
+      // The plant among the position's children (a hint, an arrow or dirt may stand there too); a
+      // position holding no plant refuses the item.
+      EquipToPlant(PlantingSystem::PlantOn(position), item);
+      return;
+    }
+  }
+  PlaceInFallbackPosition(item);
+  Log::Info("Stop dragging ");
+  draggingObject.Reset();
+}
+
+Transform* DragAndDropSystem::HolderFor(Plantsx* plant, const Item& item) {
+  const auto holds = [plant](const std::string& bond) { return std::find(plant->bonds.begin(), plant->bonds.end(), bond) != plant->bonds.end(); };
+  if (item.name == Item::kMushroomToken && !holds("菌王")) {
+    Log::Warning("无法将 {0} 装备到没有菌王羁绊的植物上", item.name);
+    return nullptr;
+  }
+  if (!item.bondName.empty() && holds(item.bondName)) {
+    Log::Warning("The bond name of this item conflicts with the plant's bonds.");
+    return nullptr;
+  }
+  Transform* holder = plant->transform()->Find(kHolderPath);
+  if (!holder) {
+    Log::Error("zbl not found under Zbl on the plant.");
+    return nullptr;
+  }
+  if (static_cast<int>(holder->children().size()) >= kMaxItems) {
+    Log::Warning("The maximum number of equipment (3) has been reached.");
+    return nullptr;
+  }
+  if (!plant->GetComponent<EquipmentManager>()) {
+    Log::Error("No EquipmentManager found on this plant.");
+    return nullptr;
+  }
+  return holder;
+}
+
+void DragAndDropSystem::EquipToPlant(GameObject* plant, GameObject* item) {
+  Plantsx* wearer = plant ? plant->GetComponent<Plantsx>() : nullptr;
+  Item* piece = item ? item->GetComponent<Item>() : nullptr;
+  Transform* holder = wearer && piece ? HolderFor(wearer, *piece) : nullptr;
+  if (!holder) {
+    if (item) PlaceInFallbackPosition(item);
+    draggingObject.Reset();
+    return;
+  }
+  item->transform()->SetParent(holder, false);
+  item->transform()->SetLocalPosition({0, 0, 0});
+  item->transform()->SetLocalRotation(0.0f);
+  item->transform()->SetLocalScale(Vector3::one());
+  piece->SetPointerHandlers(false);
+  Log::Info("Pointer handlers of {0} switched off.", piece->name);
+  piece->JrZhw();
+  // The plant's old contributions leave the count before the item's bond joins its list, so the count
+  // takes back exactly what it was given.
+  BondDisplaySystem* display = CountFor(wearer, plantingSystem.get());
+  const int levelBefore = display ? display->BondLevel(piece->bondName) : 0;
+  if (display) display->OnPlantRemoved(wearer);
+  UpdatePlantAttributes(wearer, piece);
+  piece->ItemObject.Reset(item);
+  wearer->EquipItem(piece);
+  plant->GetComponent<EquipmentManager>()->EquipItem(piece, holder);
+  if (display) {
+    display->OnPlantPlaced(wearer, true);
+    ReapplyBondIfUnchanged(*display, piece->bondName, levelBefore);
+  }
+  ++RunStatistics::Current().itemsEquipped;
+  draggingObject.Reset();
+}
+
+void DragAndDropSystem::UpdatePlantAttributes(Plantsx* plantScript, const Item* item) {
+  if (!plantScript || !item) return;
+  plantScript->health += item->healthBonus;
+  // A health behaviour not started yet takes its maximum from `health` when it starts.
+  if (auto* health = plantScript->GetComponent<PlantHealth>(); health && health->maxHealth > 0) health->AddMaxHealth(item->healthBonus);
+  plantScript->attackPower += item->attackPowerBonus;
+  plantScript->baseSpeed += item->attackSpeedBonus;
+  plantScript->criticalRate += item->criticalRateBonus;
+  plantScript->criticalDamageMultiplier += item->criticalDamageMultiplierBonus;
+  if (!item->bondName.empty()) plantScript->AddBond(item->bondName);
+}
+
+void DragAndDropSystem::RemovePlantAttributes(Plantsx* plantScript, const Item* itemScript) {
+  if (!plantScript || !itemScript) return;
+  // Never below 1: a maximum of 0 is no health at all, and the current health follows the maximum down.
+  plantScript->health = std::max(plantScript->health - itemScript->healthBonus, 1);
+  if (auto* health = plantScript->GetComponent<PlantHealth>(); health && health->maxHealth > 0) {
+    health->UpdateMaxHealth(std::max(health->maxHealth - itemScript->healthBonus, 1));
+  }
+  plantScript->attackPower -= itemScript->attackPowerBonus;
+  plantScript->baseSpeed -= itemScript->attackSpeedBonus;
+  plantScript->criticalRate -= itemScript->criticalRateBonus;
+  plantScript->criticalDamageMultiplier -= itemScript->criticalDamageMultiplierBonus;
+  if (!itemScript->bondName.empty()) plantScript->RemoveBond(itemScript->bondName);
+}
+
+void DragAndDropSystem::PlaceInFallbackPosition(GameObject* item) {
+  if (!item) return;
+  if (fallbackUIObject) {
+    item->transform()->SetParent(fallbackUIObject.get(), true);
+    item->transform()->SetLocalScale(Vector3::one());
+  } else {
+    Log::Error("Fallback UI Object is not assigned!");
+    PlaceBackToOriginalPosition(item);
+  }
+  draggingObject.Reset();
+}
+
+void DragAndDropSystem::PlaceBackToOriginalPosition(GameObject* item) {
+  if (item && originalParent) {
+    item->transform()->SetParent(originalParent.get(), false);
+    item->transform()->SetLocalPosition(originalLocalPosition);
+    item->transform()->SetLocalScale(Vector3::one());
+  }
+  draggingObject.Reset();
+}
+
+void DragAndDropSystem::Release(Item* item) {
+  GameObject* object = item->ItemObject.get();
+  object->transform()->SetParent(nullptr, true);
+  item->SetPointerHandlers(true);
+  Log::Info("Pointer handlers of {0} switched on.", item->name);
+  // Back to the item area rather than where the last drag began: that may have been another plant's
+  // holder or the top layer.
+  PlaceInFallbackPosition(object);
+}
+
+void DragAndDropSystem::OnPlantDestroyed(Plantsx* plantScript, bool isFromDestroyPlant) {
+  DragAndDropSystem* items = Instance();
+  if (!items || !plantScript) return;
+  if (isFromDestroyPlant) {
+    auto* record = plantScript->GetComponent<EquipmentManager>();
+    for (const Ref<Item>& held : plantScript->GetEquippedItems()) {
+      Item* item = held.get();
+      if (!item || !item->ItemObject) continue;
+      if (record) record->UnequipItem(item);
+      plantScript->RemoveItem(item);
+      items->Release(item);
+    }
+  }
+  Destroy(plantScript->gameObject());
+}
+
+void DragAndDropSystem::OnItemRemovedFromPlant(Transform* plant) {
+  Plantsx* wearer = plant ? plant->gameObject()->GetComponent<Plantsx>() : nullptr;
+  DragAndDropSystem* items = Instance();
+  if (!wearer || !items || !items->plantingSystem) return;
+  BondDisplaySystem* display = CountFor(wearer, items->plantingSystem.get());
+  auto* record = wearer->GetComponent<EquipmentManager>();
+  for (const Ref<Item>& held : wearer->GetEquippedItems()) {
+    Item* item = held.get();
+    if (!item || !item->ItemObject) continue;
+    if (record) record->UnequipItem(item);
+    if (display) display->OnPlantRemoved(wearer);
+    RemovePlantAttributes(wearer, item);
+    if (display) display->OnPlantPlaced(wearer, true);
+    wearer->RemoveItem(item);
+    items->Release(item);
+  }
 }
 
 }  // namespace fr

@@ -1,18 +1,24 @@
 #pragma once
-// The items a plant carries. What the attack controller needs of it now: being told of each attack.
-// The items themselves, their bonuses and their special effects arrive with the item system.
+// The items a plant wears, each with the holder it sits in, in equip order. It passes each of the
+// wearer's attacks on to them, so an item's special effect hears every attack.
+#include <utility>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
 
 namespace fr {
+
+class Item;
 
 class EquipmentManager final : public Behaviour {
   FR_COMPONENT(EquipmentManager)
  public:
-  // Raised once per attack of the wearer, for the equipped items to react (none can be equipped yet).
-  Event<> OnAttack;
+  std::vector<std::pair<Ref<Item>, Ref<Transform>>> equippedItems;
 
-  void NotifyAllItemsOfAttack() { OnAttack.Raise(); }
+  void EquipItem(Item* item, Transform* slot);
+  void UnequipItem(Item* item);
+  bool IsEquipped(const Item* item) const;
+  void NotifyAllItemsOfAttack();
 };
 
 }  // namespace fr

@@ -5,6 +5,7 @@
 #include "bonds/IBondEffect.h"
 #include "bonds/Jbuimanager.h"
 #include "equipment/DragAndDropSystem.h"
+#include "equipment/Item.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "platform/core/Log.h"
@@ -32,6 +33,8 @@ void Plantsx::Fields(FieldVisitor& v) {
   Field(v, "maxAttackSpeed", maxAttackSpeed);
 }
 
+void Plantsx::Methods(MethodBinder& m) { m.Method("OnPlantDestroyed", &Plantsx::OnPlantDestroyed); }
+
 void Plantsx::Start() {
   if (ZombieSpawner* spawner = ZombieSpawner::Instance()) {
     waveSubscription_ = spawner->OnWaveStart.Subscribe(this, [this] { HandleWaveStart(); });
@@ -48,6 +51,21 @@ void Plantsx::OnDestroy() {
   }
   DragAndDropSystem::OnPlantDestroyed(this, false);
 }
+
+bool Plantsx::IsItemEquipped(const Item* item) const {
+  return std::any_of(equippedItems.begin(), equippedItems.end(), [item](const Ref<Item>& held) { return held.get() == item; });
+}
+
+void Plantsx::EquipItem(Item* item) {
+  if (item && !IsItemEquipped(item)) equippedItems.emplace_back(item);
+}
+
+void Plantsx::RemoveItem(const Item* item) {
+  const auto it = std::find_if(equippedItems.begin(), equippedItems.end(), [item](const Ref<Item>& held) { return held.get() == item; });
+  if (it != equippedItems.end()) equippedItems.erase(it);
+}
+
+void Plantsx::OnPlantDestroyed() { DragAndDropSystem::OnPlantDestroyed(this, false); }
 
 void Plantsx::AddBond(const std::string& bond) {
   bonds.push_back(bond);

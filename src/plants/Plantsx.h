@@ -1,6 +1,6 @@
 #pragma once
-// A plant's attribute record: names, kind code, bonds, combat statistics and the derived attack speed.
-// (The equipped items join with the item system.)
+// A plant's attribute record: names, kind code, bonds, combat statistics, equipped items and the derived
+// attack speed. It only lists its items; the item system keeps them to three and applies their numbers.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 
 namespace fr {
 
+class Item;
 class PlantAttack;
 class PlantHealth;
 
@@ -32,6 +33,7 @@ class Plantsx final : public Behaviour {
   float maxAttackSpeed = 5.0f;
   Ref<PlantHealth> plantHealth;
   Ref<PlantAttack> plantAttack;
+  std::vector<Ref<Item>> equippedItems;  // in equip order
   float chocolateAttackSpeedBonus = 0.0f;
 
   float totalattackSpeed() const { return std::min(baseSpeed + addSpeed + chocolateAttackSpeedBonus, maxAttackSpeed); }
@@ -42,7 +44,16 @@ class Plantsx final : public Behaviour {
   std::vector<std::string>& GetBonds() { return bonds; }
   const std::string& GetPlantCode() const { return plantCode; }
 
+  bool IsItemEquipped(const Item* item) const;
+  void EquipItem(Item* item);
+  void RemoveItem(const Item* item);
+  // A copy, so a caller may take items off while walking it.
+  std::vector<Ref<Item>> GetEquippedItems() const { return equippedItems; }
+  // For scene bindings: the plant goes away, its items back to the item area.
+  void OnPlantDestroyed();
+
   void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

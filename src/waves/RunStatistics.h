@@ -16,6 +16,8 @@ struct RunStatistics {
   int merges = 0;             // star merges that set their new plant
   long long sunCollected = 0; // sun that collected pickups added to the total
   int enhancementsTaken = 0;  // enhancement cards picked at the end of waves
+  int itemsDropped = 0;       // items zombies dropped
+  int itemsEquipped = 0;      // items put on plants
   // The sun ledger: the total moves only by what the count routines added and what the player spent.
   long long sunCounted = 0;  // added to the total by count routines that ended
   long long sunLost = 0;     // held by count routines stopped before they added it

@@ -227,7 +227,9 @@ void ZombieHealth::DropRandomItem() {
     const int count = Random::Range(d.minDropCount, d.maxDropCount + 1);
     const Vector3 at = transform()->position();
     for (int k = 0; k < count; ++k) {
-      if (d.prefab) Instantiate(d.prefab.get(), Vector3{std::min(at.x, 7.5f), at.y, at.z}, 0.0f);
+      if (!d.prefab) continue;
+      Instantiate(d.prefab.get(), Vector3{std::min(at.x, 7.5f), at.y, at.z}, 0.0f);
+      ++RunStatistics::Current().itemsDropped;
     }
     return;
   }

@@ -2,7 +2,9 @@
 
 #include "board/PlantingSystem.h"
 #include "equipment/DragAndDropSystem.h"
+#include "equipment/CountingEffect.h"
 #include "equipment/EquipmentManager.h"
+#include "equipment/Item.h"
 #include "plants/LineProjectile.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
@@ -163,8 +165,11 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   EXPECT_EQ(attack->GetDetectedTarget(), z->GetComponent<Zombie>());
   p->GetComponent<Plantsx>()->criticalRate = 0.0f;
   attack->damageIncreasePerUnit = 0.25f;
-  int notified = 0;
-  p->GetComponent<EquipmentManager>()->OnAttack.Subscribe([&] { ++notified; });
+  GameObject* worn = Make("Worn");
+  auto* item = Add<Item>(worn);
+  auto* effect = Add<CountingEffect>(worn);
+  item->specialEffect.Reset(effect);
+  p->GetComponent<EquipmentManager>()->EquipItem(item, p->transform());
   attack->OnShootAnimationComplete();
   EXPECT_FALSE(attack->animator->GetBool("Shoot"));
   EXPECT_EQ(RunStatistics::Current().shotsFired, 1) << "this engine's count, from 0";
@@ -176,7 +181,7 @@ TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   // The ray from the plant at x -5 meets the zombie's 1-unit body (centred at x 0) 4.5 units away:
   // (4.5 x 0.25 + 1) x 20 = 42.5, truncated.
   EXPECT_EQ(shot->damage, 42);
-  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(effect->attacks, 1);
 }
 
 TEST_F(PlantTest, ShotDamageIsScaledInSinglePrecision) {

@@ -1,0 +1,60 @@
+#pragma once
+// An item: a control that lies in the item area until it is dragged onto a plant. Its numbers are
+// template data; equipping adds them to the wearer and taking it off takes them away again. While
+// equipped its pointer handlers are off: it can neither be dragged nor hit by the pointer, so the
+// plant under it stays the board's.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/EventSystem.h"
+
+namespace fr {
+
+class Item final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+  FR_COMPONENT(Item)
+ public:
+  static constexpr const char* kMushroomToken = "菌王信物";
+
+  std::string name;
+  int itemID = 0;
+  int healthBonus = 0;
+  int attackPowerBonus = 0;
+  float attackSpeedBonus = 0.0f;
+  float criticalRateBonus = 0.0f;
+  float criticalDamageMultiplierBonus = 0.0f;
+  std::string bondName;
+  Ref<GameObject> ItemObject;
+  Ref<Behaviour> specialEffect;
+
+  void StartDarg();
+  void Tuodong();
+  void StopDarg();
+  // Called once the item has been equipped: its special effect learns its wearer.
+  void JrZhw();
+  void OnAttack() { NotifySpecialEffectOfAttack(); }
+  void NotifySpecialEffectOfAttack();
+
+  // Equipped items take no pointer events; loose ones do.
+  void SetPointerHandlers(bool on);
+  bool pointerHandlersOn() const { return pointerHandlersOn_; }
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Awake() override;
+  void Start() override;
+
+  void OnBeginDrag(PointerEventData&) override {
+    if (pointerHandlersOn_) StartDarg();
+  }
+  void OnDrag(PointerEventData&) override {
+    if (pointerHandlersOn_) Tuodong();
+  }
+  void OnEndDrag(PointerEventData&) override {
+    if (pointerHandlersOn_) StopDarg();
+  }
+
+ private:
+  bool pointerHandlersOn_ = true;
+};
+
+}  // namespace fr

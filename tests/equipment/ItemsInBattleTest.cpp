@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "board/PlantingSystem.h"
+#include "equipment/DragAndDropSystem.h"
+#include "equipment/Item.h"
+#include "plants/Plantsx.h"
+#include "support/EngineFixture.h"
+#include "waves/RunStatistics.h"
+
+namespace fr::test {
+namespace {
+
+class ItemsInBattleTest : public EngineFixture {
+ protected:
+  static Vector2 ScreenOf(const Transform* t) {
+    const Vector3 w = t->position();
+    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
+  }
+};
+
+// A dropped item lands in the item area, a drag by the mouse puts it on a planted peashooter, and the
+// shovel hands it back.
+TEST_F(ItemsInBattleTest, AnItemDraggedOntoAPlantRaisesItsAttackAndComesBackWhenItGoes) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  PlantingSystem* board = PlantingSystem::Instance();
+  Transform* position = GameObject::Find("/Field/Field 3-2")->transform();
+  GameObject* plant = Instantiate(Resources::Load<GameObject>("plants/1001_1"), position->position(), 0.0f, position);
+  board->NotifyPlantPlaced(plant, position);
+  Item* item = Instantiate(Resources::Load<GameObject>("items/205"), Vector3{5, 0, 0}, 0.0f)->GetComponent<Item>();
+  Step(2);
+  Transform* area = DragAndDropSystem::Instance()->fallbackUIObject.get();
+  ASSERT_EQ(item->transform()->parent(), area);
+  const int before = plant->GetComponent<Plantsx>()->attackPower;
+
+  Drag(ScreenOf(item->transform()), ScreenOf(position));
+  Step();
+  EXPECT_EQ(item->transform()->parent(), plant->transform()->Find(DragAndDropSystem::kHolderPath));
+  EXPECT_EQ(plant->GetComponent<Plantsx>()->attackPower, before + 25);
+  EXPECT_EQ(RunStatistics::Current().itemsEquipped, 1);
+  EXPECT_EQ(board->PlantOn(position), plant) << "the drag was the item's, not the board's";
+
+  board->DestroyPlant(plant);
+  Step(2);
+  EXPECT_EQ(item->transform()->parent(), area);
+  EXPECT_TRUE(item->pointerHandlersOn());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace fr::test

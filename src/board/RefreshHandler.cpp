@@ -78,13 +78,12 @@ void RefreshHandler::OnEnable() {
 }
 
 void RefreshHandler::OnDisable() {
-  // The routine ends with the panel; what it showed goes with it.
-  DestroyUncollected();
+  // The routine ends with the panel; what it showed goes with it (a scene being unloaded takes it anyway).
+  if (!gameObject()->destroyPending()) DestroyUncollected();
   if (refreshButton) refreshButton->SetInteractable(true);
 }
 
 void RefreshHandler::OnDestroy() {
-  DestroyUncollected();
   if (refreshButton && refreshListener_) refreshButton->onClick.RemoveListener(refreshListener_);
   if (collectButton && collectListener_) collectButton->onClick.RemoveListener(collectListener_);
 }

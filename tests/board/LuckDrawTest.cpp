@@ -301,12 +301,12 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   for (const Ref<GameObject>& plant : drawn) EXPECT_LE(plant->GetComponent<Plantsx>()->plantCode[0], '3') << "luck 1 draws tiers 1 to 3";
   InvariantChecker checker(engine());
   EXPECT_EQ(checker.Check(1), "");
-  Click({1260, 756});  // "领取"
+  Click({1260, 600});  // "领取"
   for (int i = 0; i < 4; ++i) {
     const std::string place = "/Bench/Bench " + std::to_string(i + 1);
     EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find(place)->transform()), drawn[static_cast<std::size_t>(i)].get()) << place;
   }
-  Click({960, 756});  // "收下"
+  Click({960, 600});  // "收下"
   EXPECT_FALSE(spawner->isShopOpen);
   Step(30);
   EXPECT_EQ(checker.Check(2), "");

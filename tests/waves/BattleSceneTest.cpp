@@ -69,7 +69,7 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   EXPECT_EQ(spawner->currentWaveName(), "1-4");
   Click({1800, 750});
   ASSERT_TRUE(spawner->isShopOpen);
-  Click({960, 756});
+  Click({960, 600});
   EXPECT_FALSE(spawner->shouldPauseWave);
   EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-5"; }));
 }

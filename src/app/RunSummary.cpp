@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/PlantingSystem.h"
+#include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
 #include "bonds/BondItemUI.h"
@@ -27,7 +28,8 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
   summary["zombiesAlive"] = engine.scene().FindObjectsOfType<Zombie>().size();
   summary["zombiesKilled"] = stats.zombiesKilled;
-  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size();
+  // Plants a luck draw shows are offers, not the player's yet.
+  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size();
   int onField = 0, onBench = 0;
   if (const PlantingSystem* board = PlantingSystem::Instance()) {
     for (const Transform* position : board->GetAllPlantingPositions()) {

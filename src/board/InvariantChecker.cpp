@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/PlantingSystem.h"
+#include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
 #include "plants/PlantHealth.h"
@@ -96,6 +97,7 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
   // One pass over the scene: its places, and its plants.
   long long live = 0, alive = 0;
   objects_ = scene.allObjects();
+  const std::vector<const GameObject*> shown = RefreshHandler::PlantsOnShow();
   for (GameObject* object : objects_) {
     if (object->destroyPending()) continue;
     const Transform* t = object->transform();
@@ -104,6 +106,8 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
     }
     const Plantsx* plant = object->GetComponent<Plantsx>();
     if (!plant) continue;
+    // A drawn plant on show is an offer: it joins the board when collected.
+    if (std::find(shown.begin(), shown.end(), object) != shown.end()) continue;
     ++live;
     if (object->activeInHierarchy()) ++alive;
     const Transform* parent = t->parent();

@@ -5,6 +5,8 @@
 #include "board/Guanm.h"
 #include "board/InvariantChecker.h"
 #include "board/RefreshHandler.h"
+#include "equipment/DragAndDropSystem.h"
+#include "equipment/Item.h"
 #include "platform/content/Resources.h"
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
@@ -305,6 +307,14 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   for (int i = 0; i < 4; ++i) {
     const std::string place = "/Bench/Bench " + std::to_string(i + 1);
     EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find(place)->transform()), drawn[static_cast<std::size_t>(i)].get()) << place;
+  }
+  // The drawn items were collected with the plants: each is usable, in the item area.
+  Step();
+  ASSERT_EQ(draw->collectedEquipments.size(), 3u);
+  for (const Ref<GameObject>& item : draw->collectedEquipments) {
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->GetComponent<Item>()->enabled()) << item->name;
+    EXPECT_EQ(item->transform()->parent(), DragAndDropSystem::Instance()->fallbackUIObject.get()) << item->name;
   }
   Click({960, 600});  // "收下"
   EXPECT_FALSE(spawner->isShopOpen);

@@ -49,3 +49,21 @@ TEST_F(ItemsInBattleTest, AnItemDraggedOntoAPlantRaisesItsAttackAndComesBackWhen
 
 }  // namespace
 }  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// The shipped crown raises the planting limit once, when a zombie's drop brings it to the player.
+TEST_F(ItemsInBattleTest, ADroppedCrownRaisesThePlantingLimitOnce) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step();
+  PlantingSystem* board = PlantingSystem::Instance();
+  const int limit = board->PlantingLimit();
+  Instantiate(Resources::Load<GameObject>("items/299"), Vector3{5, 0, 0}, 0.0f);
+  Step(30);
+  EXPECT_EQ(board->PlantingLimit(), limit + 1);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -12,6 +12,7 @@
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -191,8 +192,13 @@ void DragAndDropSystem::RemovePlantAttributes(Plantsx* plantScript, const Item* 
 void DragAndDropSystem::PlaceInFallbackPosition(GameObject* item) {
   if (!item) return;
   if (fallbackUIObject) {
-    item->transform()->SetParent(fallbackUIObject.get(), true);
+    // Into the area's column: the drag's place is forgotten, so the area lays the item out in line.
+    item->transform()->SetParent(fallbackUIObject.get(), false);
     item->transform()->SetLocalScale(Vector3::one());
+    if (auto* rect = item->GetComponent<RectTransform>()) {
+      rect->anchoredPosition = Vector2{};
+      rect->Apply();
+    }
   } else {
     Log::Error("Fallback UI Object is not assigned!");
     PlaceBackToOriginalPosition(item);

@@ -67,3 +67,26 @@ TEST_F(ItemsInBattleTest, ADroppedCrownRaisesThePlantingLimitOnce) {
 
 }  // namespace
 }  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// An item dropped where no plant stands goes back into the item area's column, in line with the others,
+// not where the drag left it.
+TEST_F(ItemsInBattleTest, AnItemDroppedBesideThePlantsGoesBackInLine) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  for (int i = 0; i < 3; ++i) Instantiate(Resources::Load<GameObject>("items/205"), Vector3{5, 0, 0}, 0.0f);
+  Step(2);
+  Transform* area = DragAndDropSystem::Instance()->fallbackUIObject.get();
+  ASSERT_EQ(area->childCount(), 3u);
+  Transform* top = area->children().front();
+  Drag(ScreenOf(top), ScreenOf(GameObject::Find("/Field/Field 3-4")->transform()));
+  Step(2);
+  ASSERT_EQ(top->parent(), area);
+  for (const Transform* item : area->children()) EXPECT_FLOAT_EQ(item->position().x, top->position().x) << item->name();
+  EXPECT_EQ(RunStatistics::Current().itemsEquipped, 0);
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -197,7 +197,7 @@ void RefreshHandler::LayOutEquipment(Transform* point) {
     off.emplace_back(b);
   }
   SetSortingOrder(copy, "Follow");
-  if (auto* rect = copy->GetComponent<RectTransform>()) rect->sizeDelta = {100.0f, 100.0f};
+  if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetSizeDelta({100.0f, 100.0f});
   currentEquipments.emplace_back(copy);
 }
 

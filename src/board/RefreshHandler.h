@@ -2,7 +2,7 @@
 // The luck draw on the supply panel: a row of plants drawn by plant level with odds set by the luck
 // level, and a row of items drawn by item level. Each activation of the panel raises the luck by one
 // (1..5) and draws for free; the refresh button draws again for 1 sun, the collect button keeps what is
-// shown. Collected plants go to the bench as bought ones do; collected items stay under middleUI.
+// shown. Collected plants go to the bench as bought ones do; collected items go to the item area.
 //
 // A drawn object is inert while shown: a plant's collider is off, an item's behaviours (apart from what
 // draws it) are off, so an item that acts when it starts (the crown) acts only once it is collected.

@@ -30,7 +30,7 @@ void EnhancementManager::LoadAllEnhancementPrefabs() {
     for (GameObject* prefab : Resources::LoadAll<GameObject>(Format("Enhancements/Level{0}", level))) {
       list.push_back({Ref<GameObject>(prefab), prefab->name});
     }
-    // By code, whatever order the folder gave: the same seed draws the same offers.
+    // By code (a card's name, which need not be its file's): the same seed draws the same offers.
     std::stable_sort(list.begin(), list.end(), [](const Enhancement& a, const Enhancement& b) { return a.code < b.code; });
   }
 }

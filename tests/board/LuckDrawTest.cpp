@@ -8,6 +8,7 @@
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "platform/content/Resources.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
 #include "waves/RunStatistics.h"
@@ -301,6 +302,9 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   const std::vector<Ref<GameObject>> drawn = draw->currentPlants;
   ASSERT_EQ(drawn.size(), 4u);
   for (const Ref<GameObject>& plant : drawn) EXPECT_LE(plant->GetComponent<Plantsx>()->plantCode[0], '3') << "luck 1 draws tiers 1 to 3";
+  for (const Ref<GameObject>& item : draw->currentEquipments) {
+    EXPECT_EQ(item->GetComponent<RectTransform>()->size(), (Vector2{100, 100})) << item->name << " is shown at its draw size";
+  }
   InvariantChecker checker(engine());
   EXPECT_EQ(checker.Check(1), "");
   Click({1260, 600});  // "领取"

@@ -185,9 +185,11 @@ void RefreshHandler::LayOutPlant(Transform* point) {
 void RefreshHandler::LayOutEquipment(Transform* point) {
   GameObject* prefab = GetRandomEquipment();
   if (!prefab) return;
-  GameObject* copy = Instantiate(prefab, point->position(), 0.0f, nullptr);
+  // Made under middleUI, then moved onto its place: a user-interface item keeps its place by its
+  // anchored position, which reparenting would read against the new parent's rectangle.
+  GameObject* copy = Instantiate(prefab, middleUI.get());
   if (!copy) return;
-  if (middleUI) copy->transform()->SetParent(middleUI.get(), true);
+  copy->transform()->SetPosition(point->position());
   copy->transform()->SetLocalScale(Vector3::one());
   // Off until collected: dragging it, and whatever it does once it starts (the crown raises the limit).
   std::vector<Ref<Behaviour>>& off = switchedOff_[copy];
@@ -197,7 +199,10 @@ void RefreshHandler::LayOutEquipment(Transform* point) {
     off.emplace_back(b);
   }
   SetSortingOrder(copy, "Follow");
-  if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetSizeDelta({100.0f, 100.0f});
+  if (auto* rect = copy->GetComponent<RectTransform>()) {
+    shownSizes_[copy] = rect->sizeDelta;
+    rect->SetSizeDelta({100.0f, 100.0f});
+  }
   currentEquipments.emplace_back(copy);
 }
 
@@ -212,6 +217,7 @@ void RefreshHandler::DestroyUncollected() {
     if (item && !Contains(collectedEquipments, item.get())) {
       originalSortingOrders.erase(item.get());
       switchedOff_.erase(item.get());
+      shownSizes_.erase(item.get());
       Destroy(item.get());
     }
   }
@@ -268,6 +274,10 @@ void RefreshHandler::CollectEquipment(GameObject* item) {
     switchedOff_.erase(off);
   }
   RestoreSortingOrder(item);
+  if (auto size = shownSizes_.find(item); size != shownSizes_.end()) {
+    if (auto* rect = item->GetComponent<RectTransform>()) rect->SetSizeDelta(size->second);
+    shownSizes_.erase(size);
+  }
   collectedEquipments.emplace_back(item);
 }
 

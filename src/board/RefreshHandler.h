@@ -91,6 +91,7 @@ class RefreshHandler final : public Behaviour {
   Coroutine redraw_;
   // The behaviours a draw switched off on each drawn item.
   std::map<const GameObject*, std::vector<Ref<Behaviour>>> switchedOff_;
+  std::map<const GameObject*, Vector2> shownSizes_;  // a drawn item's own size, given back when collected
   SubscriptionId refreshListener_ = 0;
   SubscriptionId collectListener_ = 0;
 };

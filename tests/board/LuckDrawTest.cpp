@@ -304,6 +304,8 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   for (const Ref<GameObject>& plant : drawn) EXPECT_LE(plant->GetComponent<Plantsx>()->plantCode[0], '3') << "luck 1 draws tiers 1 to 3";
   for (const Ref<GameObject>& item : draw->currentEquipments) {
     EXPECT_EQ(item->GetComponent<RectTransform>()->size(), (Vector2{100, 100})) << item->name << " is shown at its draw size";
+    const Vector3 at = item->transform()->position();
+    EXPECT_TRUE(at.x > 0 && at.x < 1920 && at.y > 0 && at.y < 1080) << item->name << " is shown on the screen, at " << at.x << ", " << at.y;
   }
   InvariantChecker checker(engine());
   EXPECT_EQ(checker.Check(1), "");
@@ -319,6 +321,8 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->GetComponent<Item>()->enabled()) << item->name;
     EXPECT_EQ(item->transform()->parent(), DragAndDropSystem::Instance()->fallbackUIObject.get()) << item->name;
+    EXPECT_EQ(item->GetComponent<RectTransform>()->sizeDelta, Resources::Load<GameObject>("items/205")->GetComponent<RectTransform>()->sizeDelta)
+        << item->name << " has its own size back";
   }
   Click({960, 600});  // "收下"
   EXPECT_FALSE(spawner->isShopOpen);

@@ -7,7 +7,10 @@
 #include "board/PlantingSystem.h"
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
+#include "board/RefreshHandler.h"
 #include "bonds/BondDisplaySystem.h"
+#include "equipment/DragAndDropSystem.h"
+#include "equipment/Item.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"
@@ -44,7 +47,38 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
                   Format("sun {0}, experience {1}", economy->totalValue, economy->currentExperience));
   }
   if (std::string broken = CheckBonds(frame); !broken.empty()) return broken;
+  if (std::string broken = CheckItems(frame); !broken.empty()) return broken;
   return CheckSun(frame);
+}
+
+std::string InvariantChecker::CheckItems(std::uint64_t frame) {
+  const DragAndDropSystem* items = DragAndDropSystem::Instance();
+  if (!items) return {};
+  const Transform* area = items->fallbackUIObject.get();
+  const GameObject* dragged = items->draggingObject.get();
+  for (const Item* item : engine_.scene().FindObjectsOfType<Item>(true)) {
+    const GameObject* object = item->gameObject();
+    if (object->destroyPending()) continue;
+    const Transform* parent = object->transform()->parent();
+    if (object == dragged || (parent && parent == area)) continue;
+    const auto draws = engine_.scene().FindObjectsOfType<RefreshHandler>(true);
+    const bool onShow = std::any_of(draws.begin(), draws.end(), [&](const RefreshHandler* draw) {
+      return std::any_of(draw->currentEquipments.begin(), draw->currentEquipments.end(),
+                         [&](const Ref<GameObject>& shown) { return shown.get() == object; });
+    });
+    if (onShow) continue;  // on show in the supply draw, not yet the player's
+    const Plantsx* wearer = parent ? parent->gameObject()->GetComponentInParent<Plantsx>() : nullptr;
+    const bool worn = wearer && parent == wearer->transform()->Find(DragAndDropSystem::kHolderPath) &&
+                      std::any_of(wearer->equippedItems.begin(), wearer->equippedItems.end(),
+                                  [&](const Ref<Item>& on) { return on.get() == item; });
+    if (!worn) return Broken("every item lies in the item area, is carried, on show in a draw, or worn by its plant", object, frame);
+  }
+  for (const Plantsx* plant : engine_.scene().FindObjectsOfType<Plantsx>()) {
+    if (plant->equippedItems.size() > 3) {
+      return Broken("a plant wears at most three items", plant->gameObject(), frame, Format("{0} items", plant->equippedItems.size()));
+    }
+  }
+  return {};
 }
 
 std::string InvariantChecker::CheckBonds(std::uint64_t frame) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "BoardFixture.h"
+#include "equipment/Item.h"
 #include "plants/PlantHealth.h"
 #include "platform/core/World.h"
 
@@ -27,6 +28,10 @@ class InvariantCheckerTest : public BoardFixture {
   }
   static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
   static void SunFromNowhere(InvariantCheckerTest& t) { t.sun->totalValue += 5; }
+  static void ItemAdrift(InvariantCheckerTest& t) {
+    // Left beside a plant, neither worn nor in the item area.
+    t.Add<Item>(t.Make("Loose item", PlantingSystem::PlantOn(t.benchPositions[0])));
+  }
   static void BondUncounted(InvariantCheckerTest& t) {
     t.Drag(t.benchPositions[0], t.field[0]);
     PlantingSystem::PlantOn(t.field[0])->GetComponent<Plantsx>()->bonds.push_back("绿叶");  // behind the count's back
@@ -105,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                                                  &InvariantCheckerTest::Overspent},
                                            Break{"ABondBehindTheCountsBack", "bonds count the plants on the lawn", "/Bonds",
                                                  &InvariantCheckerTest::BondUncounted},
+                                           Break{"AnItemAdrift", "every item lies in the item area", "/Loose item",
+                                                 &InvariantCheckerTest::ItemAdrift},
                                            Break{"SunFromNowhere", "sun changes only by counted gains and spending", "/GameManager",
                                                  &InvariantCheckerTest::SunFromNowhere},
                                            Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",

@@ -4,7 +4,9 @@
 #include "equipment/ISpecialEffect.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/UIManager.h"
 
 namespace fr {
 
@@ -28,11 +30,26 @@ void Item::Methods(MethodBinder& m) {
   m.Method("Tuodong", &Item::Tuodong);
   m.Method("StopDarg", &Item::StopDarg);
   m.Method("JrZhw", &Item::JrZhw);
+  m.Method("Showif", &Item::Showif);
   m.Method("OnAttack", &Item::OnAttack);
 }
 
 void Item::Awake() {
+  if (!UIManager::Instance()) Log::Error("UIManager instance not found!");
   if (!DragAndDropSystem::Instance()) Log::Error("DragAndDropSystem instance not found!");
+}
+
+void Item::Update() {
+  if (!Input::GetMouseButton(0)) return;
+  if (UIManager* tooltips = UIManager::Instance()) tooltips->HideTooltip();
+}
+
+void Item::Showif() {
+  if (UIManager* tooltips = UIManager::Instance()) tooltips->ShowTooltip(itemID);
+}
+
+void Item::OnPointerExit(PointerEventData&) {
+  if (UIManager* tooltips = UIManager::Instance()) tooltips->HideTooltip();
 }
 
 void Item::Start() {

@@ -10,7 +10,12 @@
 
 namespace fr {
 
-class Item final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Item final : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
   FR_COMPONENT(Item)
  public:
   static constexpr const char* kMushroomToken = "菌王信物";
@@ -26,6 +31,8 @@ class Item final : public Behaviour, public IBeginDragHandler, public IDragHandl
   Ref<GameObject> ItemObject;
   Ref<Behaviour> specialEffect;
 
+  // The pointer came onto the item: its tooltip shows.
+  void Showif();
   void StartDarg();
   void Tuodong();
   void StopDarg();
@@ -42,6 +49,7 @@ class Item final : public Behaviour, public IBeginDragHandler, public IDragHandl
   void Methods(MethodBinder& m) override;
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void OnBeginDrag(PointerEventData&) override {
     if (pointerHandlersOn_) StartDarg();
@@ -52,6 +60,11 @@ class Item final : public Behaviour, public IBeginDragHandler, public IDragHandl
   void OnEndDrag(PointerEventData&) override {
     if (pointerHandlersOn_) StopDarg();
   }
+  void OnPointerEnter(PointerEventData&) override {
+    if (pointerHandlersOn_) Showif();
+  }
+  // Leaving the item hides its tooltip too, so it never stays over whatever the pointer went to.
+  void OnPointerExit(PointerEventData&) override;
 
  private:
   bool pointerHandlersOn_ = true;

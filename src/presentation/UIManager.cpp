@@ -1,0 +1,46 @@
+#include "presentation/UIManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/Graphic.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(UIManager);
+
+void UIManager::Fields(FieldVisitor& v) {
+  Field(v, "tooltipUI", tooltipUI);
+  Field(v, "tooltipNameText", tooltipNameText);
+  Field(v, "tooltipDescriptionText", tooltipDescriptionText);
+  Field(v, "tooltipSpecialEffectText", tooltipSpecialEffectText);
+  Field(v, "tooltipRows", tooltipRows);
+}
+
+void UIManager::Awake() {
+  // A later manager removes only itself: its scene object may carry other things.
+  if (!ClaimInstance()) return;
+  for (const TooltipRow& row : tooltipRows) itemTooltips[row.id] = Tooltip{row.name, row.description, row.specialEffect};
+  if (!tooltipUI || !tooltipNameText || !tooltipDescriptionText || !tooltipSpecialEffectText) {
+    Log::Error("Tooltip UI or Text components are not assigned in the UIManager.");
+  }
+  if (tooltipUI) tooltipUI->SetActive(false);
+}
+
+void UIManager::ShowTooltip(int itemID) {
+  if (!tooltipUI || !tooltipNameText || !tooltipDescriptionText || !tooltipSpecialEffectText) return;
+  const auto it = itemTooltips.find(itemID);
+  if (it == itemTooltips.end()) {
+    Log::Warning("没有为物品ID {0} 找到对应的提示文本。", itemID);
+    HideTooltip();
+    return;
+  }
+  tooltipUI->SetActive(true);
+  tooltipNameText->text = it->second.name;
+  tooltipDescriptionText->text = it->second.description;
+  tooltipSpecialEffectText->text = it->second.specialEffect;
+}
+
+void UIManager::HideTooltip() {
+  if (tooltipUI) tooltipUI->SetActive(false);
+}
+
+}  // namespace fr

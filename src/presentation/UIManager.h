@@ -1,0 +1,46 @@
+#pragma once
+// The item tooltip: an item's name, stat text and special-effect text while the pointer rests on it.
+// The table of the 24 items is scene data, read into itemTooltips when the manager is created.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Fwd.h"
+#include "platform/core/Singleton.h"
+
+namespace fr {
+
+class UIManager final : public Singleton<UIManager, SingletonLifetime::Component> {
+  FR_COMPONENT(UIManager)
+ public:
+  struct TooltipRow {
+    int id = 0;
+    std::string name;
+    std::string description;
+    std::string specialEffect;
+    void Fields(FieldVisitor& v) {
+      Field(v, "id", id);
+      Field(v, "name", name);
+      Field(v, "description", description);
+      Field(v, "specialEffect", specialEffect);
+    }
+  };
+  struct Tooltip {
+    std::string name, description, specialEffect;
+  };
+
+  Ref<GameObject> tooltipUI;
+  Ref<Text> tooltipNameText;
+  Ref<Text> tooltipDescriptionText;
+  Ref<Text> tooltipSpecialEffectText;
+  std::vector<TooltipRow> tooltipRows;  // the table as content gives it
+  std::map<int, Tooltip> itemTooltips;
+
+  void ShowTooltip(int itemID);
+  void HideTooltip();
+
+  void Fields(FieldVisitor& v) override;
+  void Awake() override;
+};
+
+}  // namespace fr

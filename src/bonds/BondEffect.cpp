@@ -1,5 +1,6 @@
 #include "bonds/BondEffect.h"
 
+#include "plants/PlantAttack.h"
 #include "platform/core/Log.h"
 
 namespace fr {
@@ -26,6 +27,12 @@ bool BondEffect::Dropped(GameObject* plant, bool warnWhenNeverSet) {
 
 void BondEffect::LogApplying(const GameObject* plant) const {
   Log::Info("Applying bond effect: {0} (Level: {1}) to plant: {2}", bondName, bondLevel, plant->name);
+}
+
+PlantAttack* BondEffect::AttackOrWarn(GameObject* plant) {
+  auto* attack = plant->GetComponent<PlantAttack>();
+  if (!attack) Log::Warning("PlantAttack component not found on plant: {0}", plant->name);
+  return attack;
 }
 
 }  // namespace fr

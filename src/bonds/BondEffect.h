@@ -11,6 +11,8 @@
 
 namespace fr {
 
+class PlantAttack;
+
 class BondEffect : public Behaviour, public IBondEffect {
  public:
   std::string bondName;
@@ -31,6 +33,8 @@ class BondEffect : public Behaviour, public IBondEffect {
   // "Bond level is not set." when no positive level was ever applied.
   bool Dropped(GameObject* plant, bool warnWhenNeverSet);
   void LogApplying(const GameObject* plant) const;
+  // The plant's attack controller; null, with the warning the attack bonds give, when it has none.
+  static PlantAttack* AttackOrWarn(GameObject* plant);
 
   // Takes `last` back from `field`, adds `amount` and remembers it.
   static void Readd(int& field, int& last, int amount) {

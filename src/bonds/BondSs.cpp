@@ -15,11 +15,8 @@ constexpr LevelBand<float> kDamageIncreasePerUnit[] = {{1, 0.0f}, {2, 0.05f}, {4
 void BondSs::ApplyEffect(GameObject* plant) {
   if (!plant || Dropped(plant, true)) return;
   LogApplying(plant);
-  auto* attack = plant->GetComponent<PlantAttack>();
-  if (!attack) {
-    Log::Warning("PlantAttack component not found on plant: {0}", plant->name);
-    return;
-  }
+  PlantAttack* attack = AttackOrWarn(plant);
+  if (!attack) return;
   const float increase = ForLevel(kDamageIncreasePerUnit, bondLevel);
   damageIncreasePerUnit_.Write(attack->damageIncreasePerUnit, increase);
   Log::Info("Plant {0} increase damage by distance: {1}, Damage Increase Per Unit: {2}%", plant->name,

@@ -2,7 +2,6 @@
 
 #include "bonds/LevelBand.h"
 #include "plants/PlantAttack.h"
-#include "platform/core/Log.h"
 
 namespace fr {
 
@@ -21,11 +20,8 @@ constexpr LevelBand<ExtraProjectiles> kExtraProjectiles[] = {
 void BondTs::ApplyEffect(GameObject* plant) {
   if (!plant || Dropped(plant, true)) return;
   LogApplying(plant);
-  auto* attack = plant->GetComponent<PlantAttack>();
-  if (!attack) {
-    Log::Warning("PlantAttack component not found on plant: {0}", plant->name);
-    return;
-  }
+  PlantAttack* attack = AttackOrWarn(plant);
+  if (!attack) return;
   const ExtraProjectiles& extra = ForLevel(kExtraProjectiles, bondLevel);
   hasExtraProjectiles_.Write(attack->hasExtraProjectiles, extra.enabled);
   extraProjectileProbability_.Write(attack->extraProjectileProbability, extra.probability);

@@ -10,6 +10,7 @@
 #include "bonds/BondItemUI.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
+#include "waves/BattleOutcome.h"
 #include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieSpawner.h"
@@ -28,6 +29,10 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
   summary["zombiesAlive"] = engine.scene().FindObjectsOfType<Zombie>().size();
   summary["zombiesKilled"] = stats.zombiesKilled;
+  const BattleOutcome* outcome = BattleOutcome::Instance();
+  summary["outcome"] = BattleOutcome::Name(outcome ? outcome->outcome() : BattleOutcome::Outcome::Playing);
+  summary["zombiesReachedHouse"] = stats.zombiesReachedHouse;
+  summary["bossAlive"] = spawner && spawner->zBoss && spawner->zBoss->activeInHierarchy();
   // Plants a luck draw shows are offers, not the player's yet.
   summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size();
   int onField = 0, onBench = 0;

@@ -9,6 +9,7 @@ struct RunStatistics {
   int shotsFired = 0;         // projectiles and line attacks the plants fired
   long long damageDealt = 0;  // what projectiles took off zombies
   int zombiesKilled = 0;      // zombies whose death ran
+  int zombiesReachedHouse = 0;  // zombies that walked into the lose zone
   int plantsEaten = 0;        // plants whose health ran out
   int plantsSet = 0;          // plants put on the board (by StartingPlants, purchases and star merging)
   int plantsDestroyed = 0;    // plants the board destroyed: shovelled, eaten

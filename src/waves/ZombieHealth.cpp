@@ -155,6 +155,17 @@ void ZombieHealth::Diesj() {
   Destroy(gameObject());
 }
 
+void ZombieHealth::Kill() {
+  Die();
+  if (isDead) return;
+  if (!animator) {
+    Destroy(gameObject());
+    return;
+  }
+  currentHealth = 0;
+  PlayDeathAnimation();
+}
+
 void ZombieHealth::Attack() {
   if (zombieAttack) zombieAttack->OnAttackHit();
 }

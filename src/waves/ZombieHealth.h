@@ -52,6 +52,8 @@ class ZombieHealth final : public Behaviour, public Destroyable {
   void TakeDamage(int damage);
   void Die();
   void Diesj();
+  // Die() and then fall and fade like a zombie whose health ran out (at once without an animator).
+  void Kill();
   void Attack();
   void Tongzhi();
   void FadeOutAndDestroy();

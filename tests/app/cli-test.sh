@@ -58,9 +58,10 @@ case "$(tail -n 1 "$work/out")" in *'"scene":"Battle"'*) ;; *) fail "clicking st
 run 0 --headless --frames 6 --content "$content" --config-dir "$work/cfg"
 case "$(tail -n 1 "$work/out")" in *'"scene":"Menu"'*) ;; *) fail "the game should start on the menu" ;; esac
 
-# The battle runs its waves headless: after two minutes the first wave is cleared and the second runs.
+# The battle runs its waves headless; left alone, it is lost within two minutes: the first zombie walks
+# into the house, and the game stops with it there.
 run 0 --headless --scene battle --seconds 120 --seed 1 --content "$content" --config-dir "$work/cfg" --dump "$work/battle.json"
-for want in '"wave":"1-2"' '"wavesCleared":1'; do
+for want in '"wave":"1-1"' '"outcome":"lost"' '"zombiesReachedHouse":1' '"zombiesKilled":0'; do
   case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the battle summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||

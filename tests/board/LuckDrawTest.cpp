@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "BoardFixture.h"
+#include "waves/OpenHouse.h"
 #include "board/Guanm.h"
 #include "board/InvariantChecker.h"
 #include "board/RefreshHandler.h"
@@ -285,6 +286,7 @@ class LuckDrawBattleTest : public EngineFixture {};
 TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  OpenTheHouse();
   ZombieSpawner* spawner = ZombieSpawner::Instance();
   auto runUntil = [&](auto done) {
     for (int frame = 0; frame < 60 * 600 && !done(); ++frame) Step();

@@ -12,6 +12,9 @@
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "support/EngineFixture.h"
+#include "waves/OpenHouse.h"
+#include "platform/core/Time.h"
+#include "waves/BattleOutcome.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -41,6 +44,7 @@ class BattleSceneTest : public EngineFixture {
 TEST_F(BattleSceneTest, TheRealBattleRunsItsWavesHeadless) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  OpenTheHouse();
   ZombieSpawner* spawner = ZombieSpawner::Instance();
   ASSERT_NE(spawner, nullptr);
   EXPECT_EQ(spawner->waves.size(), 35u);
@@ -56,6 +60,7 @@ TEST_F(BattleSceneTest, TheRealBattleRunsItsWavesHeadless) {
 TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  OpenTheHouse();
   ZombieSpawner* spawner = ZombieSpawner::Instance();
   auto runUntil = [&](auto done) {
     for (int frame = 0; frame < 60 * 600 && !done(); ++frame) Step();
@@ -189,6 +194,39 @@ TEST_F(BattleSceneTest, ThreeBoughtPeashootersBecomeATwoStar) {
   EXPECT_EQ(std::count_if(cards.begin(), cards.end(), [](const Ref<GameObject>& c) { return static_cast<bool>(c); }), 2);
   EXPECT_EQ(RunStatistics::Current().plantsBought, 3);
   EXPECT_EQ(RunStatistics::Current().merges, 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The battle's ends on the real board: a zombie in the house stops the game behind the lose panel, and
+// its "再试一次" starts the battle afresh at normal speed; the kill zone past the street fells a zombie
+// with its death animation and removes it.
+TEST_F(BattleSceneTest, TheHouseLosesTheBattleTryAgainStartsAfreshAndTheKillZoneFells) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  const GameObject* zombie = Resources::Load<GameObject>("zombies/NormalZombie");
+  ASSERT_NE(zombie, nullptr);
+  Ref<GameObject> felled(Instantiate(zombie, Vector3{11.0f, 1.0f}, 0.0f));
+  AdvanceSeconds(0.2);
+  ASSERT_TRUE(felled);
+  EXPECT_TRUE(felled->GetComponent<ZombieHealth>()->isDead) << "it falls, rather than walking on headless";
+  AdvanceSeconds(3.0);
+  EXPECT_FALSE(felled) << "and then it is gone";
+  EXPECT_EQ(RunStatistics::Current().zombiesKilled, 1);
+
+  Instantiate(zombie, GameObject::Find("/LoseZone")->transform()->position() + Vector3{0.6f, 0.0f}, 0.0f);
+  GameObject* lose = BattleOutcome::Instance()->loseUI.get();  // Find sees no inactive panel
+  for (int frame = 0; frame < 60 * 20 && !lose->activeSelf(); ++frame) Step();
+  ASSERT_TRUE(lose->activeSelf());
+  EXPECT_EQ(BattleOutcome::Instance()->outcome(), BattleOutcome::Outcome::Lost);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_EQ(RunStatistics::Current().zombiesReachedHouse, 1);
+  Click({790, 660});  // "再试一次"
+  Step(2);
+  EXPECT_EQ(Time::timeScale(), 1.0f) << "a reloaded battle is never frozen";
+  ASSERT_NE(BattleOutcome::Instance(), nullptr);
+  EXPECT_EQ(BattleOutcome::Instance()->outcome(), BattleOutcome::Outcome::Playing);
+  EXPECT_FALSE(BattleOutcome::Instance()->loseUI->activeSelf());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

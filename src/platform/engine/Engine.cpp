@@ -86,6 +86,8 @@ bool Engine::RequestSceneLoad(int buildIndex) {
 
 void Engine::LoadScene(const SceneDefinition& definition) {
   scene_->Unload(true);
+  // A scene left while stopped or sped up must not start the next one that way.
+  clock_.SetTimeScale(1.0f);
   scene_->name = definition.name;
   scene_->buildIndex = definition.buildIndex;
   const std::vector<GameObject*> roots = Cloner::IntoScene(definition.roots(), *scene_, false);

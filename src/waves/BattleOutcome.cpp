@@ -1,0 +1,93 @@
+#include "waves/BattleOutcome.h"
+
+#include <cmath>
+
+#include "platform/core/Format.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Graphic.h"
+#include "presentation/AudioManager.h"
+#include "waves/RunStatistics.h"
+#include "waves/ZombieSpawner.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(BattleOutcome);
+
+void BattleOutcome::Fields(FieldVisitor& v) {
+  Field(v, "loseUI", loseUI);
+  Field(v, "winUI", winUI);
+  Field(v, "winFiguresText", winFiguresText);
+  Field(v, "winFiguresFormat", winFiguresFormat);
+  Field(v, "loseSound", loseSound);
+  Field(v, "winSound", winSound);
+}
+
+void BattleOutcome::Methods(MethodBinder& m) { m.Method("ContinueEndless", &BattleOutcome::ContinueEndless); }
+
+const char* BattleOutcome::Name(Outcome o) {
+  switch (o) {
+    case Outcome::Lost: return "lost";
+    case Outcome::Won: return "won";
+    default: return "playing";
+  }
+}
+
+void BattleOutcome::Start() {
+  startTime_ = Time::time();
+  if (ZombieSpawner* spawner = ZombieSpawner::Instance()) {
+    spawner->OnWaveStart.Subscribe(this, [this] { OnWaveCleared(); });
+  } else {
+    Log::Warning("BattleOutcome found no ZombieSpawner: the battle cannot be won");
+  }
+}
+
+void BattleOutcome::OnWaveCleared() {
+  const ZombieSpawner* spawner = ZombieSpawner::Instance();
+  if (!spawner || spawner->isEndless || spawner->waves.empty()) return;
+  if (spawner->currentWaveIndex == static_cast<int>(spawner->waves.size()) - 1) Win();
+}
+
+void BattleOutcome::Halt(const AudioClip* sound) {
+  halted_ = true;
+  Time::SetTimeScale(0.0f);
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PauseMusic();
+    if (sound) audio->PlaySound(sound, 1.0f);
+  }
+}
+
+void BattleOutcome::Lose() {
+  if (halted_) return;
+  if (outcome_ == Outcome::Playing) outcome_ = Outcome::Lost;
+  Log::Info("the battle is lost");
+  Halt(loseSound);
+  if (loseUI) loseUI->SetActive(true);
+}
+
+void BattleOutcome::Win() {
+  if (halted_ || outcome_ != Outcome::Playing) return;
+  outcome_ = Outcome::Won;
+  Log::Info("the battle is won");
+  Halt(winSound);
+  if (winFiguresText) {
+    const ZombieSpawner* spawner = ZombieSpawner::Instance();
+    const int seconds = static_cast<int>(std::floor(std::max(0.0f, Time::time() - startTime_)));
+    winFiguresText->text = Format(winFiguresFormat, spawner ? spawner->wavesCleared() : 0,
+                                  RunStatistics::Current().zombiesKilled, Format("{0}:{1:D2}", seconds / 60, seconds % 60));
+  }
+  if (winUI) winUI->SetActive(true);
+}
+
+void BattleOutcome::ContinueEndless() {
+  if (!halted_ || outcome_ != Outcome::Won) return;
+  // The wave loop is still in its pause after the last wave: in endless mode it goes on from there.
+  if (ZombieSpawner* spawner = ZombieSpawner::Instance()) spawner->isEndless = true;
+  if (winUI) winUI->SetActive(false);
+  halted_ = false;
+  Time::SetTimeScale(1.0f);
+  if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
+}
+
+}  // namespace fr

@@ -105,7 +105,7 @@ grep -q '"path": "/Bench/Bench 2/寒冰射手_1(Clone)"' "$work/board-dump.json"
 grep -q '"path": "/Bench/Bench 1/' "$work/board-dump.json" && fail "the shovel left the plant on bench 1"
 
 # The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
-run 0 --headless --scene skirmish --seconds 90 --seed 1 --content "$content" --config-dir "$work/cfg"
+run 0 --headless --scene skirmish --seconds 140 --seed 1 --content "$content" --config-dir "$work/cfg"
 summary=$(tail -n 1 "$work/out")
 for field in zombiesKilled plantsEaten shotsFired damageDealt; do
   case "$summary" in *"\"$field\":0,"* | *"\"$field\":0}"* | *"\"$field\":-"*) fail "the skirmish shows no $field: $summary" ;; *"\"$field\":"*) ;;

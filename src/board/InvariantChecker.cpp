@@ -7,14 +7,15 @@
 #include "board/PlantingSystem.h"
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
-#include "board/RefreshHandler.h"
 #include "bonds/BondDisplaySystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"
+#include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
+#include "waves/BattleOutcome.h"
 #include "waves/RunStatistics.h"
 
 namespace fr {
@@ -48,6 +49,13 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
   }
   if (std::string broken = CheckBonds(frame); !broken.empty()) return broken;
   if (std::string broken = CheckItems(frame); !broken.empty()) return broken;
+  if (const BattleOutcome* outcome = BattleOutcome::Instance(); outcome && outcome->halted()) {
+    const GameObject* panel = outcome->stoppedBehind();
+    if (Time::timeScale() != 0.0f || (panel && !panel->activeInHierarchy())) {
+      return Broken("an ended battle stays stopped behind its panel", outcome->gameObject(), frame,
+                    Format("time scale {0}", Time::timeScale()));
+    }
+  }
   return CheckSun(frame);
 }
 

@@ -10,6 +10,7 @@
 // - the bond count holds, per bond, each plant kind's number of plants on the lawn carrying it;
 // - the sun total moves only by what count routines added and what was spent, and no count routine is
 //   stopped before it adds its sun (so several pickups at once, or one during a purchase, lose nothing);
+// - a battle stopped by its outcome (lost, or won and not yet gone on) stays stopped, its panel shown;
 // - the number of plants changes only as the run statistics record it (plants set on the board, plants
 //   the board destroyed); plants a scene's own data holds count from the frame the scene arrived in.
 //

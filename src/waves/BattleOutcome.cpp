@@ -49,8 +49,10 @@ void BattleOutcome::OnWaveCleared() {
   if (spawner->currentWaveIndex == static_cast<int>(spawner->waves.size()) - 1) Win();
 }
 
-void BattleOutcome::Halt(const AudioClip* sound) {
+void BattleOutcome::Halt(const AudioClip* sound, GameObject* panel) {
   halted_ = true;
+  stoppedBehind_.Reset(panel);
+  if (panel) panel->SetActive(true);
   Time::SetTimeScale(0.0f);
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PauseMusic();
@@ -62,26 +64,24 @@ void BattleOutcome::Lose() {
   if (halted_) return;
   if (outcome_ == Outcome::Playing) outcome_ = Outcome::Lost;
   Log::Info("the battle is lost");
-  Halt(loseSound);
-  if (loseUI) loseUI->SetActive(true);
+  Halt(loseSound, loseUI.get());
 }
 
 void BattleOutcome::Win() {
   if (halted_ || outcome_ != Outcome::Playing) return;
   outcome_ = Outcome::Won;
   Log::Info("the battle is won");
-  Halt(winSound);
   if (winFiguresText) {
     const ZombieSpawner* spawner = ZombieSpawner::Instance();
     const int seconds = static_cast<int>(std::floor(std::max(0.0f, Time::time() - startTime_)));
     winFiguresText->text = Format(winFiguresFormat, spawner ? spawner->wavesCleared() : 0,
                                   RunStatistics::Current().zombiesKilled, Format("{0}:{1:D2}", seconds / 60, seconds % 60));
   }
-  if (winUI) winUI->SetActive(true);
+  Halt(winSound, winUI.get());
 }
 
 void BattleOutcome::ContinueEndless() {
-  if (!halted_ || outcome_ != Outcome::Won) return;
+  if (!halted_ || outcome_ != Outcome::Won || stoppedBehind_.get() != winUI.get()) return;  // not from a loss
   // The wave loop is still in its pause after the last wave: in endless mode it goes on from there.
   if (ZombieSpawner* spawner = ZombieSpawner::Instance()) spawner->isEndless = true;
   if (winUI) winUI->SetActive(false);

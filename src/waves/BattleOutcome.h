@@ -29,6 +29,8 @@ class BattleOutcome final : public Singleton<BattleOutcome> {
   Outcome outcome() const { return outcome_; }
   static const char* Name(Outcome o);
   bool halted() const { return halted_; }
+  // The panel the game is stopped behind; null while it runs.
+  GameObject* stoppedBehind() const { return halted_ ? stoppedBehind_.get() : nullptr; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -36,10 +38,11 @@ class BattleOutcome final : public Singleton<BattleOutcome> {
 
  private:
   void OnWaveCleared();
-  void Halt(const AudioClip* sound);
+  void Halt(const AudioClip* sound, GameObject* panel);
 
   Outcome outcome_ = Outcome::Playing;
   bool halted_ = false;
+  Ref<GameObject> stoppedBehind_;
   float startTime_ = 0.0f;
 };
 

@@ -5,7 +5,9 @@
 #include "BoardFixture.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "waves/BattleOutcome.h"
 
 namespace fr::test {
 
@@ -40,6 +42,11 @@ class InvariantCheckerTest : public BoardFixture {
     t.sun->updateDuration = 1.0f;
     t.sun->SetScore(t.sun->totalValue + 5);
     t.sun->SetScore(t.sun->totalValue);  // stops the count of the 5 before it adds them
+  }
+  static void LostButRunning(InvariantCheckerTest& t) {
+    GameObject* outcome = t.Make("Outcome");
+    t.Add<BattleOutcome>(outcome)->Lose();
+    Time::SetTimeScale(1.0f);  // as a speed control heedless of the lost battle would
   }
   static void NotANumber(InvariantCheckerTest& t) {
     t.benchPositions[4]->SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
@@ -116,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                                                  &InvariantCheckerTest::SunFromNowhere},
                                            Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",
                                                  &InvariantCheckerTest::CountStopped},
+                                           Break{"ALostBattleRunningOn", "an ended battle stays stopped behind its panel", "/Outcome",
+                                                 &InvariantCheckerTest::LostButRunning},
                                            Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),
                          [](const ::testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
 

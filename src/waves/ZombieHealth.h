@@ -61,6 +61,8 @@ class ZombieHealth final : public Behaviour, public Destroyable {
   void PlaySecondDeathSound();
   // The whole bleed step per 0.1 s: at least 1, so that bleeding always reaches the death threshold.
   int bleedAmount() const;
+  // True once Die() has run: the zombie counts for its wave no more, whatever it still shows.
+  bool HasDied() const { return died_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;

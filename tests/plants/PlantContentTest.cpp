@@ -14,6 +14,7 @@
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
 #include "waves/Zombie.h"
+#include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 
@@ -229,6 +230,70 @@ TEST_F(PlantContentTest, AZombieEatsTheWallNutItReaches) {
   EXPECT_GT(health->currentHealth, 3000);
   ASSERT_TRUE(health->slider);  // the bar over the plant follows its health
   EXPECT_FLOAT_EQ(health->slider->value(), static_cast<float>(health->currentHealth) / 4000.0f);
+}
+
+}  // namespace
+}  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// The magnet, big-mouth and timid templates with their own animations, against the shipped zombies.
+class SpecialPlantContentTest : public PlantContentTest {
+ protected:
+  GameObject* ZombieOfKind(const std::string& kind, int row, float x, bool still = true) {
+    GameObject* z = Instantiate(engine().content().Template("zombies/" + kind), Vector3{x, RowY(row), 0}, 0.0f);
+    auto* zombie = z->GetComponent<Zombie>();
+    zombie->pos_row = row;
+    if (still) zombie->baseSpeed = zombie->currentSpeed = 0.0001f;
+    return z;
+  }
+};
+
+TEST_F(SpecialPlantContentTest, TheMagnetPullsABucketHoldsItAndWearsItAway) {
+  Plantsx* magnet = PlacePlant("3003_1", "3-2");
+  const float x = magnet->transform()->position().x;
+  GameObject* cone = ZombieOfKind("ConeZombie", 3, x + 1.5f);
+  GameObject* bucketZombie = ZombieOfKind("BucketZombie", 3, x + 3.0f);
+  Ref<Transform> bucket(bucketZombie->transform()->Find("Body/HeadOn/铁桶"));
+  ASSERT_TRUE(bucket);
+  EXPECT_EQ(bucket->gameObject()->tag, "Tie");
+  AdvanceSeconds(2.0);
+  EXPECT_FALSE(bucketZombie->GetComponent<ZombieHealth>()->headArmor);
+  EXPECT_EQ(bucket->parent(), magnet->transform());
+  EXPECT_TRUE(cone->GetComponent<ZombieHealth>()->headArmor) << "a cone is no iron";
+  // 1100 durability, 4 x 25 once a second from about 1.7 s on: the eleventh wear at about 11.7 s.
+  AdvanceSeconds(9.0);
+  ASSERT_TRUE(bucket);
+  EXPECT_EQ(bucket->GetComponent<ZombieArmor>()->durability, 100);
+  AdvanceSeconds(1.0);
+  EXPECT_FALSE(bucket);
+  EXPECT_FALSE(magnet->GetComponent<Animator>()->GetBool("Xi"));
+}
+
+TEST_F(SpecialPlantContentTest, TheBigMouthSwallowsChewsAndGrows) {
+  Plantsx* mouth = PlacePlant("5004_1", "3-2");
+  Ref<GameObject> meal(ZombieOfKind("NormalZombie", 3, mouth->transform()->position().x + 1.0f));
+  AdvanceSeconds(3.0);
+  EXPECT_FALSE(meal);
+  EXPECT_TRUE(mouth->GetComponent<Animator>()->GetBool("Jujue"));
+  AdvanceSeconds(12.0);
+  EXPECT_FALSE(mouth->GetComponent<Animator>()->GetBool("Jujue"));
+  EXPECT_EQ(mouth->attackPower, 41);
+}
+
+TEST_F(SpecialPlantContentTest, TheTimidMushroomHidesFromCloseZombiesAndShootsFarOnes) {
+  Plantsx* timid = PlacePlant("2005_1", "3-2");
+  const float x = timid->transform()->position().x;
+  Zombie* far = PlaceZombie(3, x + 9.0f);
+  AdvanceSeconds(4.0);
+  EXPECT_GE(Lost(far), 20);
+  EXPECT_FALSE(timid->GetComponent<Animator>()->GetBool("Suo"));
+  EXPECT_NEAR(timid->addSpeed, 0.05f * 8.7f, 0.1f) << "its share for a zombie about nine units away";
+  Zombie* near = PlaceZombie(3, x + 0.8f);
+  AdvanceSeconds(2.0);
+  EXPECT_TRUE(timid->GetComponent<Animator>()->GetBool("Suo"));
+  EXPECT_GE(Lost(near), 5 * 4) << "0.25 x 20 every 0.2 s while hidden";
 }
 
 }  // namespace

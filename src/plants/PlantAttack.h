@@ -1,7 +1,7 @@
 #pragma once
 // Makes a plant on the field fight on its own: looks for zombies along its attack lines (and all around
 // when tracking), paces attacks by its attack speed, starts the shoot animation, and when the animation
-// reports the shot, fires its projectiles. (Line attacks join with the line-attack plants.)
+// reports the shot, fires its projectiles or line attacks.
 #include <vector>
 
 #include "plants/AttackLine.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "plants/Damage.h"
+#include "plants/HitEffects.h"
 #include "plants/NearestZombie.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
@@ -165,46 +166,15 @@ void Projectile::OnTriggerEnter2D(Collider2D* other) {
   }
   PlayHitEffect();
   PlayHitSound();
-  ApplyZombieEffect(zombie);
+  ApplyZombieEffect(zombie, zombieEffect);
   HandleKnockback(zombie);
   if (canPenetrate && Random::value() < penetrationProbability) return;
   DestroyProjectile();
 }
 
-void Projectile::ApplyZombieEffect(Zombie* zombie) {
-  if (!zombie) return;
-  switch (zombieEffect) {
-    case ZombieEffect::Butter: zombie->ApplyEffect(ZombieEffect::Butter, zombie->butterDuration); break;
-    case ZombieEffect::Freeze: zombie->ApplyEffect(ZombieEffect::Freeze, zombie->freezeDuration); break;
-    case ZombieEffect::Slow: zombie->ApplyEffect(ZombieEffect::Slow, zombie->slowDuration); break;
-    case ZombieEffect::Charm: zombie->ApplyEffect(ZombieEffect::Charm, zombie->slowDuration); break;
-    case ZombieEffect::Nauseous: zombie->ApplyEffect(ZombieEffect::Nauseous, zombie->nauseousDuration); break;
-    case ZombieEffect::Launch: zombie->ApplyEffect(ZombieEffect::Launch, zombie->nauseousDuration); break;
-    default: break;
-  }
-}
-
-namespace {
-
-// Runs on the zombie, so the push outlives the projectile that caused it.
-Routine SmoothKnockback(Ref<Zombie> zombie, Vector3 start, Vector3 end, float duration) {
-  float elapsed = 0.0f;
-  while (elapsed < duration) {
-    if (!zombie) co_return;
-    zombie->transform()->SetPosition(Vector3::Lerp(start, end, Mathf::Clamp01(elapsed / duration)));
-    elapsed += Time::deltaTime();
-    co_await NextFrame{};
-  }
-  if (zombie) zombie->transform()->SetPosition(end);
-}
-
-}  // namespace
-
 void Projectile::HandleKnockback(Zombie* zombie) {
   if (!canKnockback || !zombie) return;
-  const float distance = zombie->isLaunched ? knockbackDistance + 15.0f : knockbackDistance;
-  const Vector3 start = zombie->transform()->position();
-  zombie->StartCoroutine(SmoothKnockback(Ref<Zombie>(zombie), start, start + Vector3{distance, 0, 0}, knockbackDuration));
+  PushZombie(*zombie, zombie->isLaunched ? knockbackDistance + kLaunchedKnockbackBonus : knockbackDistance, knockbackDuration);
 }
 
 void Projectile::PlayHitEffect() {

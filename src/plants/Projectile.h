@@ -73,7 +73,6 @@ class Projectile final : public Behaviour {
   void FindClosestTarget();
   void PlayHitEffect();
   void PlayHitSound();
-  void ApplyZombieEffect(Zombie* zombie);
   void HandleKnockback(Zombie* zombie);
   bool ended_ = false;
   unsigned zombieMask_ = 0;

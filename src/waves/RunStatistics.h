@@ -7,7 +7,7 @@ namespace fr {
 
 struct RunStatistics {
   int shotsFired = 0;         // projectiles and line attacks the plants fired
-  long long damageDealt = 0;  // what projectiles took off zombies
+  long long damageDealt = 0;  // what projectiles and line attacks took off zombies
   int zombiesKilled = 0;      // zombies whose death ran
   int zombiesReachedHouse = 0;  // zombies that walked into the lose zone
   int plantsEaten = 0;        // plants whose health ran out

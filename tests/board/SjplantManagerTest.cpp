@@ -342,7 +342,9 @@ TEST_F(ShippedBenchTest, EveryListedPlantIsItsKindAtItsStarAndIndex) {
       }
       const auto* plant = prefab->GetComponent<Plantsx>();
       ASSERT_NE(plant, nullptr);
-      EXPECT_EQ(plant->plantname, plant->xsname + "_" + std::to_string(star));
+      // The corn bond knows the cob cannon by its internal name; every other kind goes by its display name.
+      const std::string base = plant->plantCode == "5003" ? "Ymjnp" : plant->xsname;
+      EXPECT_EQ(plant->plantname, base + "_" + std::to_string(star));
       EXPECT_EQ(plant->plantIndex, static_cast<int>(index));
       ASSERT_EQ(plant->plantCode.size(), 4u);
       EXPECT_EQ(plant->plantIndex, (plant->plantCode.front() - '1') * 5 + (plant->plantCode.back() - '1'));
@@ -355,7 +357,7 @@ TEST_F(ShippedBenchTest, EveryListedPlantIsItsKindAtItsStarAndIndex) {
         first = plant;
       }
       previous = plant;
-      const int row = cell / 9 + 1;
+      const int row = cell % 45 / 9 + 1;  // more stars than cells: some share a cell
       const int column = cell % 9 + 1;
       ++cell;
       Transform* position = GameObject::Find("/Field/Field " + std::to_string(row) + "-" + std::to_string(column))->transform();

@@ -4,8 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "bonds/BondYm.h"
 #include "plants/Plant.h"
+#include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
+#include "plants/Projectile.h"
 #include "plants/Plantsx.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
@@ -68,7 +71,8 @@ TEST_F(PlantContentTest, EveryAttackingKindHitsAZombieInItsRow) {
   };
   const Case cases[] = {{"1001_1", 2.0f, 20}, {"1001_3", 2.0f, 80}, {"1003_2", -4.0f, 40}, {"1005_1", 2.0f, 40},
                         {"2001_1", 2.0f, 20}, {"2002_1", 2.0f, 20}, {"3001_1", 2.0f, 26}, {"3002_1", 2.0f, 52},
-                        {"4001_1", 2.0f, 30}, {"4002_1", 2.0f, 60}, {"5001_1", 2.0f, 30}};
+                        {"4001_1", 2.0f, 30}, {"4002_1", 2.0f, 60}, {"5001_1", 2.0f, 30},
+                        {"2003_1", -5.6f, 20}, {"4004_1", -1.5f, 60}, {"5002_1", -4.6f, 80}, {"5003_1", 2.0f, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     SetUp();
@@ -177,6 +181,103 @@ TEST_F(PlantContentTest, TheFrozenPeaSlowsAndTheMelonSplashesTheNextRows) {
   EXPECT_TRUE(struck->isSlowed);
   EXPECT_TRUE(splashed->isSlowed);
   EXPECT_GE(Lost(splashed), 30);  // half its 60
+}
+
+// The fume reaches five cells ahead and every zombie in them, and no further.
+TEST_F(PlantContentTest, TheFumeShroomStrikesEveryZombieWithinFiveCells) {
+  PlacePlant("4004_1", "3-1");
+  Zombie* near = PlaceZombie(3, -4.0f);
+  Zombie* far = PlaceZombie(3, -0.5f);
+  Zombie* beyond = PlaceZombie(3, 1.2f);
+  AdvanceSeconds(3.5);  // two attacks
+  EXPECT_GE(Lost(near), 60);
+  EXPECT_GE(Lost(far), 60);
+  EXPECT_EQ(Lost(beyond), 0);
+}
+
+// The blover hurts nobody: its gust pushes every zombie of its row back and leaves the other rows alone.
+TEST_F(PlantContentTest, TheBloverPushesItsWholeRowBack) {
+  PlacePlant("4005_1", "3-1");
+  Zombie* close = PlaceZombie(3, -3.0f);
+  Zombie* away = PlaceZombie(3, 2.0f);
+  Zombie* otherRow = PlaceZombie(2, -3.0f);
+  AdvanceSeconds(10.5);  // the 8 s wait, the gust, its delay and the 1 s push
+  EXPECT_NEAR(close->transform()->position().x, -3.0f + 1.5f, 0.05f);
+  EXPECT_NEAR(away->transform()->position().x, 2.0f + 1.5f, 0.05f);
+  EXPECT_NEAR(otherRow->transform()->position().x, -3.0f, 0.01f);
+  EXPECT_EQ(Lost(close) + Lost(away), 0);
+}
+
+// Zombies walk over the spikeweed instead of eating it, and the spikes hurt them on the way.
+TEST_F(PlantContentTest, ZombiesWalkOverTheSpikeweedAndBleed) {
+  Plantsx* spikes = PlacePlant("2003_1", "3-5");
+  const float x = spikes->transform()->position().x;
+  Zombie* zombie = PlaceZombie(3, x + 1.0f);
+  zombie->baseSpeed = zombie->currentSpeed = 2.0f;
+  AdvanceSeconds(8.0);
+  EXPECT_LT(zombie->transform()->position().x, x - 1.0f) << "walked on past";
+  EXPECT_GE(Lost(zombie), 20);
+  EXPECT_EQ(spikes->GetComponent<PlantHealth>()->currentHealth, 300);
+}
+
+// The gloom-shroom strikes whatever is closest around it, behind it or in the next row, and not far off.
+TEST_F(PlantContentTest, TheGloomShroomStrikesAroundItself) {
+  Plantsx* gloom = PlacePlant("5002_1", "3-5");
+  const Vector2 at = gloom->transform()->position();
+  Zombie* behindAbove = PlaceZombieAt(2, at + Vector2{-1.0f, 1.25f});
+  AdvanceSeconds(3.5);
+  EXPECT_GE(Lost(behindAbove), 80);
+  SetUp();
+  gloom = PlacePlant("5002_1", "3-5");
+  Zombie* far = PlaceZombie(3, gloom->transform()->position().x + 3.5f);
+  AdvanceSeconds(3.5);
+  EXPECT_EQ(Lost(far), 0);
+}
+
+// The cob cannon's special attack drops a cob on the thickest crowd: its blast hurts the whole crowd
+// far beyond its line attacks, and spares a zombie standing alone. The corn bond keeps each star's charge.
+TEST_F(PlantContentTest, TheCobCannonBlastsTheCrowdOnItsCharge) {
+  Plantsx* cannon = PlacePlant("5003_1", "3-1");
+  auto* attack = cannon->GetComponent<PlantAttack>();
+  EXPECT_TRUE(attack->coun);
+  const std::vector<Zombie*> crowd = {PlaceZombie(2, 0.0f), PlaceZombie(2, 0.8f), PlaceZombie(3, 0.4f)};
+  Zombie* alone = PlaceZombie(5, -3.0f);
+  Step();
+  attack->OnAttackThresholdReached();
+  AdvanceSeconds(3.0);
+  for (Zombie* z : crowd) EXPECT_GE(Lost(z), 500);  // 20 x half the cob's 50
+  EXPECT_LT(Lost(alone), 500);
+  EXPECT_FALSE(cannon->GetComponent<Animator>()->GetBool("Boom"));
+
+  const int charge[] = {40, 30, 11};
+  for (int star = 1; star <= 3; ++star) {
+    SCOPED_TRACE(star);
+    SetUp();
+    Plantsx* plant = PlacePlant("5003_" + std::to_string(star), "3-1");
+    auto* corn = plant->gameObject()->AddComponent<BondYm>();
+    corn->SetBondLevel(1);
+    corn->ApplyEffect(plant->gameObject());
+    EXPECT_EQ(plant->GetComponent<PlantAttack>()->attackThreshold, charge[star - 1]);
+  }
+}
+
+// The water-drop burst fires its three drops to the right as its animation plays, then is gone.
+TEST_F(PlantContentTest, TheWaterDropsFlyRightFromTheirThreePointsAndTheShooterGoes) {
+  const Vector2 at{-4.0f, RowY(3)};
+  Ref<GameObject> burst(Instantiate(engine().content().Template("shots/WaterDrops"), Vector3{at.x, at.y, 0}, 0.0f));
+  Zombie* ahead = PlaceZombie(3, 0.0f);
+  Step(15);
+  EXPECT_FALSE(burst);
+  int drops = 0;
+  for (Projectile* p : FindObjectsOfType<Projectile>()) {
+    if (p->code != "WaterDrop") continue;
+    ++drops;
+    EXPECT_EQ(p->direction, Vector2(1, 0));
+    EXPECT_GT(p->transform()->position().x, at.x);
+  }
+  EXPECT_EQ(drops, 3);
+  AdvanceSeconds(1.5);
+  EXPECT_GE(Lost(ahead), 20);
 }
 
 TEST_F(PlantContentTest, IdleAndShootingMoveThePlantButKeepItsStarSize) {

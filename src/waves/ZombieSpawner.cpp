@@ -17,6 +17,7 @@ FR_REGISTER_COMPONENT(ZombieSpawner);
 
 void ZombieSpawner::Fields(FieldVisitor& v) {
   Field(v, "waves", waves);
+  Field(v, "currentWaveIndex", currentWaveIndex);
   Field(v, "waveNumberText", waveNumberText);
   Field(v, "endOfWaveUI", endOfWaveUI);
   Field(v, "waveStartHint", waveStartHint);
@@ -91,6 +92,8 @@ Routine ZombieSpawner::SpawnWave() {
     StartCoroutine(SpawnPrefabs(currentWave));
     bool waveCompleted = false;
     while (!waveCompleted) {
+      // A copy destroyed along with its parent (the boss's drops go with the boss) never reports.
+      std::erase_if(spawnedPrefabs, [](const Ref<GameObject>& o) { return !o; });
       if (generationCompleted && spawnedPrefabs.empty()) {
         Log::Info("当前波次完成，准备触发OnWaveStart事件.");
         waveCompleted = true;

@@ -48,6 +48,8 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   // For the run summary: the running wave's name and how many waves were cleared.
   const std::string& currentWaveName() const { return currentWaveName_; }
   int wavesCleared() const { return wavesCleared_; }
+  // The boss is on the board: activated for its wave and neither destroyed nor deactivated since.
+  bool bossAlive() const { return zBoss && zBoss->activeInHierarchy(); }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;

@@ -31,7 +31,7 @@ void BondJc::ApplyEffect(GameObject* plant) {
   if (attributes->plantname == "Mwc_3") {
     spike = {1.0f, 0};
   } else if (attributes->plantCode != "2003") {
-    spike.attack = 0;  // only the spikeweed gains attack
+    spike.attack = 0;  // only the ground thorn gains attack
   }
   canPenetrate_.Write(attack->canPenetrate, true);
   penetrationProbability_.Write(attack->penetrationProbability, spike.probability);

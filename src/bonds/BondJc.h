@@ -1,5 +1,5 @@
 #pragma once
-// The spike bond ("尖刺"): shots may pass through zombies; the spikeweed also gains attack.
+// The spike bond ("尖刺"): shots may pass through zombies; the ground thorn also gains attack.
 #include "bonds/BondEffect.h"
 #include "bonds/SavedValue.h"
 

@@ -13,7 +13,7 @@ struct Corn {
   int threshold;
 };
 
-// The corn cannon's stars charge faster with the bond; the kernel-pult fires butter more often.
+// The corn cannon's stars charge faster with the bond; the corn thrower fires butter more often.
 Corn CornFor(const Plantsx& plant, int level) {
   const bool first = level <= 1;
   if (plant.plantCode == "2001") return {first ? 0.25f : 0.5f, 0};

@@ -285,9 +285,9 @@ namespace {
 
 class ShippedBenchTest : public EngineFixture {};
 
-// The shipped bench knows the next star of every roster plant: three one-star peashooters on the skirmish
-// bench (which starts empty) become one two-star peashooter.
-TEST_F(ShippedBenchTest, ThreeOneStarPeashootersBecomeATwoStar) {
+// The shipped bench knows the next star of every roster plant: three one-star pea shooters on the skirmish
+// bench (which starts empty) become one two-star pea shooter.
+TEST_F(ShippedBenchTest, ThreeOneStarPeaShootersBecomeATwoStar) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Skirmish"));
   Step(2);
@@ -342,7 +342,7 @@ TEST_F(ShippedBenchTest, EveryListedPlantIsItsKindAtItsStarAndIndex) {
       }
       const auto* plant = prefab->GetComponent<Plantsx>();
       ASSERT_NE(plant, nullptr);
-      // The corn bond knows the cob cannon by its internal name; every other kind goes by its display name.
+      // The corn bond knows the corn cannon by its internal name; every other kind goes by its display name.
       const std::string base = plant->plantCode == "5003" ? "Ymjnp" : plant->xsname;
       EXPECT_EQ(plant->plantname, base + "_" + std::to_string(star));
       EXPECT_EQ(plant->plantIndex, static_cast<int>(index));

@@ -15,15 +15,15 @@ TEST_F(BondDisplaySystemTest, ALevelCountsPlantKindsNotPlants) {
   EXPECT_EQ(bonds->bondSources.at("射手").at("1001"), 2);
   EXPECT_EQ(Entry("射手")->level, 1);
 
-  Plantsx* snowPea = Place("2002", {"冰霜", "射手"});
+  Plantsx* icePea = Place("2002", {"冰霜", "射手"});
   EXPECT_EQ(Entry("射手")->level, 2);
   EXPECT_EQ(Entry("射手")->levelText->text, "Lv. 2");
   EXPECT_EQ(Entry("射手")->nameText->text, "射手");
   EXPECT_NE(Entry("射手")->icon->sprite, nullptr);
 
-  bonds->OnPlantRemoved(snowPea);
+  bonds->OnPlantRemoved(icePea);
   bonds->OnPlantRemoved(first);
-  EXPECT_EQ(Entry("射手")->level, 1) << "one peashooter still carries it";
+  EXPECT_EQ(Entry("射手")->level, 1) << "one pea shooter still carries it";
   EXPECT_EQ(bonds->bondSources.at("射手").at("1001"), 1);
   bonds->OnPlantRemoved(MakePlant("3001", {"射手"}));
   EXPECT_EQ(Entry("射手")->level, 1) << "a kind that never counted takes nothing away";

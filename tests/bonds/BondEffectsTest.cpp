@@ -13,7 +13,7 @@ namespace fr::test {
 namespace {
 
 // Every effect class, with the plant kind on which it does most (the spike bond gives attack only to the
-// spikeweed, the corn bond doubles its chance only on the kernel-pult).
+// ground thorn, the corn bond doubles its chance only on the corn thrower).
 struct Kind {
   const char* type;
   const char* code;
@@ -149,7 +149,7 @@ TEST_F(BondEffectsTest, MeatShieldOnAPlantWhoseHealthHasNotStarted) {
   EXPECT_EQ(health->currentHealth, 500);
 }
 
-TEST_F(BondEffectsTest, SpikeGivesEveryPlantPenetrationButOnlyTheSpikeweedAttack) {
+TEST_F(BondEffectsTest, SpikeGivesEveryPlantPenetrationButOnlyTheGroundThornAttack) {
   struct Case {
     const char* code;
     const char* plantname;

@@ -55,13 +55,13 @@ class BondsInBattleTest : public EngineFixture {
 };
 
 TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensABond) {
-  GameObject* peashooter = Plant("cards/1001", "/Field/Field 3-3");
-  ASSERT_NE(peashooter, nullptr);
+  GameObject* peaShooter = Plant("cards/1001", "/Field/Field 3-3");
+  ASSERT_NE(peaShooter, nullptr);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"}));
   GameObject* cabbage = Plant("cards/1005", "/Field/Field 2-2");
   ASSERT_NE(cabbage, nullptr);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 2", "射手 Lv. 1", "投手 Lv. 1"})) << "the risen bond leads";
-  for (GameObject* plant : {peashooter, cabbage}) {
+  for (GameObject* plant : {peaShooter, cabbage}) {
     EXPECT_NE(dynamic_cast<IBondEffect*>(plant->GetComponent("BondLy")), nullptr) << plant->name;
     EXPECT_FLOAT_EQ(plant->GetComponent<Plantsx>()->addSpeed, 0.15f) << plant->name << ": the leaf bond at level 2";
   }
@@ -98,7 +98,7 @@ TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensA
   Drag(ScreenOf("/Field/Field 2-2"), ScreenOf("/Bench/Bench 1"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 1", "射手 Lv. 1"})) << "the cabbage's bonds leave with it";
   // Level 1 gives no speed; the pitcher bond left the lawn, so the benched cabbage has none of it either.
-  EXPECT_FLOAT_EQ(peashooter->GetComponent<Plantsx>()->addSpeed, 0.0f);
+  EXPECT_FLOAT_EQ(peaShooter->GetComponent<Plantsx>()->addSpeed, 0.0f);
   EXPECT_FLOAT_EQ(cabbage->GetComponent<Plantsx>()->addSpeed, 0.0f);
   const PlantAttack* pitcher = cabbage->GetComponent<PlantAttack>();
   const PlantAttack* fresh = Resources::Load<GameObject>("plants/1005_1")->GetComponent<PlantAttack>();

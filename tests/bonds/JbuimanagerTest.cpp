@@ -94,34 +94,34 @@ TEST_F(JbuimanagerTest, BondsWithoutAnEffectKindLogAndAttachNothing) {
 // Every plant carrying the bond gets its effect and the new level, not only the one found first.
 TEST_F(JbuimanagerTest, ALevelChangeReachesEveryCarrier) {
   Plantsx* benched = MakePlant("4001", {"射手"}, "Benched");
-  Plantsx* peashooter = Place("1001", {"射手"});
+  Plantsx* peaShooter = Place("1001", {"射手"});
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Trying to add component of type TestBondSs to plant: Benched"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Successfully added component of type TestBondSs to plant: Benched"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Successfully added component of type TestBondSs to plant: Plant 1001"));
-  Plantsx* snowPea = Place("2002", {"射手"});
+  Plantsx* icePea = Place("2002", {"射手"});
   Plantsx* other = MakePlant("9999", {"绿叶"});
-  for (Plantsx* carrier : {benched, peashooter, snowPea}) {
+  for (Plantsx* carrier : {benched, peaShooter, icePea}) {
     ASSERT_NE(EffectOf<ShooterEffect>(carrier), nullptr) << carrier->name();
     EXPECT_EQ(EffectOf<ShooterEffect>(carrier)->level, 2) << carrier->name();
   }
   EXPECT_EQ(EffectOf<ShooterEffect>(other), nullptr);
-  EXPECT_EQ(EffectOf<ShooterEffect>(peashooter)->applied, 2) << "once per level change";
+  EXPECT_EQ(EffectOf<ShooterEffect>(peaShooter)->applied, 2) << "once per level change";
   EXPECT_EQ(BondItemUI::FindPlantWithBond("射手"), benched) << "the first in scene order, bench included";
 
   BondItemUI::ReapplyAllBonds();
-  EXPECT_EQ(EffectOf<ShooterEffect>(snowPea)->applied, 2);
+  EXPECT_EQ(EffectOf<ShooterEffect>(icePea)->applied, 2);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 // When the last kind leaves, the carriers are told level 0, so none keeps the effect.
 TEST_F(JbuimanagerTest, TheLastKindLeavingBringsEveryCarrierToLevelZero) {
-  Plantsx* peashooter = Place("1001", {"射手"});
-  Plantsx* snowPea = Place("2002", {"射手"});
-  bonds->OnPlantRemoved(snowPea);
-  EXPECT_EQ(EffectOf<ShooterEffect>(snowPea)->level, 1) << "the bond is still active at level 1";
-  bonds->OnPlantRemoved(peashooter);
+  Plantsx* peaShooter = Place("1001", {"射手"});
+  Plantsx* icePea = Place("2002", {"射手"});
+  bonds->OnPlantRemoved(icePea);
+  EXPECT_EQ(EffectOf<ShooterEffect>(icePea)->level, 1) << "the bond is still active at level 1";
+  bonds->OnPlantRemoved(peaShooter);
   EXPECT_EQ(Entry("射手"), nullptr);
-  for (Plantsx* carrier : {peashooter, snowPea}) EXPECT_EQ(EffectOf<ShooterEffect>(carrier)->level, 0) << carrier->name();
+  for (Plantsx* carrier : {peaShooter, icePea}) EXPECT_EQ(EffectOf<ShooterEffect>(carrier)->level, 0) << carrier->name();
 }
 
 TEST_F(JbuimanagerTest, AnEffectThatCannotBeAttachedIsReportedAndNothingIsApplied) {

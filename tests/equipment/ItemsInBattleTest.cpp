@@ -18,7 +18,7 @@ class ItemsInBattleTest : public EngineFixture {
   }
 };
 
-// A dropped item lands in the item area, a drag by the mouse puts it on a planted peashooter, and the
+// A dropped item lands in the item area, a drag by the mouse puts it on a planted pea shooter, and the
 // shovel hands it back.
 TEST_F(ItemsInBattleTest, AnItemDraggedOntoAPlantRaisesItsAttackAndComesBackWhenItGoes) {
   Restart(FIVEROWS_CONTENT_DIR);

@@ -172,7 +172,7 @@ TEST_F(PlantContentTest, TheFrozenPeaSlowsAndTheMelonSplashesTheNextRows) {
   EXPECT_GE(Lost(beside), 26);  // half the melon's 52
   EXPECT_EQ(Lost(twoAway), 0);
 
-  // The winter melon's splash slows as well as hurts.
+  // The ice melon thrower's splash slows as well as hurts.
   SetUp();
   PlacePlant("4002_1", "3-1");
   Zombie* struck = PlaceZombie(3, 2.0f);
@@ -195,8 +195,8 @@ TEST_F(PlantContentTest, TheFumeShroomStrikesEveryZombieWithinFiveCells) {
   EXPECT_EQ(Lost(beyond), 0);
 }
 
-// The blover hurts nobody: its gust pushes every zombie of its row back and leaves the other rows alone.
-TEST_F(PlantContentTest, TheBloverPushesItsWholeRowBack) {
+// The clover hurts nobody: its gust pushes every zombie of its row back and leaves the other rows alone.
+TEST_F(PlantContentTest, TheCloverPushesItsWholeRowBack) {
   PlacePlant("4005_1", "3-1");
   Zombie* close = PlaceZombie(3, -3.0f);
   Zombie* away = PlaceZombie(3, 2.0f);
@@ -208,8 +208,8 @@ TEST_F(PlantContentTest, TheBloverPushesItsWholeRowBack) {
   EXPECT_EQ(Lost(close) + Lost(away), 0);
 }
 
-// Zombies walk over the spikeweed instead of eating it, and the spikes hurt them on the way.
-TEST_F(PlantContentTest, ZombiesWalkOverTheSpikeweedAndBleed) {
+// Zombies walk over the ground thorn instead of eating it, and the spikes hurt them on the way.
+TEST_F(PlantContentTest, ZombiesWalkOverTheGroundThornAndBleed) {
   Plantsx* spikes = PlacePlant("2003_1", "3-5");
   const float x = spikes->transform()->position().x;
   Zombie* zombie = PlaceZombie(3, x + 1.0f);
@@ -220,7 +220,7 @@ TEST_F(PlantContentTest, ZombiesWalkOverTheSpikeweedAndBleed) {
   EXPECT_EQ(spikes->GetComponent<PlantHealth>()->currentHealth, 300);
 }
 
-// The gloom-shroom strikes whatever is closest around it, behind it or in the next row, and not far off.
+// The gloom mushroom strikes whatever is closest around it, behind it or in the next row, and not far off.
 TEST_F(PlantContentTest, TheGloomShroomStrikesAroundItself) {
   Plantsx* gloom = PlacePlant("5002_1", "3-5");
   const Vector2 at = gloom->transform()->position();
@@ -234,9 +234,9 @@ TEST_F(PlantContentTest, TheGloomShroomStrikesAroundItself) {
   EXPECT_EQ(Lost(far), 0);
 }
 
-// The cob cannon's special attack drops a cob on the thickest crowd: its blast hurts the whole crowd
+// The corn cannon's special attack drops a cob on the thickest crowd: its blast hurts the whole crowd
 // far beyond its line attacks, and spares a zombie standing alone. The corn bond keeps each star's charge.
-TEST_F(PlantContentTest, TheCobCannonBlastsTheCrowdOnItsCharge) {
+TEST_F(PlantContentTest, TheCornCannonBlastsTheCrowdOnItsCharge) {
   Plantsx* cannon = PlacePlant("5003_1", "3-1");
   auto* attack = cannon->GetComponent<PlantAttack>();
   EXPECT_TRUE(attack->coun);

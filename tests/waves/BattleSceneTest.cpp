@@ -121,17 +121,17 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()), nullptr) << "the bench starts empty";
   StockShopWith("cards/1001");
   Click(screen("/Shop/I(1)"));
-  Ref<GameObject> peashooter(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()));
-  ASSERT_TRUE(peashooter);
-  ASSERT_EQ(peashooter->GetComponent<Plantsx>()->plantCode, "1001");
+  Ref<GameObject> peaShooter(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()));
+  ASSERT_TRUE(peaShooter);
+  ASSERT_EQ(peaShooter->GetComponent<Plantsx>()->plantCode, "1001");
 
   Drag(screen("/Bench/Bench 1"), screen("/Field/Field 3-3"));
-  ASSERT_EQ(PlantingSystem::PlantOn(lawn), peashooter.get());
+  ASSERT_EQ(PlantingSystem::PlantOn(lawn), peaShooter.get());
   EXPECT_EQ(board->plantedPlantTypes.at("1001"), 1);
   EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("射手"), 1);
   EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("绿叶"), 1);
   Step();
-  auto* attack = peashooter->GetComponent<PlantAttack>();
+  auto* attack = peaShooter->GetComponent<PlantAttack>();
   EXPECT_TRUE(attack->enabled()) << "on the lawn it fights";
 
   ZombieSpawner* spawner = ZombieSpawner::Instance();
@@ -143,7 +143,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   EXPECT_GT(stats.shotsFired, shots);
 
   Drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
-  EXPECT_EQ(peashooter->transform()->parent()->name(), "Bench 1");
+  EXPECT_EQ(peaShooter->transform()->parent()->name(), "Bench 1");
   Step();
   EXPECT_FALSE(attack->enabled()) << "on the bench it rests";
   EXPECT_TRUE(board->plantedPlantTypes.empty());
@@ -153,7 +153,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   Step();
   ReleaseKey(KeyCode::E);
   Click(screen("/Bench/Bench 1"));
-  EXPECT_FALSE(peashooter) << "the shovel removed it";
+  EXPECT_FALSE(peaShooter) << "the shovel removed it";
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging);
   Click(screen("/ShovelSlot"));
   EXPECT_TRUE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "a click on the shovel picks it up";
@@ -173,9 +173,9 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-// The shop loop with real clicks: three peashooter cards bought become a two-star peashooter on the
+// The shop loop with real clicks: three pea shooter cards bought become a two-star pea shooter on the
 // bench, the sun pays for the refresh and the three cards, and the bought cards leave their slots.
-TEST_F(BattleSceneTest, ThreeBoughtPeashootersBecomeATwoStar) {
+TEST_F(BattleSceneTest, ThreeBoughtPeaShootersBecomeATwoStar) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);

@@ -32,7 +32,7 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   const BattleOutcome* outcome = BattleOutcome::Instance();
   summary["outcome"] = BattleOutcome::Name(outcome ? outcome->outcome() : BattleOutcome::Outcome::Playing);
   summary["zombiesReachedHouse"] = stats.zombiesReachedHouse;
-  summary["bossAlive"] = spawner && spawner->zBoss && spawner->zBoss->activeInHierarchy();
+  summary["bossAlive"] = spawner && spawner->bossAlive();
   // Plants a luck draw shows are offers, not the player's yet.
   summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size();
   int onField = 0, onBench = 0;

@@ -220,6 +220,7 @@ void DragAndDropSystem::Release(Item* item) {
   object->transform()->SetParent(nullptr, true);
   item->SetPointerHandlers(true);
   Log::Info("Pointer handlers of {0} switched on.", item->name);
+  item->NotifySpecialEffectOfRemoval();
   // Back to the item area rather than where the last drag began: that may have been another plant's
   // holder or the top layer.
   PlaceInFallbackPosition(object);

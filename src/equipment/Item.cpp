@@ -2,6 +2,7 @@
 
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/ISpecialEffect.h"
+#include "plants/Plantsx.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -76,6 +77,17 @@ void Item::JrZhw() {
 
 void Item::NotifySpecialEffectOfAttack() {
   if (auto* effect = dynamic_cast<ISpecialEffect*>(specialEffect.get())) effect->OnItemAttack(this);
+}
+
+void Item::NotifySpecialEffectOfRemoval() {
+  if (auto* effect = dynamic_cast<ISpecialEffect*>(specialEffect.get())) effect->OnItemRemoved(this);
+}
+
+Plantsx* Item::FindWearer() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    if (auto* plant = t->gameObject()->GetComponent<Plantsx>()) return plant;
+  }
+  return nullptr;
 }
 
 void Item::SetPointerHandlers(bool on) {

@@ -10,6 +10,8 @@
 
 namespace fr {
 
+class Plantsx;
+
 class Item final : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -40,6 +42,10 @@ class Item final : public Behaviour,
   void JrZhw();
   void OnAttack() { NotifySpecialEffectOfAttack(); }
   void NotifySpecialEffectOfAttack();
+  // Called once the item has left its plant's holder.
+  void NotifySpecialEffectOfRemoval();
+  // The wearer: the first object with plant attributes from the item's parent upwards; null when loose.
+  Plantsx* FindWearer() const;
 
   // Equipped items take no pointer events; loose ones do.
   void SetPointerHandlers(bool on);

@@ -19,6 +19,9 @@ struct RunStatistics {
   int enhancementsTaken = 0;  // enhancement cards picked at the end of waves
   int itemsDropped = 0;       // items zombies dropped
   int itemsEquipped = 0;      // items put on plants
+  int waterDropsFired = 0;    // homing drops items fired on their wearers' attacks
+  int trapsPlaced = 0;        // traps items put under zombies
+  int pickupsShovelled = 0;   // objects items dropped on their wearers' attacks
   // The sun ledger: the total moves only by what the count routines added and what the player spent.
   long long sunCounted = 0;  // added to the total by count routines that ended
   long long sunLost = 0;     // held by count routines stopped before they added it

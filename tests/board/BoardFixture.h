@@ -29,8 +29,7 @@ class BoardFixture : public EngineFixture {
   static constexpr int kPositions = 7;
 
   void SetUp() override {
-    files.Write("project.json", R"({"tags": ["BattlePosition"], "layers": ["UI"],
-                                     "sortingLayers": ["Row1", "Plant-0", "card", "Follow"]})");
+    files.Write("project.json", ProjectSettings());
     files.Write("scenes/scenes.json", R"(["S"])");
     files.Write("scenes/S.json", R"({"objects": []})");
     for (const char* name : {"Hint", "BenchHint", "Arrow", "Dirt"}) {
@@ -70,6 +69,11 @@ class BoardFixture : public EngineFixture {
     Add<DragAndDropSystem>(Make("Items"));
     Step();
     log.Clear();
+  }
+
+  // The project declarations; a fixture whose scene data needs more declares them here.
+  virtual std::string ProjectSettings() const {
+    return R"({"tags": ["BattlePosition"], "layers": ["UI"], "sortingLayers": ["Row1", "Plant-0", "card", "Follow"]})";
   }
 
   Transform* MakePosition(const std::string& name, Vector2 at, const char* layer, bool isBench) {

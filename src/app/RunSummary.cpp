@@ -53,6 +53,9 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["enhancementsTaken"] = stats.enhancementsTaken;
   summary["itemsDropped"] = stats.itemsDropped;
   summary["itemsEquipped"] = stats.itemsEquipped;
+  summary["waterDropsFired"] = stats.waterDropsFired;
+  summary["trapsPlaced"] = stats.trapsPlaced;
+  summary["pickupsShovelled"] = stats.pickupsShovelled;
   nlohmann::ordered_json bonds = nlohmann::ordered_json::object();
   if (const BondDisplaySystem* tracker = BondDisplaySystem::Instance()) {
     for (const auto& [code, entry] : tracker->displayedBonds) {

@@ -23,8 +23,8 @@ void BondJgzi::Fields(FieldVisitor& v) {
 }
 
 void BondJgzi::OnEnable() {
-  BondJg* counter = BondJg::Instance();
-  if (!counter) return;  // scenes where plants carry this effect have the counter
+  BondJg* counter = BondJg::Reach();
+  if (!counter) return;
   counter_.Reset(counter);
   subscription_ = counter->OnPrefabCountChanged.Subscribe(this, [this] { HandlePrefabCountChanged(); });
 }

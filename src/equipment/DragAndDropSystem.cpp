@@ -203,7 +203,8 @@ void DragAndDropSystem::PlaceInFallbackPosition(GameObject* item) {
     Log::Error("Fallback UI Object is not assigned!");
     PlaceBackToOriginalPosition(item);
   }
-  draggingObject.Reset();
+  // Only the dragged item's own return ends the drag: an item handed out meanwhile leaves it going.
+  if (draggingObject.get() == item) draggingObject.Reset();
 }
 
 void DragAndDropSystem::PlaceBackToOriginalPosition(GameObject* item) {
@@ -246,18 +247,21 @@ void DragAndDropSystem::OnItemRemovedFromPlant(Transform* plant) {
   Plantsx* wearer = plant ? plant->gameObject()->GetComponent<Plantsx>() : nullptr;
   DragAndDropSystem* items = Instance();
   if (!wearer || !items || !items->plantingSystem) return;
-  BondDisplaySystem* display = CountFor(wearer, items->plantingSystem.get());
-  auto* record = wearer->GetComponent<EquipmentManager>();
   for (const Ref<Item>& held : wearer->GetEquippedItems()) {
     Item* item = held.get();
-    if (!item || !item->ItemObject) continue;
-    if (record) record->UnequipItem(item);
-    if (display) display->OnPlantRemoved(wearer);
-    RemovePlantAttributes(wearer, item);
-    if (display) display->OnPlantPlaced(wearer, true);
-    wearer->RemoveItem(item);
-    items->Release(item);
+    if (item && item->ItemObject) items->TakeOff(wearer, item);
   }
+}
+
+void DragAndDropSystem::TakeOff(Plantsx* wearer, Item* item) {
+  if (!wearer || !item || !item->ItemObject) return;
+  BondDisplaySystem* display = CountFor(wearer, plantingSystem.get());
+  if (auto* record = wearer->GetComponent<EquipmentManager>()) record->UnequipItem(item);
+  if (display) display->OnPlantRemoved(wearer);
+  RemovePlantAttributes(wearer, item);
+  if (display) display->OnPlantPlaced(wearer, true);
+  wearer->RemoveItem(item);
+  Release(item);
 }
 
 }  // namespace fr

@@ -43,6 +43,9 @@ class DragAndDropSystem final : public Singleton<DragAndDropSystem, SingletonLif
   static void OnPlantDestroyed(Plantsx* plantScript, bool isFromDestroyPlant);
   // The take-off button: all of the plant's items go back to the item area and their numbers leave it.
   static void OnItemRemovedFromPlant(Transform* plant);
+  // One item off its wearer, as the take-off button does it: its numbers leave the plant and it goes back
+  // to the item area.
+  void TakeOff(Plantsx* wearer, Item* item);
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;

@@ -146,7 +146,7 @@ void ZombieHealth::Die() {
   died_ = true;
   ++RunStatistics::Current().zombiesKilled;
   DropRandomItem();
-  if (BondJg* gold = BondJg::Instance()) gold->Zengjia();
+  if (BondJg* gold = BondJg::Reach()) gold->Zengjia();
   onDestroyed_.Raise();
 }
 

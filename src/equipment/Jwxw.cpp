@@ -1,0 +1,13 @@
+#include "equipment/Jwxw.h"
+
+#include "bonds/Jwjb.h"
+
+namespace fr {
+
+FR_REGISTER_COMPONENT(Jwxw);
+
+void Jwxw::OnItemAttack(Item*) {
+  if (Jwjb* counters = Jwjb::Reach()) counters->IncrementMushroomCounts();
+}
+
+}  // namespace fr

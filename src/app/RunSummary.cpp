@@ -8,6 +8,8 @@
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
 #include "bonds/BondItemUI.h"
+#include "bonds/BondJg.h"
+#include "bonds/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
 #include "waves/BattleOutcome.h"
@@ -63,6 +65,11 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
     }
   }
   summary["bonds"] = bonds;
+  const BondJg* gold = BondJg::Instance();
+  summary["goldLightCounter"] = gold ? gold->counter : 0;
+  // Looked up rather than through Zwjc::Instance(), which would make a counter for the report.
+  const std::vector<Zwjc*> devour = engine.scene().FindObjectsOfType<Zwjc>();
+  summary["devourPower"] = devour.empty() ? 0 : devour.front()->GetAddPower();
   const SunValueManager* economy = SunValueManager::Instance();
   summary["sun"] = economy ? economy->totalValue : 0;
   summary["level"] = economy ? economy->currentLevel : 0;

@@ -8,6 +8,7 @@
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
+#include "bonds/BondJg.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
@@ -49,6 +50,10 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
   }
   if (std::string broken = CheckBonds(frame); !broken.empty()) return broken;
   if (std::string broken = CheckItems(frame); !broken.empty()) return broken;
+  if (BondJg* gold = BondJg::Instance(); gold && gold->LivePrizeCount() > gold->maxLivePrizes) {
+    return Broken("the gold-light jackpot keeps at most its cap of prizes alive", gold->gameObject(), frame,
+                  Format("{0} of {1}", gold->LivePrizeCount(), gold->maxLivePrizes));
+  }
   if (const BattleOutcome* outcome = BattleOutcome::Instance(); outcome && outcome->halted()) {
     const GameObject* panel = outcome->stoppedBehind();
     if (Time::timeScale() != 0.0f || (panel && !panel->activeInHierarchy())) {
@@ -84,6 +89,10 @@ std::string InvariantChecker::CheckItems(std::uint64_t frame) {
   for (const Plantsx* plant : engine_.scene().FindObjectsOfType<Plantsx>()) {
     if (plant->equippedItems.size() > 3) {
       return Broken("a plant wears at most three items", plant->gameObject(), frame, Format("{0} items", plant->equippedItems.size()));
+    }
+    // A destroyed item would read as absent here: its bonuses stay on the plant with nothing to take them back.
+    if (std::any_of(plant->equippedItems.begin(), plant->equippedItems.end(), [](const Ref<Item>& on) { return !on; })) {
+      return Broken("a plant wears no destroyed item", plant->gameObject(), frame);
     }
   }
   return {};

@@ -6,7 +6,8 @@
 // - no position holds two plants, and the summary's plant counts agree with the scene;
 // - sun and experience are not negative, and no live object sits at a non-finite place;
 // - every item lies in the item area, is being carried, is on show in the supply draw, or is worn (in
-//   its plant's holder and its list), and no plant wears more than three;
+//   its plant's holder and its list), no plant wears more than three, and none wears a destroyed item;
+// - the gold-light jackpot keeps no more prizes alive than its cap;
 // - the bond count holds, per bond, each plant kind's number of plants on the lawn carrying it;
 // - the sun total moves only by what count routines added and what was spent, and no count routine is
 //   stopped before it adds its sun (so several pickups at once, or one during a purchase, lose nothing);

@@ -43,6 +43,11 @@ class InvariantCheckerTest : public BoardFixture {
     t.sun->SetScore(t.sun->totalValue + 5);
     t.sun->SetScore(t.sun->totalValue);  // stops the count of the 5 before it adds them
   }
+  static void WornItemDestroyed(InvariantCheckerTest& t) {
+    GameObject* item = t.Make("Doomed item");
+    PlantingSystem::PlantOn(t.benchPositions[0])->GetComponent<Plantsx>()->equippedItems.emplace_back(t.Add<Item>(item));
+    Destroy(item);  // gone without being taken off
+  }
   static void LostButRunning(InvariantCheckerTest& t) {
     GameObject* outcome = t.Make("Outcome");
     t.Add<BattleOutcome>(outcome)->Lose();
@@ -123,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
                                                  &InvariantCheckerTest::SunFromNowhere},
                                            Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",
                                                  &InvariantCheckerTest::CountStopped},
+                                           Break{"AWornItemDestroyed", "a plant wears no destroyed item", "/Plant 1001",
+                                                 &InvariantCheckerTest::WornItemDestroyed},
                                            Break{"ALostBattleRunningOn", "an ended battle stays stopped behind its panel", "/Outcome",
                                                  &InvariantCheckerTest::LostButRunning},
                                            Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),

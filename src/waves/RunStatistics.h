@@ -26,6 +26,9 @@ struct RunStatistics {
   long long sunCounted = 0;  // added to the total by count routines that ended
   long long sunLost = 0;     // held by count routines stopped before they added it
   long long sunSpent = 0;    // paid for refreshes, cards, experience
+  // The money ledger: money moves only by what was added and by the price of each gift box made.
+  long long moneyGained = 0;  // added by coins and AddMoney
+  int giftBoxes = 0;          // gift boxes the money counter made, 888 money each
 
   // The current engine's record.
   static RunStatistics& Current() { return CurrentServices().Get<RunStatistics>(); }

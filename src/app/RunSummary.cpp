@@ -9,6 +9,7 @@
 #include "bonds/BondDisplaySystem.h"
 #include "bonds/BondItemUI.h"
 #include "bonds/BondJg.h"
+#include "bonds/MoneyManager.h"
 #include "bonds/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
@@ -65,6 +66,9 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
     }
   }
   summary["bonds"] = bonds;
+  const MoneyManager* purse = MoneyManager::Instance();
+  summary["money"] = purse ? purse->money : 0;
+  summary["giftBoxes"] = stats.giftBoxes;
   const BondJg* gold = BondJg::Instance();
   summary["goldLightCounter"] = gold ? gold->counter : 0;
   // Looked up rather than through Zwjc::Instance(), which would make a counter for the report.

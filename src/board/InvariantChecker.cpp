@@ -9,6 +9,7 @@
 #include "board/SunValueManager.h"
 #include "bonds/BondDisplaySystem.h"
 #include "bonds/BondJg.h"
+#include "bonds/MoneyManager.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
@@ -35,7 +36,7 @@ std::string Broken(const char* invariant, const GameObject* object, std::uint64_
 }  // namespace
 
 InvariantChecker::InvariantChecker(Engine& engine) : engine_(engine) {
-  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = rebaseSun_ = true; });
+  sceneLoaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { rebase_ = rebaseSun_ = rebaseMoney_ = true; });
 }
 
 InvariantChecker::~InvariantChecker() { engine_.sceneLoaded().Unsubscribe(sceneLoaded_); }
@@ -61,7 +62,25 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
                     Format("time scale {0}", Time::timeScale()));
     }
   }
+  if (std::string broken = CheckMoney(frame); !broken.empty()) return broken;
   return CheckSun(frame);
+}
+
+std::string InvariantChecker::CheckMoney(std::uint64_t frame) {
+  const MoneyManager* purse = MoneyManager::Instance();
+  if (!purse) return {};
+  const RunStatistics& stats = RunStatistics::Current();
+  const long long spent = static_cast<long long>(MoneyManager::kGiftBoxPrice) * stats.giftBoxes;
+  if (rebaseMoney_) {
+    moneyFromScene_ = purse->money - (stats.moneyGained - spent);
+    rebaseMoney_ = false;
+  }
+  if (purse->money < 0 || purse->money != moneyFromScene_ + stats.moneyGained - spent) {
+    return Broken("money changes only by coins gained and 888 a gift box", purse->gameObject(), frame,
+                  Format("money {0}, {1} from the scene + {2} gained - {3} boxes", purse->money, moneyFromScene_,
+                         stats.moneyGained, stats.giftBoxes));
+  }
+  return {};
 }
 
 std::string InvariantChecker::CheckItems(std::uint64_t frame) {

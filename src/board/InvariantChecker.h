@@ -8,6 +8,7 @@
 // - every item lies in the item area, is being carried, is on show in the supply draw, or is worn (in
 //   its plant's holder and its list), no plant wears more than three, and none wears a destroyed item;
 // - the gold-light jackpot keeps no more prizes alive than its cap;
+// - money is not negative and moves only by what coins added and 888 for each gift box;
 // - the bond count holds, per bond, each plant kind's number of plants on the lawn carrying it;
 // - the sun total moves only by what count routines added and what was spent, and no count routine is
 //   stopped before it adds its sun (so several pickups at once, or one during a purchase, lose nothing);
@@ -44,6 +45,7 @@ class InvariantChecker {
   std::string CheckSun(std::uint64_t frame);
   std::string CheckBonds(std::uint64_t frame);
   std::string CheckItems(std::uint64_t frame);
+  std::string CheckMoney(std::uint64_t frame);
 
   Engine& engine_;
   SubscriptionId sceneLoaded_ = 0;
@@ -52,6 +54,8 @@ class InvariantChecker {
   bool rebaseSun_ = true;
   long long sunFromScene_ = 0;  // the total when the scene arrived, less what the ledger held then
   long long sunLostBefore_ = 0;
+  bool rebaseMoney_ = true;
+  long long moneyFromScene_ = 0;  // the money when the scene arrived, less what the ledger held then
   std::vector<Transform*> positions_;
   std::vector<GameObject*> objects_;
 };

@@ -7,6 +7,7 @@
 #include "plants/PlantHealth.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "bonds/MoneyManager.h"
 #include "waves/BattleOutcome.h"
 
 namespace fr::test {
@@ -89,6 +90,17 @@ TEST_F(InvariantCheckerTest, PlayOnTheBoardKeepsEveryInvariant) {
   sun->Spend(2);
   for (int i = 0; i < 60; ++i) EXPECT_EQ(CheckAfterStep(checker), "");
   EXPECT_EQ(sun->totalValue, before + 5);
+}
+
+TEST_F(InvariantCheckerTest, MoneyMovesOnlyByCoinsGainedAndGiftBoxes) {
+  auto* purse = Add<MoneyManager>(Make("Money"));
+  purse->money = 50;  // as a scene may start it
+  InvariantChecker checker(engine());
+  EXPECT_EQ(CheckAfterStep(checker), "");
+  purse->AddMoney(900);  // no box template: the money stays
+  EXPECT_EQ(CheckAfterStep(checker), "");
+  purse->money += 100;  // behind the ledger's back
+  EXPECT_NE(CheckAfterStep(checker).find("money changes only by coins gained and 888 a gift box"), std::string::npos);
 }
 
 struct Break {

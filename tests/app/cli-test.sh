@@ -104,10 +104,11 @@ grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.jso
 grep -q '"path": "/Bench/Bench 2/胆小菇_1(Clone)"' "$work/board-dump.json" || fail "the timid mushroom did not come back to bench 2"
 grep -q '"path": "/Bench/Bench 1/' "$work/board-dump.json" && fail "the shovel left the plant on bench 1"
 
-# The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten.
+# The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten; the
+# marigold's coins make gift boxes, kills feed the gold-light counter, the big-mouth flower devours.
 run 0 --headless --scene skirmish --seconds 140 --seed 1 --content "$content" --config-dir "$work/cfg"
 summary=$(tail -n 1 "$work/out")
-for field in zombiesKilled plantsEaten shotsFired damageDealt; do
+for field in zombiesKilled plantsEaten shotsFired damageDealt giftBoxes goldLightCounter devourPower; do
   case "$summary" in *"\"$field\":0,"* | *"\"$field\":0}"* | *"\"$field\":-"*) fail "the skirmish shows no $field: $summary" ;; *"\"$field\":"*) ;;
     *) fail "the skirmish summary lacks $field: $summary" ;; esac
 done

@@ -291,6 +291,7 @@ TEST_F(ShippedBenchTest, ThreeOneStarPeaShootersBecomeATwoStar) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Skirmish"));
   Step(2);
+  log.Clear();  // the lawn's bonds without an effect kind report themselves as it is set
   for (const char* slot : {"/Bench/Bench 1", "/Bench/Bench 2", "/Bench/Bench 3"}) {
     Transform* position = GameObject::Find(slot)->transform();
     Instantiate(Resources::Load<GameObject>("plants/1001_1"), position->position(), 0.0f, position);

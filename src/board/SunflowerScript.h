@@ -7,6 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fwd.h"
+#include "presentation/GlowTint.h"
 
 namespace fr {
 
@@ -31,14 +32,9 @@ class SunflowerScript final : public Behaviour {
 
  private:
   Routine SpawnSunlightWithEffect();
-  void Tint(Color glow, float t, bool towardsGlow);
-  void RestoreOwnColours();
 
   SubscriptionId waveSubscription_ = 0;
-  // The renderers' own colours, taken when no glow is running: a glow that starts while another one
-  // has tinted them must not take the tint for their colour.
-  std::vector<std::pair<Ref<SpriteRenderer>, Color>> ownColours_;
-  int glowsRunning_ = 0;
+  GlowTint glow_;
 };
 
 }  // namespace fr

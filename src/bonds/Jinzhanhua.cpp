@@ -1,11 +1,8 @@
 #include "bonds/Jinzhanhua.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/Math.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/SpriteRenderer.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {
@@ -47,11 +44,7 @@ void Jinzhanhua::OnDisable() {
     spawner_.Reset();
     Log::Info("取消订阅 OnWaveStart 事件.");
   }
-  // Deactivation stops the glows before they fade back: their tint must not stay behind.
-  if (!gameObject()->activeInHierarchy() && glowsRunning_ > 0) {
-    RestoreOwnColours();
-    glowsRunning_ = 0;
-  }
+  if (!gameObject()->activeInHierarchy()) glow_.Abandon();
 }
 
 void Jinzhanhua::HandleWaveStart() { StartSpawnSequence(); }
@@ -74,42 +67,14 @@ GameObject* Jinzhanhua::SelectPrefabBasedOnProbability() {
   return index < 0 ? nullptr : sunlightPrefabs[static_cast<std::size_t>(index)].get();
 }
 
-void Jinzhanhua::Tint(Color glow, float t, bool towardsGlow) {
-  for (auto& [renderer, own] : ownColours_) {
-    if (renderer) renderer->material().color = towardsGlow ? Color::Lerp(own, glow, t) : Color::Lerp(glow, own, t);
-  }
-}
-
-void Jinzhanhua::RestoreOwnColours() {
-  for (auto& [renderer, own] : ownColours_) {
-    if (renderer) renderer->material().color = own;
-  }
-}
-
 Routine Jinzhanhua::SpawnWithEffect() {
-  if (glowsRunning_++ == 0) {
-    ownColours_.clear();
-    for (SpriteRenderer* r : gameObject()->GetComponentsInChildren<SpriteRenderer>(true)) {
-      ownColours_.emplace_back(Ref<SpriteRenderer>(r), r->material().color);
-    }
-  }
   const float m = highlightMultiplier;
-  const Color glow = highlightColor * Color{m, m, m, m};
-
-  for (float t = 0.0f; t < fadeInDuration; t += Time::deltaTime()) {
-    Tint(glow, Mathf::Clamp01(t / fadeInDuration), true);
-    co_await NextFrame{};
-  }
-  for (const Ref<Transform>& point : spawnPositions) {
-    if (!point) continue;
-    if (GameObject* drop = SelectPrefabBasedOnProbability()) Instantiate(drop, point->position(), point->rotation());
-  }
-  for (float t = 0.0f; t < fadeOutDuration; t += Time::deltaTime()) {
-    Tint(glow, Mathf::Clamp01(t / fadeOutDuration), false);
-    co_await NextFrame{};
-  }
-  // The last glow to end puts the own colours back; an earlier one leaves the later ones glowing.
-  if (--glowsRunning_ == 0) RestoreOwnColours();
+  return glow_.Run(gameObject(), highlightColor * Color{m, m, m, m}, fadeInDuration, fadeOutDuration, [this] {
+    for (const Ref<Transform>& point : spawnPositions) {
+      if (!point) continue;
+      if (GameObject* drop = SelectPrefabBasedOnProbability()) Instantiate(drop, point->position(), point->rotation());
+    }
+  });
 }
 
 }  // namespace fr

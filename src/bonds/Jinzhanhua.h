@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
+#include "presentation/GlowTint.h"
 
 namespace fr {
 
@@ -41,14 +42,10 @@ class Jinzhanhua final : public Behaviour {
  private:
   void Subscribe();
   Routine SpawnWithEffect();
-  void Tint(Color glow, float t, bool towardsGlow);
-  void RestoreOwnColours();
 
   Ref<ZombieSpawner> spawner_;
   SubscriptionId subscription_ = 0;
-  // The renderers' own colours, taken when no glow runs, so an overlapping glow never keeps a tint.
-  std::vector<std::pair<Ref<SpriteRenderer>, Color>> ownColours_;
-  int glowsRunning_ = 0;
+  GlowTint glow_;
 };
 
 }  // namespace fr

@@ -13,35 +13,13 @@
 #include "platform/ui/Graphic.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
-#include "support/EngineFixture.h"
+#include "board/BattleFixture.h"
 
 namespace fr::test {
 namespace {
 
-class BondsInBattleTest : public EngineFixture {
+class BondsInBattleTest : public BattleFixture {
  protected:
-  void SetUp() override {
-    Restart(FIVEROWS_CONTENT_DIR);
-    ASSERT_TRUE(engine().LoadSceneNow("Battle"));
-    Step(2);
-  }
-  static Vector2 ScreenOf(const std::string& path) {
-    const Vector3 w = GameObject::Find(path)->transform()->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
-  // Buys one `card` into the first bench place, as a player who refreshed until it showed, and drags
-  // it onto `field`.
-  GameObject* Plant(const std::string& card, const std::string& field) {
-    PlantsJ::Instance()->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
-    PressKey(KeyCode::D);
-    Step();
-    ReleaseKey(KeyCode::D);
-    Step();
-    Click(ScreenOf("/Shop/I(1)"));
-    GameObject* plant = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
-    if (plant) Drag(ScreenOf("/Bench/Bench 1"), ScreenOf(field));
-    return plant;
-  }
   // The list's entries, top first, as "code level".
   static std::vector<std::string> Shown() {
     std::vector<std::string> shown;

@@ -12,39 +12,17 @@
 #include "equipment/Item.h"
 #include "equipment/Jwxw.h"
 #include "platform/ui/Graphic.h"
-#include "support/EngineFixture.h"
+#include "board/BattleFixture.h"
 
 namespace fr::test {
 namespace {
 
 // The shipped battle: its gold-light counter with the display in the HUD, and its king-mushroom counters.
-class CounterBondsInBattleTest : public EngineFixture {
+class CounterBondsInBattleTest : public BattleFixture {
  protected:
   void SetUp() override {
-    Restart(FIVEROWS_CONTENT_DIR);
-    ASSERT_TRUE(engine().LoadSceneNow("Battle"));
-    Step(2);
+    BattleFixture::SetUp();
     SunValueManager::Instance()->totalValue = 100;  // refreshes and cards of every tier
-  }
-  static Vector2 ScreenOf(const std::string& path) {
-    const Vector3 w = GameObject::Find(path)->transform()->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
-  // Bought through the shop as a player who refreshed until it showed, and dragged onto `field`.
-  GameObject* Plant(const std::string& card, const std::string& field) {
-    PlantsJ::Instance()->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
-    PlantsJ::Instance()->prefabList2f = PlantsJ::Instance()->prefabList1f;
-    PlantsJ::Instance()->prefabList3f = PlantsJ::Instance()->prefabList1f;
-    PlantsJ::Instance()->prefabList4f = PlantsJ::Instance()->prefabList1f;
-    PlantsJ::Instance()->prefabList5f = PlantsJ::Instance()->prefabList1f;
-    PressKey(KeyCode::D);
-    Step();
-    ReleaseKey(KeyCode::D);
-    Step();
-    Click(ScreenOf("/Shop/I(1)"));
-    GameObject* plant = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
-    if (plant) Drag(ScreenOf("/Bench/Bench 1"), ScreenOf(field));
-    return plant;
   }
   static int Copies(const std::string& name) {
     int n = 0;

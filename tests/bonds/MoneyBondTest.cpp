@@ -98,7 +98,6 @@ class MoneyBondTest : public EngineFixture {
     const RunStatistics& stats = RunStatistics::Current();
     return stats.moneyGained - static_cast<long long>(MoneyManager::kGiftBoxPrice) * stats.giftBoxes;
   }
-  static Vector2 ScreenOf(Vector3 world) { return {960.0f + 100.0f * world.x, 540.0f - 100.0f * world.y}; }
   Engine& engine() const { return const_cast<MoneyBondTest*>(this)->EngineFixture::engine(); }
 
   TempContent files;
@@ -257,7 +256,7 @@ TEST_F(MoneyBondTest, CoinsWithoutACounterReportItOnceAndStillGo) {
 TEST_F(MoneyBondTest, APointerOnABoxOpensItOnceThrowsItsLootAroundItAndTheBoxGoesHalfASecondLater) {
   const Ref<GameObject> box(Box("Box"));
   GiftBox* gift = box->GetComponent<GiftBox>();
-  MouseMove(ScreenOf({-4.0f, -3.0f, 0.0f}));
+  MouseMove(ScreenOf(Vector3{-4.0f, -3.0f, 0.0f}));
   Step();
   EXPECT_FALSE(gift->hasBeenClicked);
   MouseMove(ScreenOf(box->transform()->position()));
@@ -276,7 +275,7 @@ TEST_F(MoneyBondTest, APointerOnABoxOpensItOnceThrowsItsLootAroundItAndTheBoxGoe
   }
   EXPECT_NE(loot[0]->transform()->position().x, loot[1]->transform()->position().x) << "each copy lands on its own";
   // Out and in again: it opened once.
-  MouseMove(ScreenOf({-4.0f, -3.0f, 0.0f}));
+  MouseMove(ScreenOf(Vector3{-4.0f, -3.0f, 0.0f}));
   Step();
   MouseMove(ScreenOf(box->transform()->position()));
   Step();

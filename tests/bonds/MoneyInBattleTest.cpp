@@ -11,7 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "support/EngineFixture.h"
+#include "board/BattleFixture.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -19,18 +19,7 @@
 namespace fr::test {
 namespace {
 
-class MoneyInBattleTest : public EngineFixture {
- protected:
-  void SetUp() override {
-    Restart(FIVEROWS_CONTENT_DIR);
-    ASSERT_TRUE(engine().LoadSceneNow("Battle"));
-    Step(2);
-  }
-  static Vector2 ScreenOf(const std::string& path) {
-    const Vector3 w = GameObject::Find(path)->transform()->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
-};
+class MoneyInBattleTest : public BattleFixture {};
 
 TEST_F(MoneyInBattleTest, AMarigoldOnTheLawnDropsCoinsAfterAClearedWaveAndTheMoneyDisplayCountsThem) {
   GameObject* display = GameObject::Find("/HUD")->transform()->Find("MoneyDisplay")->gameObject();
@@ -44,11 +33,7 @@ TEST_F(MoneyInBattleTest, AMarigoldOnTheLawnDropsCoinsAfterAClearedWaveAndTheMon
   EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 540.0f + 100.0f * Coin::kTarget.y, 1.0f);
 
   // Bought as a player who refreshed until the card showed: it lands on the bench, where it drops nothing.
-  PlantsJ::Instance()->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>("cards/5005"))};
-  PressKey(KeyCode::D);
-  Step();
-  ReleaseKey(KeyCode::D);
-  Step();
+  StockShopWith("cards/5005");
   Click(ScreenOf("/Shop/I(1)"));
   GameObject* marigold = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
   ASSERT_NE(marigold, nullptr);

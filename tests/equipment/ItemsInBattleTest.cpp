@@ -12,10 +12,6 @@ namespace {
 
 class ItemsInBattleTest : public EngineFixture {
  protected:
-  static Vector2 ScreenOf(const Transform* t) {
-    const Vector3 w = t->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
 };
 
 // A dropped item lands in the item area, a drag by the mouse puts it on a planted pea shooter, and the

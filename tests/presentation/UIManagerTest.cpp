@@ -22,10 +22,6 @@ class UIManagerTest : public EngineFixture {
     tooltips = UIManager::Instance();
     ASSERT_NE(tooltips, nullptr);
   }
-  static Vector2 ScreenOf(const Transform* t) {
-    const Vector3 w = t->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
   UIManager* tooltips = nullptr;
 };
 

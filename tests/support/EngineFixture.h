@@ -51,6 +51,11 @@ class EngineFixture : public ::testing::Test {
   void Click(Vector2 at, int button = 0);
   // Move to `from`, press, move 10 pixels, move to `to`, release.
   void Drag(Vector2 from, Vector2 to);
+  // Where a world point is on the 1920 x 1080 screen the gestures take (top-left origin), for a camera at
+  // the origin showing 100 pixels a unit, as the scenes' cameras do; of a transform; of a scene path.
+  static Vector2 ScreenOf(Vector3 world) { return {960.0f + 100.0f * world.x, 540.0f - 100.0f * world.y}; }
+  static Vector2 ScreenOf(const Transform* t) { return ScreenOf(t->position()); }
+  static Vector2 ScreenOf(const std::string& path) { return ScreenOf(GameObject::Find(path)->transform()); }
 
   LogCapture log;
   HeadlessBackend backend;

@@ -24,10 +24,6 @@ namespace {
 
 class BattleSceneTest : public EngineFixture {
  protected:
-  static Vector2 ScreenOf(const char* path) {
-    const Vector3 w = GameObject::Find(path)->transform()->position();
-    return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
-  }
   // Fills the shop with one card, as a player who refreshed until five of it showed: the tier-one list
   // holds only that card, and D refreshes (for 2 sun).
   void StockShopWith(const std::string& card) {
@@ -114,18 +110,17 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);
-  auto screen = ScreenOf;
   PlantingSystem* board = PlantingSystem::Instance();
   ASSERT_NE(board, nullptr);
   Transform* lawn = GameObject::Find("/Field/Field 3-3")->transform();
   EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()), nullptr) << "the bench starts empty";
   StockShopWith("cards/1001");
-  Click(screen("/Shop/I(1)"));
+  Click(ScreenOf("/Shop/I(1)"));
   Ref<GameObject> peaShooter(PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform()));
   ASSERT_TRUE(peaShooter);
   ASSERT_EQ(peaShooter->GetComponent<Plantsx>()->plantCode, "1001");
 
-  Drag(screen("/Bench/Bench 1"), screen("/Field/Field 3-3"));
+  Drag(ScreenOf("/Bench/Bench 1"), ScreenOf("/Field/Field 3-3"));
   ASSERT_EQ(PlantingSystem::PlantOn(lawn), peaShooter.get());
   EXPECT_EQ(board->plantedPlantTypes.at("1001"), 1);
   EXPECT_EQ(BondDisplaySystem::Instance()->BondLevel("射手"), 1);
@@ -142,7 +137,7 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   for (int frame = 0; frame < 60 * 30 && stats.shotsFired == shots; ++frame) Step();
   EXPECT_GT(stats.shotsFired, shots);
 
-  Drag(screen("/Field/Field 3-3"), screen("/Bench/Bench 1"));
+  Drag(ScreenOf("/Field/Field 3-3"), ScreenOf("/Bench/Bench 1"));
   EXPECT_EQ(peaShooter->transform()->parent()->name(), "Bench 1");
   Step();
   EXPECT_FALSE(attack->enabled()) << "on the bench it rests";
@@ -152,12 +147,12 @@ TEST_F(BattleSceneTest, TheBoardAnswersTheMouseAndTheKeys) {
   PressKey(KeyCode::E);
   Step();
   ReleaseKey(KeyCode::E);
-  Click(screen("/Bench/Bench 1"));
+  Click(ScreenOf("/Bench/Bench 1"));
   EXPECT_FALSE(peaShooter) << "the shovel removed it";
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging);
-  Click(screen("/ShovelSlot"));
+  Click(ScreenOf("/ShovelSlot"));
   EXPECT_TRUE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "a click on the shovel picks it up";
-  Click(screen("/ShovelSlot"));
+  Click(ScreenOf("/ShovelSlot"));
   EXPECT_FALSE(GameObject::Find("Shovel")->GetComponent<ShovelScript>()->isDragging) << "and one at its place puts it back";
 
   SunValueManager* economy = SunValueManager::Instance();

@@ -51,6 +51,7 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["shotsFired"] = stats.shotsFired;
   summary["damageDealt"] = stats.damageDealt;
   summary["plantsBought"] = stats.plantsBought;
+  summary["seedCardsPlaced"] = stats.seedCardsPlaced;
   summary["merges"] = stats.merges;
   summary["sunCollected"] = stats.sunCollected;
   summary["enhancementsTaken"] = stats.enhancementsTaken;

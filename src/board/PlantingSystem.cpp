@@ -342,8 +342,7 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
   } else if (target) {
     const bool toBench = IsBattlePosition(target);
     const bool fromBench = IsBattlePosition(originalParent.get());
-    const bool underCodeCap = n < kMaxPlantsOfOneCode;
-    const bool canPlace = toBench || (underCodeCap && !atLimit) || (found && underCodeCap) || !fromBench;
+    const bool canPlace = toBench || !fromBench || MayPlantCode(code);
     Log::Info("Can place or move: {0}, Max plants reached: {1}, Same type found: {2}, Current count: {3}", canPlace,
               atLimit, found, n);
     if (!canPlace) {
@@ -376,6 +375,33 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
   // Any plant put down on the bench (moved there, or sent back) may complete a group: the merge check
   // passes over a plant while it is carried, so it runs once the plant is down.
   if (sjplantManager && IsBattlePosition(plant->transform()->parent())) sjplantManager->TryUpgradePlants();
+}
+
+bool PlantingSystem::MayPlantCode(const std::string& code) const {
+  const auto [n, found] = HasSameTypeInPlantingPositions(code);
+  const bool atLimit = static_cast<int>(plantedPlantTypes.size()) >= PlantingLimit();
+  return n < kMaxPlantsOfOneCode && (found || !atLimit);
+}
+
+Transform* PlantingSystem::FreeFieldPositionAt(Vector3 world) const {
+  for (const Ref<Transform>& p : plantingPositions) {
+    if (p && !IsBattlePosition(p.get()) && IsUnderPoint(p.get(), world)) return IsFree(p.get()) ? p.get() : nullptr;
+  }
+  return nullptr;
+}
+
+bool PlantingSystem::PlantOnField(GameObject* plant, Transform* position) {
+  if (!plant || !position || IsBattlePosition(position) || !IsFree(position)) return false;
+  const auto* attributes = plant->GetComponent<Plantsx>();
+  if (!MayPlantCode(attributes ? attributes->plantCode : std::string())) return false;
+  MovePlantToTarget(plant, position);
+  NotifyPlantPlaced(plant, position);
+  BondItemUI::ReapplyAllBonds();
+  ++RunStatistics::Current().plantsSet;
+  PlayPlantSound();
+  SpawnDirt(position);
+  UpdateUIWithCurrentPlantCount();
+  return true;
 }
 
 void PlantingSystem::MovePlantToTarget(GameObject* plant, Transform* target) {

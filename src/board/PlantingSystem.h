@@ -89,6 +89,15 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void OnSunValueLevelChanged();
   // The number of distinct plant codes the field may hold.
   int PlantingLimit() const;
+  // Whether one more plant of the code may join the field: fewer than five of it there, and either a
+  // plant of it already there or room under the limit.
+  bool MayPlantCode(const std::string& code) const;
+  // The free field position whose collider holds the world point; null over the bench or nothing.
+  Transform* FreeFieldPositionAt(Vector3 world) const;
+  // Plants a new plant (a seed card's) on a free field position under the limit, as a move from the bench
+  // would: it takes the position's layer, is registered and counts for its bonds. False, and nothing
+  // changed, when the position is not a free field position or the limit refuses the plant's code.
+  bool PlantOnField(GameObject* plant, Transform* position);
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;

@@ -14,7 +14,10 @@ class PlantInfoDisplay final : public Singleton<PlantInfoDisplay> {
 
   void DisplayPlantInfo(GameObject* plant);
   void HidePlantInfo();
+  // The sell button: the selected plant is marked sold (so its refund, if it has one, pays) and removed.
+  void ChuShou();
 
+  void Methods(MethodBinder& m) override;
   void Awake() override;
 
  private:

@@ -14,6 +14,7 @@ struct RunStatistics {
   int plantsSet = 0;          // plants put on the board (by StartingPlants, purchases and star merging)
   int plantsDestroyed = 0;    // plants the board destroyed: shovelled, eaten
   int plantsBought = 0;       // shop cards bought
+  int seedCardsPlaced = 0;    // plants seed cards put on the field
   int merges = 0;             // star merges that set their new plant
   long long sunCollected = 0; // sun that collected pickups added to the total
   int enhancementsTaken = 0;  // enhancement cards picked at the end of waves

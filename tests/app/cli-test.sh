@@ -67,9 +67,9 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
-# The board by script, as a player would, on seed 22's first shop (small spray mushroom in slot 3, timid
-# mushroom for 2 in 4, pea shooter in 1): the three bought land on bench 1 to 3; the pea shooter on bench 3
-# is dragged onto the lawn at row 3, column 3; the timid mushroom on bench 2 to row 2 and back; F buys
+# The board by script, as a player would, on seed 22's first shop (small spray mushroom in slot 3, ice
+# shooter for 2 in 4, pea shooter in 1): the three bought land on bench 1 to 3; the pea shooter on bench 3
+# is dragged onto the lawn at row 3, column 3; the ice shooter on bench 2 to row 2 and back; F buys
 # experience (4 of the 6 sun left for 4); E takes the shovel, whose click removes the small spray mushroom from bench 1.
 drag() {  # drag FRAME X1 Y1 X2 Y2: press, jerk past the threshold, move, release, one frame each
   printf '{"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "down", "button": 0, "x": %d, "y": %d},
@@ -101,7 +101,7 @@ for want in '"plantsBought":3' '"sun":2' '"level":3' '"experience":4' '"plantsAl
   case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the scripted board: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
 grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.json" || fail "the dragged pea shooter is not on Field 3-3"
-grep -q '"path": "/Bench/Bench 2/胆小菇_1(Clone)"' "$work/board-dump.json" || fail "the timid mushroom did not come back to bench 2"
+grep -q '"path": "/Bench/Bench 2/寒冰射手_1(Clone)"' "$work/board-dump.json" || fail "the ice shooter did not come back to bench 2"
 grep -q '"path": "/Bench/Bench 1/' "$work/board-dump.json" && fail "the shovel left the plant on bench 1"
 
 # The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten; the

@@ -194,7 +194,10 @@ void Projectile::DestroyProjectile() {
   ended_ = true;
   if (spawnAnotherProjectileOnDestroy && secondaryProjectilePrefab) {
     GameObject* second = Instantiate(secondaryProjectilePrefab.get(), transform()->position(), 0.0f);
-    if (auto* p = second->GetComponent<Projectile>()) p->damage = std::max(1, damage / 2);
+    if (auto* p = second->GetComponent<Projectile>()) {
+      p->damage = std::max(1, damage / 2);
+      p->MarkDerived();
+    }
   }
   CancelInvoke();
   Destroy(gameObject());

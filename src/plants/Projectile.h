@@ -57,6 +57,12 @@ class Projectile final : public Behaviour {
 
   void InitializeProjectile(Vector3 target, int row);
   void DestroyProjectile();
+  // DestroyProjectile has run: whatever touches the shot later in the frame leaves it alone.
+  bool ended() const { return ended_; }
+  // A shot made from another: its flame version, or what it left behind when it ended. No plant converts
+  // it (into a flame version or a sun), so one shot is converted at most once.
+  bool derived() const { return derived_; }
+  void MarkDerived() { derived_ = true; }
   static float CalculateTotalFlightTime(Vector3 startPos, Vector3 endPos);
 
   void Fields(FieldVisitor& v) override;
@@ -75,6 +81,7 @@ class Projectile final : public Behaviour {
   void PlayHitSound();
   void HandleKnockback(Zombie* zombie);
   bool ended_ = false;
+  bool derived_ = false;
   unsigned zombieMask_ = 0;
 };
 

@@ -7,6 +7,7 @@ namespace fr {
 
 struct RunStatistics {
   int shotsFired = 0;         // projectiles and line attacks the plants fired
+  int shotsConverted = 0;     // shots turned into their flame version or into a sun pickup
   long long damageDealt = 0;  // what projectiles and line attacks took off zombies
   int zombiesKilled = 0;      // zombies whose death ran
   int zombiesReachedHouse = 0;  // zombies that walked into the lose zone

@@ -68,7 +68,7 @@ grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/batt
   fail "the dump shows no live zombie with its health and row"
 
 # The board by script, as a player would, on seed 22's first shop (small spray mushroom in slot 3, ice
-# shooter for 2 in 4, pea shooter in 1): the three bought land on bench 1 to 3; the pea shooter on bench 3
+# shooter for 2 in 4, pea shooter in 5): the three bought land on bench 1 to 3; the pea shooter on bench 3
 # is dragged onto the lawn at row 3, column 3; the ice shooter on bench 2 to row 2 and back; F buys
 # experience (4 of the 6 sun left for 4); E takes the shovel, whose click removes the small spray mushroom from bench 1.
 drag() {  # drag FRAME X1 Y1 X2 Y2: press, jerk past the threshold, move, release, one frame each
@@ -85,7 +85,7 @@ click() {  # click FRAME X Y
   echo '['
   click 2 1220 1002
   click 6 1380 1002
-  click 10 900 1002
+  click 10 1540 1002
   drag 15 570 840 570 440
   drag 25 455 840 800 315
   drag 35 800 315 455 840

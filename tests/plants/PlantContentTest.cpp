@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
+#include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
@@ -395,6 +396,23 @@ TEST_F(SpecialPlantContentTest, TheTimidMushroomHidesFromCloseZombiesAndShootsFa
   AdvanceSeconds(2.0);
   EXPECT_TRUE(timid->GetComponent<Animator>()->GetBool("Suo"));
   EXPECT_GE(Lost(near), 5 * 4) << "0.25 x 20 every 0.2 s while hidden";
+}
+
+// A pea shooter's pea passing a torch stump on the lawn becomes a flame pea: twice the damage (the stump's
+// attack 40) and a burst of half that when it ends.
+TEST_F(PlantContentTest, APeaThroughATorchStumpBecomesAFlamePea) {
+  PlacePlant("1001_1", "3-1");
+  PlacePlant("4003_1", "3-3");
+  Zombie* zombie = PlaceZombie(3, 2.0f);
+  bool sawFlame = false;
+  for (int i = 0; i < 300 && !sawFlame; ++i) {
+    Step();
+    for (Projectile* p : FindObjectsOfType<Projectile>()) sawFlame |= p->code == "FlamePea" && p->damage >= 40;
+  }
+  EXPECT_TRUE(sawFlame);
+  AdvanceSeconds(1.0);
+  EXPECT_GE(Lost(zombie), 60);
+  EXPECT_GE(RunStatistics::Current().shotsConverted, 1);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["plantsOnBench"] = onBench;
   summary["plantsEaten"] = stats.plantsEaten;
   summary["shotsFired"] = stats.shotsFired;
+  summary["shotsConverted"] = stats.shotsConverted;
   summary["damageDealt"] = stats.damageDealt;
   summary["plantsBought"] = stats.plantsBought;
   summary["seedCardsPlaced"] = stats.seedCardsPlaced;

@@ -28,7 +28,7 @@ void BattleTenMinutes(benchmark::State& state) {
     EngineConfig config;
     config.contentDir = FIVEROWS_CONTENT_DIR;
     config.configDir = std::filesystem::temp_directory_path() / "fiverows-bench";
-    config.seed = 5;
+    config.seed = 10;  // a seed whose shops the blind scripted player survives on
     auto engine = std::make_unique<Engine>(backend, config);
     engine->LoadContent();
     engine->LoadSceneNow("Battle");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "board/Card.h"
 #include "board/PlantingSystem.h"
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
@@ -36,8 +37,9 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["outcome"] = BattleOutcome::Name(outcome ? outcome->outcome() : BattleOutcome::Outcome::Playing);
   summary["zombiesReachedHouse"] = stats.zombiesReachedHouse;
   summary["bossAlive"] = spawner && spawner->bossAlive();
-  // Plants a luck draw shows are offers, not the player's yet.
-  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size();
+  // Plants a luck draw shows are offers and a seed card's preview is not planted yet: not the player's.
+  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size() -
+                           Card::Previews().size();
   int onField = 0, onBench = 0;
   if (const PlantingSystem* board = PlantingSystem::Instance()) {
     for (const Transform* position : board->GetAllPlantingPositions()) {

@@ -163,4 +163,12 @@ void Card::ShowImages(bool light, bool mask) {
   if (ui_cardMask) ui_cardMask->gameObject()->SetActive(mask);
 }
 
+std::vector<const GameObject*> Card::Previews() {
+  std::vector<const GameObject*> previews;
+  for (const Card* card : FindObjectsOfType<Card>(true)) {
+    if (card->previewPlant) previews.push_back(card->previewPlant.get());
+  }
+  return previews;
+}
+
 }  // namespace fr

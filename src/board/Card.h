@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // A seed card: it cools down, waits for sun, and once ready a click on it makes a preview of its plant
 // follow the mouse. A press of the primary button over a free field position plants it there through the
 // board (registered, under the planting limit, its bonds counted), takes the price and cools down again;
@@ -40,6 +41,8 @@ class Card final : public Behaviour, public IPointerClickHandler {
   void SetWantPlace(bool value);
   void OnPointerClick();
   void OnPointerClick(PointerEventData&) override { OnPointerClick(); }
+  // The previews following the mouse: plants not yet planted, on no planting position.
+  static std::vector<const GameObject*> Previews();
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "board/Card.h"
 #include "board/PlantingSystem.h"
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
@@ -90,7 +91,9 @@ std::string InvariantChecker::CheckItems(std::uint64_t frame) {
   const GameObject* dragged = items->draggingObject.get();
   for (const Item* item : engine_.scene().FindObjectsOfType<Item>(true)) {
     const GameObject* object = item->gameObject();
-    if (object->destroyPending()) continue;
+    // An item made after this frame's first ticks (a drop from an animation event or a routine) goes to
+    // the item area at its own first tick, next frame.
+    if (object->destroyPending() || !item->started()) continue;
     const Transform* parent = object->transform()->parent();
     if (object == dragged || (parent && parent == area)) continue;
     const auto draws = engine_.scene().FindObjectsOfType<RefreshHandler>(true);
@@ -167,7 +170,9 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
   // One pass over the scene: its places, and its plants.
   long long live = 0, alive = 0;
   objects_ = scene.allObjects();
-  const std::vector<const GameObject*> shown = RefreshHandler::PlantsOnShow();
+  std::vector<const GameObject*> shown = RefreshHandler::PlantsOnShow();
+  const std::vector<const GameObject*> previews = Card::Previews();
+  shown.insert(shown.end(), previews.begin(), previews.end());
   for (GameObject* object : objects_) {
     if (object->destroyPending()) continue;
     const Transform* t = object->transform();
@@ -176,7 +181,7 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
     }
     const Plantsx* plant = object->GetComponent<Plantsx>();
     if (!plant) continue;
-    // A drawn plant on show is an offer: it joins the board when collected.
+    // A drawn plant on show is an offer, a seed card's preview a plant not yet planted: neither is on the board.
     if (std::find(shown.begin(), shown.end(), object) != shown.end()) continue;
     ++live;
     if (object->activeInHierarchy()) ++alive;

@@ -57,14 +57,16 @@ class Item final : public Behaviour,
   void Start() override;
   void Update() override;
 
-  void OnBeginDrag(PointerEventData&) override {
-    if (pointerHandlersOn_) StartDarg();
+  // Items go by the primary button only: a drag by another button could outlast the primary one's and
+  // leave its item stranded over the board when the next item is picked up.
+  void OnBeginDrag(PointerEventData& e) override {
+    if (pointerHandlersOn_ && e.button == 0) StartDarg();
   }
-  void OnDrag(PointerEventData&) override {
-    if (pointerHandlersOn_) Tuodong();
+  void OnDrag(PointerEventData& e) override {
+    if (pointerHandlersOn_ && e.button == 0) Tuodong();
   }
-  void OnEndDrag(PointerEventData&) override {
-    if (pointerHandlersOn_) StopDarg();
+  void OnEndDrag(PointerEventData& e) override {
+    if (pointerHandlersOn_ && e.button == 0) StopDarg();
   }
   void OnPointerEnter(PointerEventData&) override {
     if (pointerHandlersOn_) Showif();

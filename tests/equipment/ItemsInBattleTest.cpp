@@ -41,6 +41,17 @@ TEST_F(ItemsInBattleTest, AnItemDraggedOntoAPlantRaisesItsAttackAndComesBackWhen
   EXPECT_EQ(item->transform()->parent(), area);
   EXPECT_TRUE(item->pointerHandlersOn());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+  // The secondary button does not carry items: held on, it would strand one when the next is picked up.
+  const Vector2 at = ScreenOf(item->transform());
+  MouseMove(at);
+  Step();
+  MouseDown(1, at);
+  Step();
+  MouseMove(at + Vector2{40, 40});
+  Step();
+  EXPECT_FALSE(DragAndDropSystem::Instance()->draggingObject);
+  EXPECT_EQ(item->transform()->parent(), area);
 }
 
 }  // namespace

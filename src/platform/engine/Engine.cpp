@@ -32,6 +32,8 @@ Engine::Engine(Backend& backend, EngineConfig config)
 }
 
 Engine::~Engine() {
+  // Objects go while the scene is still the engine's: a behaviour's OnDestroy may destroy others.
+  if (scene_) scene_->Unload(false);
   scene_.reset();
   CurrentEngine() = previous_;
 }

@@ -288,13 +288,9 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   OpenTheHouse();
   ZombieSpawner* spawner = ZombieSpawner::Instance();
-  auto runUntil = [&](auto done) {
-    for (int frame = 0; frame < 60 * 600 && !done(); ++frame) Step();
-    return done();
-  };
-  ASSERT_TRUE(runUntil([&] { return spawner->endOfWaveUI->activeSelf(); }));
+  ASSERT_TRUE(StepUntil([&] { return spawner->endOfWaveUI->activeSelf(); }, 600));
   Click({960, 600});
-  ASSERT_TRUE(runUntil([&] { return static_cast<bool>(spawner->tacoInstance); }));
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600));
   Click({1800, 750});
   ASSERT_TRUE(spawner->isShopOpen);
   auto* draw = spawner->shopUI->GetComponent<RefreshHandler>();

@@ -34,6 +34,12 @@ class EngineFixture : public ::testing::Test {
   void Step(int frames = 1, double frameTime = kFrame);
   // Advances frames until at least `seconds` more game seconds have passed.
   void AdvanceSeconds(double seconds);
+  // Steps frames until `done()` holds or `seconds` of frames have passed; whether it holds.
+  template <class Done>
+  bool StepUntil(Done done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame) && !done(); ++frame) Step();
+    return done();
+  }
 
   GameObject* Make(const std::string& name, GameObject* parent = nullptr);
   template <class T>

@@ -58,14 +58,10 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   OpenTheHouse();
   ZombieSpawner* spawner = ZombieSpawner::Instance();
-  auto runUntil = [&](auto done) {
-    for (int frame = 0; frame < 60 * 600 && !done(); ++frame) Step();
-    return done();
-  };
   GameObject* endOfWave = spawner->endOfWaveUI.get();
   ASSERT_NE(endOfWave, nullptr);
   // "1-3" opens the end-of-wave panel with three offers of one level.
-  ASSERT_TRUE(runUntil([&] { return endOfWave->activeSelf(); }));
+  ASSERT_TRUE(StepUntil([&] { return endOfWave->activeSelf(); }, 600));
   EXPECT_EQ(spawner->currentWaveName(), "1-3");
   EnhancementManager* offers = EnhancementManager::Instance();
   ASSERT_NE(offers, nullptr);
@@ -92,15 +88,15 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   EXPECT_EQ(RunStatistics::Current().enhancementsTaken, 1);
   EXPECT_TRUE(offers->destroyedCodes.count(picked));
   EXPECT_FALSE(offers->destroyedCodes.count(first)) << "re-rolled away, it may come back";
-  EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-4"; }));
+  EXPECT_TRUE(StepUntil([&] { return spawner->currentWaveName() == "1-4"; }, 600));
   // "1-4" ends with the taco: clicking it opens the shop, whose "收下" lets the next wave come.
-  ASSERT_TRUE(runUntil([&] { return static_cast<bool>(spawner->tacoInstance); }));
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600));
   EXPECT_EQ(spawner->currentWaveName(), "1-4");
   Click({1800, 750});
   ASSERT_TRUE(spawner->isShopOpen);
   Click({960, 600});
   EXPECT_FALSE(spawner->shouldPauseWave);
-  EXPECT_TRUE(runUntil([&] { return spawner->currentWaveName() == "1-5"; }));
+  EXPECT_TRUE(StepUntil([&] { return spawner->currentWaveName() == "1-5"; }, 600));
 }
 
 // The board in a player's hands, by mouse and keys on the real scene: a plant bought from the shop and
@@ -211,8 +207,7 @@ TEST_F(BattleSceneTest, TheHouseLosesTheBattleTryAgainStartsAfreshAndTheKillZone
 
   Instantiate(zombie, GameObject::Find("/LoseZone")->transform()->position() + Vector3{0.6f, 0.0f}, 0.0f);
   GameObject* lose = BattleOutcome::Instance()->loseUI.get();  // Find sees no inactive panel
-  for (int frame = 0; frame < 60 * 20 && !lose->activeSelf(); ++frame) Step();
-  ASSERT_TRUE(lose->activeSelf());
+  ASSERT_TRUE(StepUntil([&] { return lose->activeSelf(); }, 20));
   EXPECT_EQ(BattleOutcome::Instance()->outcome(), BattleOutcome::Outcome::Lost);
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_EQ(RunStatistics::Current().zombiesReachedHouse, 1);

@@ -433,13 +433,9 @@ TEST_F(DrMorvathTest, TheShippedBossDropsMinionsAndIsBeatenInTheBossFight) {
   EXPECT_FALSE(bossObject->activeSelf());
   auto* boss = bossObject->GetComponent<DrMorvathController>();
   ASSERT_NE(boss, nullptr);
-  auto runUntil = [&](double seconds, auto done) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !done(); ++frame) Step();
-    return done();
-  };
-  ASSERT_TRUE(runUntil(20, [&] { return spawner->bossAlive(); }));
+  ASSERT_TRUE(StepUntil([&] { return spawner->bossAlive(); }, 20));
   EXPECT_EQ(spawner->currentWaveName(), "5-7");
-  ASSERT_TRUE(runUntil(30, [&] { return Drops(boss).size() >= 2; }));
+  ASSERT_TRUE(StepUntil([&] { return Drops(boss).size() >= 2; }, 30));
   for (GameObject* z : Drops(boss)) {
     SCOPED_TRACE(z->name);
     EXPECT_TRUE(z->name == "BossMinion(Clone)" || z->name == "BossBrute(Clone)");
@@ -448,7 +444,7 @@ TEST_F(DrMorvathTest, TheShippedBossDropsMinionsAndIsBeatenInTheBossFight) {
     EXPECT_EQ(z->GetComponent<Zombie>()->pos_row, z->transform()->parent()->gameObject()->name[3] - '0');
   }
   EXPECT_TRUE(log.Contains(LogLevel::Info, "在位置 " + std::to_string(boss->currentSelectedPositionIndex + 1) + " 生成了僵尸。"));
-  ASSERT_TRUE(runUntil(180, [&] { return !spawner->bossAlive(); })) << "the lawn beats the boss within three minutes";
+  ASSERT_TRUE(StepUntil([&] { return !spawner->bossAlive(); }, 180)) << "the lawn beats the boss within three minutes";
   EXPECT_FALSE(bossObject) << "beaten, it is destroyed";
   Step();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "zBoss 已被摧毁，准备进入下一波..."));

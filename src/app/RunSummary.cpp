@@ -14,6 +14,7 @@
 #include "bonds/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
+#include "presentation/GameSpeed.h"
 #include "waves/BattleOutcome.h"
 #include "waves/RunStatistics.h"
 #include "waves/Zombie.h"
@@ -35,6 +36,8 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["zombiesKilled"] = stats.zombiesKilled;
   const BattleOutcome* outcome = BattleOutcome::Instance();
   summary["outcome"] = BattleOutcome::Name(outcome ? outcome->outcome() : BattleOutcome::Outcome::Playing);
+  summary["paused"] = GameSpeed::MenuPaused();
+  summary["timeScale"] = engine.clock().timeScale();
   summary["zombiesReachedHouse"] = stats.zombiesReachedHouse;
   summary["bossAlive"] = spawner && spawner->bossAlive();
   // Plants a luck draw shows are offers and a seed card's preview is not planted yet: not the player's.

@@ -41,13 +41,19 @@ bool TakeScreenshot(fr::Engine& engine, const fr::sdl::FontFace& font, const std
   return target.SavePng(file);
 }
 
-// The display a window starts with: the stored one, or 1920x1080 full screen.
+// The display a window opens with: the stored one, or 1920x1080 full screen. A stored size the desktop
+// cannot show opens at the default; the scene's resolution setting reports and replaces it.
 fr::DisplaySettings StoredDisplay(const std::string& configDir) {
   fr::SettingsStore stored(configDir);
   stored.Load();
   fr::DisplaySettings d;
-  d.width = std::max(stored.GetInt("ScreenWidth", 1920), 320);
-  d.height = std::max(stored.GetInt("ScreenHeight", 1080), 180);
+  const int width = stored.GetInt("ScreenWidth", d.width);
+  const int height = stored.GetInt("ScreenHeight", d.height);
+  const fr::DesktopSize desktop = fr::sdl::SdlSystem::PrimaryDesktop();
+  if (fr::DisplaySettings::Fits(width, height, desktop.width, desktop.height)) {
+    d.width = width;
+    d.height = height;
+  }
   d.fullScreen = stored.GetInt("IsFullScreen", 1) != 0;
   return d;
 }

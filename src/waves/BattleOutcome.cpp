@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "presentation/AudioManager.h"
+#include "presentation/GameSpeed.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
@@ -86,8 +87,9 @@ void BattleOutcome::ContinueEndless() {
   if (ZombieSpawner* spawner = ZombieSpawner::Instance()) spawner->isEndless = true;
   if (winUI) winUI->SetActive(false);
   halted_ = false;
-  Time::SetTimeScale(1.0f);
-  if (AudioManager* audio = AudioManager::Instance()) audio->ResumeMusic();
+  // Back at the speed the toggles show, unless the pause menu was opened over the panel meanwhile.
+  GameSpeed::Apply();
+  if (AudioManager* audio = AudioManager::Instance(); audio && !GameSpeed::Stopped()) audio->ResumeMusic();
 }
 
 }  // namespace fr

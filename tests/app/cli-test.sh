@@ -50,8 +50,8 @@ run 0 --headless --frames 10 --content "$here/ui-content" --config-dir "$work/cf
 tr -d ' \n' <"$work/ui-idle.json" | grep -q '"isOn":false' || fail "without the click the toggle should stay off"
 
 # The menu's start button, clicked by a script, opens the battle board; a headless screenshot shows it.
-printf '[{"frame": 1, "mouse": "move", "x": 960, "y": 620}, {"frame": 2, "mouse": "down", "button": 0, "x": 960, "y": 620},
- {"frame": 3, "mouse": "up", "button": 0, "x": 960, "y": 620}]' >"$work/start.json"
+printf '[{"frame": 1, "mouse": "move", "x": 960, "y": 530}, {"frame": 2, "mouse": "down", "button": 0, "x": 960, "y": 530},
+ {"frame": 3, "mouse": "up", "button": 0, "x": 960, "y": 530}]' >"$work/start.json"
 run 0 --headless --frames 6 --content "$content" --config-dir "$work/cfg" --input "$work/start.json" --screenshot "$work/shot.png"
 case "$(tail -n 1 "$work/out")" in *'"scene":"Battle"'*) ;; *) fail "clicking start did not open the battle scene" ;; esac
 [ -s "$work/shot.png" ] || fail "no screenshot was written"

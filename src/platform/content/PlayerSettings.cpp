@@ -123,21 +123,21 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
   return it != values_->json.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) {
-  values_->json[key] = value;
+template <class V>
+void SettingsStore::Put(const std::string& key, const V& value) {
+  // Writing what is already stored changes nothing, so it does not make the file due for saving.
+  const nlohmann::ordered_json next = value;
+  if (const auto it = values_->json.find(key); it != values_->json.end() && it->type() == next.type() && *it == next) return;
+  values_->json[key] = next;
   dirty_ = true;
 }
 
-void SettingsStore::SetFloat(const std::string& key, float value) {
-  // Stored as a double so the file reads naturally; reading it back as float gives the same value.
-  values_->json[key] = static_cast<double>(value);
-  dirty_ = true;
-}
+void SettingsStore::SetInt(const std::string& key, int value) { Put(key, value); }
 
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  values_->json[key] = value;
-  dirty_ = true;
-}
+// Stored as a double so the file reads naturally; reading it back as float gives the same value.
+void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, static_cast<double>(value)); }
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void SettingsStore::DeleteKey(const std::string& key) {
   if (values_->json.erase(key) > 0) dirty_ = true;

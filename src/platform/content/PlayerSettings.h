@@ -33,6 +33,9 @@ class SettingsStore {
   void DeleteAll();
 
  private:
+  template <class V>
+  void Put(const std::string& key, const V& value);
+
   std::filesystem::path file_;
   struct Values;  // the parsed file, kept out of this header
   std::unique_ptr<Values> values_;

@@ -55,6 +55,8 @@ void Screen::SetResolution(int w, int h, bool fullScreen) {
 int Screen::width() { return Engine::Current().display().width; }
 int Screen::height() { return Engine::Current().display().height; }
 bool Screen::fullScreen() { return Engine::Current().display().fullScreen; }
+int Screen::desktopWidth() { return Engine::Current().backend().desktop().width; }
+int Screen::desktopHeight() { return Engine::Current().backend().desktop().height; }
 
 void Screen::SetFullScreen(bool fullScreen) {
   Engine::Current().display().fullScreen = fullScreen;

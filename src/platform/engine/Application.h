@@ -32,6 +32,9 @@ class Screen {
   static int width();
   static int height();
   static bool fullScreen();
+  // The desktop's size; 0 when unknown (no window).
+  static int desktopWidth();
+  static int desktopHeight();
   static void SetFullScreen(bool fullScreen);
   static int sleepTimeout();
   static void SetSleepTimeout(int timeout);

@@ -15,6 +15,18 @@ struct DisplaySettings {
   bool fullScreen = true;
   int targetFrameRate = -1;  // -1: as fast as vsync allows
   int sleepTimeout = -2;     // Screen::NeverSleep (-1) or Screen::SystemSetting (-2), or seconds
+
+  // A window size the desktop can show: both sides positive and, when the desktop's size is known (not
+  // 0), no larger than it.
+  static bool Fits(int width, int height, int desktopWidth, int desktopHeight) {
+    return width > 0 && height > 0 && (desktopWidth <= 0 || width <= desktopWidth) &&
+           (desktopHeight <= 0 || height <= desktopHeight);
+  }
+};
+
+struct DesktopSize {
+  int width = 0;  // 0: unknown
+  int height = 0;
 };
 
 class Backend {
@@ -25,6 +37,7 @@ class Backend {
   // True once the user asked to close the game (window closed, signal).
   virtual bool CloseRequested() const = 0;
   virtual void ApplyDisplay(const DisplaySettings& display) = 0;
+  virtual DesktopSize desktop() const = 0;
   // Opens an already validated http(s) address in the system browser.
   virtual void OpenUrl(const std::string& url) = 0;
   virtual AudioDevice& audio() = 0;

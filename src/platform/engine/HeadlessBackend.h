@@ -20,6 +20,9 @@ class HeadlessBackend final : public Backend {
     display_ = display;
     ++displayChanges_;
   }
+  DesktopSize desktop() const override { return desktop_; }
+  // No desktop by default: any positive size fits. Tests give one.
+  void SetDesktop(DesktopSize desktop) { desktop_ = desktop; }
   void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
   RecordingAudioDevice& audio() override { return audio_; }
 
@@ -31,6 +34,7 @@ class HeadlessBackend final : public Backend {
  private:
   InputScript script_;
   DisplaySettings display_;
+  DesktopSize desktop_;
   int displayChanges_ = 0;
   std::vector<std::string> openedUrls_;
   RecordingAudioDevice audio_;

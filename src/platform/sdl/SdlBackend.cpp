@@ -120,6 +120,13 @@ void SdlBackend::ApplyDisplay(const DisplaySettings& display) {
   }
 }
 
+DesktopSize SdlBackend::desktop() const {
+  SDL_DisplayMode mode;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) != 0) return {};
+  return {mode.w, mode.h};
+}
+
 void SdlBackend::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("the address could not be opened: {0}", SDL_GetError());
 }

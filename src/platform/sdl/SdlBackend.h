@@ -23,6 +23,7 @@ class SdlBackend final : public Backend {
   void PollInput(InputState& input, std::uint64_t frame) override;
   bool CloseRequested() const override { return closeRequested_; }
   void ApplyDisplay(const DisplaySettings& display) override;
+  DesktopSize desktop() const override;
   void OpenUrl(const std::string& url) override;
   AudioDevice& audio() override { return *audio_; }
 

@@ -23,6 +23,12 @@ SdlSystem::SdlSystem(bool headless) {
   IMG_Init(IMG_INIT_PNG);
 }
 
+DesktopSize SdlSystem::PrimaryDesktop() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+  return {mode.w, mode.h};
+}
+
 SdlSystem::~SdlSystem() {
   IMG_Quit();
   TTF_Quit();

@@ -1,0 +1,21 @@
+#pragma once
+// Shows the speed the game runs at, beside the speed toggles: "×2", "×0.25", or the stopped text.
+#include <string>
+
+#include "platform/core/Fwd.h"
+#include "platform/core/Behaviour.h"
+
+namespace fr {
+
+class SpeedIndicator final : public Behaviour {
+  FR_COMPONENT(SpeedIndicator)
+ public:
+  Ref<Text> label;
+  std::string format = "×{0}";
+  std::string stoppedText = "暂停";
+
+  void Fields(FieldVisitor& v) override;
+  void LateUpdate() override;
+};
+
+}  // namespace fr

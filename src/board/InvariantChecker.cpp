@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
+#include "presentation/GameSpeed.h"
 #include "waves/BattleOutcome.h"
 #include "waves/RunStatistics.h"
 
@@ -62,6 +63,10 @@ std::string InvariantChecker::Check(std::uint64_t frame) {
       return Broken("an ended battle stays stopped behind its panel", outcome->gameObject(), frame,
                     Format("time scale {0}", Time::timeScale()));
     }
+  }
+  if (const float asked = GameSpeed::Stopped() ? 0.0f : GameSpeed::Running(); Time::timeScale() != asked) {
+    return Broken("the time scale is what the pause menu, the speed toggles and the battle's end ask for", nullptr, frame,
+                  Format("time scale {0}, asked {1}", Time::timeScale(), asked));
   }
   if (std::string broken = CheckMoney(frame); !broken.empty()) return broken;
   return CheckSun(frame);

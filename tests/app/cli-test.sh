@@ -154,6 +154,12 @@ run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --confi
 run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --config-dir "$work/popups" --input "$here/ui-click.json"
 grep -q '"IsDamagePopupEnabled": 0' "$work/popups/settings.json" || fail "the clicked popup toggle was not saved"
 
+# Escape opens the pause menu, its settings button the settings, and a click on the music slider's first
+# quarter stores that volume; the summary says the game is paused.
+run 0 --headless --frames 80 --scene Battle --seed 3 --content "$content" --config-dir "$work/volume" --input "$here/../../docs/inputs/pause-settings.json"
+grep -q '"MusicVolume": 0.25' "$work/volume/settings.json" || fail "the changed music volume was not stored: $(cat "$work/volume/settings.json")"
+case "$(tail -n 1 "$work/out")" in *'"paused":true,"timeScale":0.0'*) ;; *) fail "the pause menu did not pause: $(tail -n 1 "$work/out")" ;; esac
+
 # Bad input and unknown scenes are ordinary failures.
 printf '[{"frame": 1, "key": "NoKey", "action": "down"}]' >"$work/input.json"
 run 1 --headless --frames 2 --content "$content" --input "$work/input.json"

@@ -48,6 +48,19 @@ TEST_F(SettingsTest, SavingReplacesTheFileWholeAndLeavesNoTemporary) {
   EXPECT_NE(Read(file()).find("\"HasLaunched\": 2"), std::string::npos);
 }
 
+TEST_F(SettingsTest, WritingWhatIsStoredLeavesTheFileAlone) {
+  SettingsStore store(configDir());
+  store.SetFloat("MusicVolume", 0.5f);
+  store.SetInt("ScreenWidth", 1280);
+  ASSERT_TRUE(store.Save());
+  store.SetFloat("MusicVolume", 0.5f);
+  store.SetInt("ScreenWidth", 1280);
+  EXPECT_FALSE(store.dirty());
+  store.SetFloat("ScreenWidth", 1280.0f);  // the same number as another kind is a change: it reads differently
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(store.GetInt("ScreenWidth", -1), -1);
+}
+
 TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
   PlayerSettings::SetInt("IsFullScreen", 0);
   Application::Quit();

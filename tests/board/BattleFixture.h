@@ -21,10 +21,7 @@ class BattleFixture : public EngineFixture {
     PlantsJ* shop = PlantsJ::Instance();
     shop->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
     shop->prefabList2f = shop->prefabList3f = shop->prefabList4f = shop->prefabList5f = shop->prefabList1f;
-    PressKey(KeyCode::D);
-    Step();
-    ReleaseKey(KeyCode::D);
-    Step();
+    TapKey(KeyCode::D);
   }
   // Buys one `card` into the first bench place and drags its plant onto `field`; the plant, or null when
   // the purchase failed.

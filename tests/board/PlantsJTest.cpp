@@ -75,10 +75,7 @@ class PlantsJTest : public BoardFixture {
     return n;
   }
   void PressD() {
-    PressKey(KeyCode::D);
-    Step();
-    ReleaseKey(KeyCode::D);
-    Step();
+    TapKey(KeyCode::D);
   }
 
   AudioClip refuseClip;

@@ -294,10 +294,7 @@ TEST_F(SkirmishSeedCardTest, TheShovelledMarigoldPaysTwoSunBack) {
     for (const SunValue* sun : scene().FindObjectsOfType<SunValue>()) n += sun->gameObject()->name == "ShovelledSun(Clone)";
     return n;
   };
-  PressKey(KeyCode::E);
-  Step();
-  ReleaseKey(KeyCode::E);
-  Step();
+  TapKey(KeyCode::E);
   Click(ScreenOf(cell));
   AdvanceSeconds(0.2);
   EXPECT_EQ(PlantingSystem::PlantOn(cell), nullptr);

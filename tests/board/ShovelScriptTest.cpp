@@ -31,10 +31,7 @@ class ShovelScriptTest : public BoardFixture {
   }
 
   void PressE() {
-    PressKey(KeyCode::E);
-    Step();
-    ReleaseKey(KeyCode::E);
-    Step();
+    TapKey(KeyCode::E);
   }
 
   std::string BladeLayer() const {

@@ -35,12 +35,6 @@ class GameSpeedTest : public EngineFixture {
     audio->PlayMusic(&clip, 1.0f, true);
     Step();
   }
-  void Tap(KeyCode key) {
-    PressKey(key);
-    Step();
-    ReleaseKey(key);
-    Step();
-  }
 
   AudioClip clip;
   GameObject* panel = nullptr;
@@ -94,27 +88,27 @@ TEST_F(GameSpeedTest, ThePauseButtonStopsWithoutTheMenu) {
 }
 
 TEST_F(GameSpeedTest, KeysPauseAndChooseTheSpeedThroughTheToggles) {
-  Tap(KeyCode::Alpha2);
+  TapKey(KeyCode::Alpha2);
   EXPECT_TRUE(fast->isOn());
   EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
-  Tap(KeyCode::Alpha3);
+  TapKey(KeyCode::Alpha3);
   EXPECT_TRUE(slow->isOn());
   EXPECT_FALSE(fast->isOn());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
 
-  Tap(KeyCode::Escape);
+  TapKey(KeyCode::Escape);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-  Tap(KeyCode::Alpha1);  // chosen while paused: applies on resume
+  TapKey(KeyCode::Alpha1);  // chosen while paused: applies on resume
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-  Tap(KeyCode::Escape);
+  TapKey(KeyCode::Escape);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 
-  Tap(KeyCode::Space);
+  TapKey(KeyCode::Space);
   EXPECT_TRUE(menu->isGamePaused);
   EXPECT_FALSE(panel->activeSelf());
-  Tap(KeyCode::Space);
+  TapKey(KeyCode::Space);
   EXPECT_FALSE(menu->isGamePaused);
 }
 
@@ -122,36 +116,30 @@ TEST_F(GameSpeedTest, KeysPauseAndChooseTheSpeedThroughTheToggles) {
 class BattleSpeedTest : public BattleFixture {
  protected:
   MenuController* Menu() { return GameObject::Find("/PauseMenu")->GetComponent<MenuController>(); }
-  void Tap(KeyCode key) {
-    PressKey(key);
-    Step();
-    ReleaseKey(key);
-    Step();
-  }
 };
 
 TEST_F(BattleSpeedTest, EscapeOpensThePauseMenuAndTheIndicatorFollows) {
-  Tap(KeyCode::Escape);
+  TapKey(KeyCode::Escape);
   EXPECT_TRUE(GameObject::Find("/PauseMenu/Panel")->activeSelf());
   EXPECT_EQ(GameObject::Find("/HUD/SpeedControls/Speed/Value")->GetComponent<Text>()->text, "暂停");
-  Tap(KeyCode::Escape);
-  Tap(KeyCode::Alpha2);
+  TapKey(KeyCode::Escape);
+  TapKey(KeyCode::Alpha2);
   EXPECT_EQ(GameObject::Find("/HUD/SpeedControls/Speed/Value")->GetComponent<Text>()->text, "×2");
-  Tap(KeyCode::Alpha3);
+  TapKey(KeyCode::Alpha3);
   EXPECT_EQ(GameObject::Find("/HUD/SpeedControls/Speed/Value")->GetComponent<Text>()->text, "×0.25");
 }
 
 TEST_F(BattleSpeedTest, AnEndedBattleStaysStoppedWhateverThePlayerPresses) {
   BattleOutcome::Instance()->Lose();
   for (KeyCode key : {KeyCode::Alpha2, KeyCode::Escape, KeyCode::Escape, KeyCode::Space, KeyCode::Space, KeyCode::Alpha1}) {
-    Tap(key);
+    TapKey(key);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f) << static_cast<int>(key);
   }
   EXPECT_TRUE(AudioManager::Instance()->isMusicPaused);
 }
 
 TEST_F(BattleSpeedTest, GoingOnIntoEndlessModeKeepsTheChosenSpeed) {
-  Tap(KeyCode::Alpha2);
+  TapKey(KeyCode::Alpha2);
   BattleOutcome::Instance()->Win();
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   BattleOutcome::Instance()->ContinueEndless();
@@ -159,8 +147,8 @@ TEST_F(BattleSpeedTest, GoingOnIntoEndlessModeKeepsTheChosenSpeed) {
 }
 
 TEST_F(BattleSpeedTest, AReloadedBattleRunsAtNormalSpeedAndUnpaused) {
-  Tap(KeyCode::Alpha2);
-  Tap(KeyCode::Escape);
+  TapKey(KeyCode::Alpha2);
+  TapKey(KeyCode::Escape);
   ASSERT_TRUE(GameSpeed::MenuPaused());
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);

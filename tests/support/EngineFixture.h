@@ -53,7 +53,13 @@ class EngineFixture : public ::testing::Test {
   void MouseMove(Vector2 position) { Mouse(InputScript::Event::Kind::MouseMove, 0, position); }
   void MouseDown(int button, Vector2 position) { Mouse(InputScript::Event::Kind::MouseDown, button, position); }
   void MouseUp(int button, Vector2 position) { Mouse(InputScript::Event::Kind::MouseUp, button, position); }
-  // Gestures, one input a frame: move there, press, release.
+  // Gestures, one input a frame: press and release a key; move there, press, release.
+  void TapKey(KeyCode key) {
+    PressKey(key);
+    Step();
+    ReleaseKey(key);
+    Step();
+  }
   void Click(Vector2 at, int button = 0);
   // Move to `from`, press, move 10 pixels, move to `to`, release.
   void Drag(Vector2 from, Vector2 to);

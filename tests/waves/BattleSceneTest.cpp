@@ -30,10 +30,7 @@ class BattleSceneTest : public EngineFixture {
     PlantsJ* shop = PlantsJ::Instance();
     ASSERT_NE(shop, nullptr);
     shop->prefabList1f = {Ref<GameObject>(Resources::Load<GameObject>(card))};
-    PressKey(KeyCode::D);
-    Step();
-    ReleaseKey(KeyCode::D);
-    Step();
+    TapKey(KeyCode::D);
   }
 };
 

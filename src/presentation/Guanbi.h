@@ -1,0 +1,18 @@
+#pragma once
+// A close button that removes its target for good (a panel made by InstantiateUIPrefab, for one).
+#include "platform/core/Behaviour.h"
+
+namespace fr {
+
+class Guanbi final : public Behaviour {
+  FR_COMPONENT(Guanbi)
+ public:
+  Ref<GameObject> targetObject;
+
+  void guanb();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+};
+
+}  // namespace fr

@@ -1,0 +1,28 @@
+#pragma once
+// Pages a strip of user interface sideways: the back button moves it left by moveDistance, one page on,
+// and the forward button moves it right again. Each button is greyed out where the strip ends: forward
+// at the start, back after maxBackward pages.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
+
+namespace fr {
+
+class MoveUIObject final : public Behaviour {
+  FR_COMPONENT(MoveUIObject)
+ public:
+  Ref<RectTransform> targetUIObject;
+  float moveDistance = 0.0f;
+  Ref<Button> forwardButton;
+  Ref<Button> backButton;
+  int backwardCount = 0;  // pages moved on from the start
+  int maxBackward = 0;    // pages after the first
+
+  void MoveForward();
+  void MoveBackward();
+
+  void Fields(FieldVisitor& v) override;
+  void Methods(MethodBinder& m) override;
+  void Start() override;
+};
+
+}  // namespace fr

@@ -320,6 +320,20 @@ std::pair<int, bool> PlantingSystem::HasSameTypeInPlantingPositions(const std::s
   return {n, n > 0};
 }
 
+void PlantingSystem::OnDisable() {
+  // Switched off by an open panel: a press or a drag under way would wait for a release this system no
+  // longer sees, so the carried plant goes back where it came from.
+  if (dying() || gameObject()->destroyPending()) return;
+  if (currentFollowingPlant) {
+    isDragging = false;
+    HideHint();
+    PlacePlantOrReturnToOriginalPosition();
+  }
+  isMouseDownOnPlant = false;
+  pressedPlant_.Reset();
+  if (levelText) levelText->gameObject()->SetActive(false);
+}
+
 void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
   if (!currentFollowingPlant) return;
   HideArrow();

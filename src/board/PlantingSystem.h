@@ -104,6 +104,7 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   std::string CheckContent(const ProjectSettings& project) const override;
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   // A position's collider: looked up once, then known by its place in the components while it stays there.

@@ -1,5 +1,8 @@
 #include "presentation/GamePause.h"
 
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "presentation/MenuController.h"
 
@@ -7,7 +10,10 @@ namespace fr {
 
 FR_REGISTER_COMPONENT(GamePause);
 
-void GamePause::Fields(FieldVisitor& v) { Field(v, "MenuController_", MenuController_); }
+void GamePause::Fields(FieldVisitor& v) {
+  Field(v, "MenuController_", MenuController_);
+  Field(v, "closeFirst", closeFirst);
+}
 
 void GamePause::Methods(MethodBinder& m) { m.Method("TogglePause", &GamePause::TogglePause); }
 
@@ -16,7 +22,15 @@ void GamePause::TogglePause() {
 }
 
 void GamePause::Update() {
-  if (Input::GetKeyDown(KeyCode::Escape)) TogglePause();
+  if (Input::GetKeyDown(KeyCode::Escape)) {
+    const auto open = std::find_if(closeFirst.begin(), closeFirst.end(),
+                                   [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); });
+    if (open != closeFirst.end()) {
+      (*open)->SetActive(false);
+    } else {
+      TogglePause();
+    }
+  }
   if (Input::GetKeyDown(KeyCode::Space) && MenuController_) MenuController_->OnTogglePauseButtonClick();
 }
 

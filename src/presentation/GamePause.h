@@ -1,5 +1,8 @@
 #pragma once
-// The pause key: Escape opens or closes the pause menu, Space pauses or resumes without it.
+// The pause key: Escape opens or closes the pause menu, Space pauses or resumes without it. A panel
+// opened over the menu (the settings, the bestiary) is closed by Escape first.
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 
 namespace fr {
@@ -10,6 +13,7 @@ class GamePause final : public Behaviour {
   FR_COMPONENT(GamePause)
  public:
   Ref<MenuController> MenuController_;
+  std::vector<Ref<GameObject>> closeFirst;
 
   void TogglePause();
 

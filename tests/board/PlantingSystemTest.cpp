@@ -110,6 +110,30 @@ TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
   EXPECT_EQ(Distinct(), 1);
 }
 
+TEST_F(PlantingSystemTest, ABoardSwitchedOffMidDragSendsThePlantBack) {
+  GameObject* plant = MakePlant("A", benchPositions[0]);
+  const Vector2 from = Screen(benchPositions[0]);
+  MouseDown(0, from);
+  Step();
+  MouseMove(Offset(from, 10.0f));
+  Step();
+  MouseMove(Screen(field[2]));
+  Step();
+  ASSERT_EQ(board->currentFollowingPlant.get(), plant);
+  board->SetEnabled(false);  // a panel opened over the board
+  EXPECT_FALSE(board->currentFollowingPlant);
+  EXPECT_EQ(plant->transform()->parent(), benchPositions[0]);
+  EXPECT_FALSE(label->gameObject()->activeSelf());
+  MouseUp(0, Screen(field[2]));  // the release it cannot see
+  Step();
+  EXPECT_EQ(field[2]->Find("Hint(Clone)"), nullptr);
+  board->SetEnabled(true);
+  MouseMove(Screen(field[4]));
+  Step(2);
+  EXPECT_FALSE(board->currentFollowingPlant) << "nothing follows the mouse without a press";
+  EXPECT_EQ(plant->transform()->parent(), benchPositions[0]);
+}
+
 TEST_F(PlantingSystemTest, AClickSelectsAndASlowDragPicksUpAtAnyFrameRate) {
   GameObject* plant = MakePlant("A", field[1]);
   const Vector2 at = Screen(field[1]);

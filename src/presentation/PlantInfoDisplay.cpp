@@ -1,42 +1,132 @@
 #include "presentation/PlantInfoDisplay.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/PlantingSystem.h"
+#include "equipment/DragAndDropSystem.h"
 #include "plants/Fanhuan.h"
+#include "plants/PlantHealth.h"
+#include "plants/Plantsx.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 
 FR_REGISTER_COMPONENT(PlantInfoDisplay);
 
-void PlantInfoDisplay::Methods(MethodBinder& m) { m.Method("ChuShou", &PlantInfoDisplay::ChuShou); }
+void PlantInfoDisplay::Fields(FieldVisitor& v) {
+  Field(v, "zwXx", zwXx);
+  Field(v, "tuBiao", tuBiao);
+  Field(v, "plantNameText", plantNameText);
+  Field(v, "healthText", healthText);
+  Field(v, "powerText", powerText);
+  Field(v, "speedText", speedText);
+  Field(v, "baojiText", baojiText);
+  Field(v, "xiaoguoText", xiaoguoText);
+  Field(v, "gongnText", gongnText);
+  Field(v, "healthSlider", healthSlider);
+  Field(v, "zbImages", zbImages);
+  Field(v, "defaultZbSprite", defaultZbSprite);
+  Field(v, "bondsText", bondsText);
+}
+
+void PlantInfoDisplay::Methods(MethodBinder& m) {
+  m.Method("ChuShou", &PlantInfoDisplay::ChuShou);
+  m.Method("XiexiaZb", &PlantInfoDisplay::XiexiaZb);
+}
 
 void PlantInfoDisplay::Awake() {
   if (ClaimInstance()) HidePlantInfo();
 }
 
+void PlantInfoDisplay::Update() {
+  if (currentSelectedPlant) UpdateHealthUI();
+  // The selection stays: a later click on the same plant shows it again, refreshed all along.
+  if (open_ && Input::GetMouseButtonUp(0) && zwXx) zwXx->SetActive(false);
+}
+
 void PlantInfoDisplay::DisplayPlantInfo(GameObject* plant) {
-  selectedPlant.Reset(plant);
-  open_ = plant != nullptr;
+  if (!plant) return;
+  plants.Reset(plant->transform());
+  Transform* holder = plants->Find(DragAndDropSystem::kHolderPath);
+  fanhuan.Reset(plant->GetComponent<Fanhuan>());
+  currentSelectedPlant.Reset(plant->GetComponent<Plantsx>());
+  UpdateEquipmentImages(holder);
+  UpdateHealthUI();
+  EnablePlantInfo();
 }
 
 void PlantInfoDisplay::HidePlantInfo() {
-  selectedPlant.Reset();
+  if (zwXx) zwXx->SetActive(false);
   open_ = false;
+  currentSelectedPlant.Reset();
+  plants.Reset();
+  fanhuan.Reset();
+}
+
+void PlantInfoDisplay::UpdateEquipmentImages(Transform* zblParent) {
+  if (zbImages.size() < kMinSlots) return;
+  for (const Ref<Image>& slot : zbImages) {
+    if (slot) slot->sprite = defaultZbSprite;
+  }
+  if (!zblParent) return;
+  const std::size_t shown = std::min(zblParent->children().size(), zbImages.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    const Image* picture = zblParent->children()[i]->gameObject()->GetComponent<Image>();
+    if (zbImages[i] && picture && picture->sprite) zbImages[i]->sprite = picture->sprite;
+  }
+}
+
+void PlantInfoDisplay::UpdateHealthUI() {
+  Plantsx* plant = currentSelectedPlant.get();
+  const PlantHealth* health = plant ? plant->gameObject()->GetComponent<PlantHealth>() : nullptr;
+  if (!health) return;
+  if (tuBiao) tuBiao->sprite = plant->targetSprite;
+  if (powerText) powerText->text = Format("{0}", plant->attackPower);
+  if (speedText) speedText->text = Format("{0}", plant->attackSpeed);
+  if (baojiText) baojiText->text = Format("{0}", plant->criticalRate);
+  if (xiaoguoText) xiaoguoText->text = Format("{0}", plant->criticalDamageMultiplier);
+  if (gongnText) gongnText->text = plant->gn;
+  if (plantNameText) plantNameText->text = plant->xsname;
+  if (healthText) healthText->text = Format("{0}/{1}", health->currentHealth, plant->health);
+  if (bondsText) {
+    std::string joined;
+    for (const std::string& bond : plant->bonds) joined += (joined.empty() ? "" : " | ") + bond;
+    bondsText->text = plant->bonds.empty() ? "无羁绊" : joined;
+  }
+  // A plant whose maximum is not positive has no share of it to show: an empty bar, not a NaN.
+  if (healthSlider) {
+    healthSlider->SetValue(plant->health > 0 ? static_cast<float>(health->currentHealth) / static_cast<float>(plant->health) : 0.0f);
+  }
+}
+
+void PlantInfoDisplay::EnablePlantInfo() {
+  if (zwXx) zwXx->SetActive(true);
+  open_ = true;
 }
 
 void PlantInfoDisplay::ChuShou() {
-  GameObject* plant = selectedPlant.get();
+  GameObject* plant = plants ? plants->gameObject() : nullptr;
   if (!plant) {
     Log::Warning("尝试出售未选中的植物！");
     return;
   }
-  if (auto* refund = plant->GetComponent<Fanhuan>()) refund->chushou = true;
+  // A plant without a refund is still sold, for nothing.
+  if (fanhuan) fanhuan->chushou = true;
   if (PlantingSystem* board = PlantingSystem::Instance()) {
     board->DestroyPlant(plant);
   } else {
     Log::Error("PlantingSystem 实例未初始化。");
   }
   HidePlantInfo();
+}
+
+void PlantInfoDisplay::XiexiaZb() {
+  if (plants) DragAndDropSystem::OnItemRemovedFromPlant(plants.get());
 }
 
 }  // namespace fr

@@ -1,24 +1,61 @@
 #pragma once
-// The plant info panel. What the board needs of it now: being told which plant a click selected and
-// when a drag hides it. The panel's contents arrive with the tooltips.
+// The plant info panel: the name, icon, numbers, health, bonds and items of the plant the player clicked
+// on the board, with a sell button and a take-off-items button. While a plant is selected its numbers
+// are refreshed every frame; any release of the primary button hides the panel object, and the board's
+// next click on a plant fills and shows it again.
+//
+// It ticks before the board: the board selects a plant on a release, and the panel must have hidden
+// for that release already, or the click that shows it would hide it in the same frame.
+#include <vector>
+
+#include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
 
 namespace fr {
 
+class Fanhuan;
+class Plantsx;
+
 class PlantInfoDisplay final : public Singleton<PlantInfoDisplay> {
   FR_COMPONENT(PlantInfoDisplay)
+  FR_EXECUTION_ORDER(-10)
  public:
-  Ref<GameObject> selectedPlant;
+  static constexpr int kMinSlots = 3;
+
+  Ref<GameObject> zwXx;
+  Ref<Image> tuBiao;
+  Ref<Text> plantNameText;
+  Ref<Text> healthText;
+  Ref<Text> powerText;
+  Ref<Text> speedText;
+  Ref<Text> baojiText;
+  Ref<Text> xiaoguoText;
+  Ref<Text> gongnText;
+  Ref<Slider> healthSlider;
+  std::vector<Ref<Image>> zbImages;
+  const Sprite* defaultZbSprite = nullptr;
+  Ref<Text> bondsText;
+
+  Ref<Plantsx> currentSelectedPlant;
+  Ref<Transform> plants;
+  Ref<Fanhuan> fanhuan;
 
   bool isOpen() const { return open_; }
 
   void DisplayPlantInfo(GameObject* plant);
   void HidePlantInfo();
-  // The sell button: the selected plant is marked sold (so its refund, if it has one, pays) and removed.
+  void UpdateEquipmentImages(Transform* zblParent);
+  void UpdateHealthUI();
+  void EnablePlantInfo();
+  // The sell button: the plant is marked sold, so its refund (when it has one) pays, and removed.
   void ChuShou();
+  // The take-off button: the shown plant's items go back to the item area.
+  void XiexiaZb();
 
+  void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
   void Awake() override;
+  void Update() override;
 
  private:
   bool open_ = false;

@@ -147,7 +147,7 @@ TEST_F(PlantingSystemTest, AClickSelectsAndASlowDragPicksUpAtAnyFrameRate) {
   EXPECT_FALSE(board->currentFollowingPlant);
   MouseUp(0, Offset(at, -2.0f));
   Step();
-  EXPECT_EQ(info->selectedPlant.get(), plant);
+  EXPECT_EQ(info->plants.get(), plant->transform());
   EXPECT_TRUE(info->isOpen());
   EXPECT_EQ(plant->transform()->localPosition(), Vector3{});
 
@@ -381,7 +381,7 @@ TEST_F(PlantingSystemTest, ASunOverAPlantTakesThePress) {
   Step();
   // With nothing over it, the same click selects the plant.
   Click(Screen(benchPositions[0]));
-  EXPECT_EQ(info->selectedPlant.get(), plant);
+  EXPECT_EQ(info->plants.get(), plant->transform());
   EXPECT_TRUE(info->isOpen());
 }
 

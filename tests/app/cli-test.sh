@@ -154,6 +154,15 @@ run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --confi
 run 0 --headless --frames 10 --scene Popups --content "$here/ui-content" --config-dir "$work/popups" --input "$here/ui-click.json"
 grep -q '"IsDamagePopupEnabled": 0' "$work/popups/settings.json" || fail "the clicked popup toggle was not saved"
 
+# The menu's quit button ends the main loop in order: the run stops early with exit "quit", and the
+# first launch's announcement (closed first) is remembered in the settings.
+printf '[{"frame": 2, "mouse": "move", "x": 960, "y": 820}, {"frame": 3, "mouse": "down", "button": 0, "x": 960, "y": 820},
+ {"frame": 4, "mouse": "up", "button": 0, "x": 960, "y": 820}, {"frame": 6, "mouse": "move", "x": 960, "y": 950},
+ {"frame": 7, "mouse": "down", "button": 0, "x": 960, "y": 950}, {"frame": 8, "mouse": "up", "button": 0, "x": 960, "y": 950}]' >"$work/quit.json"
+run 0 --headless --frames 60 --scene Menu --content "$content" --config-dir "$work/quit" --input "$work/quit.json"
+case "$(tail -n 1 "$work/out")" in *'"exit":"quit"'*) ;; *) fail "the quit button did not quit: $(tail -n 1 "$work/out")" ;; esac
+grep -q '"HasLaunched": 1' "$work/quit/settings.json" || fail "the first launch was not stored"
+
 # Escape opens the pause menu, its settings button the settings, and a click on the music slider's first
 # quarter stores that volume; the summary says the game is paused.
 run 0 --headless --frames 80 --scene Battle --seed 3 --content "$content" --config-dir "$work/volume" --input "$here/../../docs/inputs/pause-settings.json"

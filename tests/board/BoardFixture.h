@@ -115,6 +115,14 @@ class BoardFixture : public EngineFixture {
     return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   }
   static Vector2 Offset(Vector2 p, float dx, float dy = 0.0f) { return {p.x + dx, p.y + dy}; }
+  // Presses on the plant at `position` and jerks past the pick-up threshold, so it is carried.
+  void PickUp(const Transform* position) {
+    const Vector2 from = Screen(position);
+    MouseDown(0, from);
+    Step();
+    MouseMove(Offset(from, 10.0f));
+    Step();
+  }
 
   using EngineFixture::Drag;
   void Drag(const Transform* from, Vector2 to) { Drag(Screen(from), to); }

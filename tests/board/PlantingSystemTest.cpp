@@ -112,11 +112,7 @@ TEST_F(PlantingSystemTest, FieldToFieldAndFieldToBenchAreAlwaysAllowed) {
 
 TEST_F(PlantingSystemTest, ABoardSwitchedOffMidDragSendsThePlantBack) {
   GameObject* plant = MakePlant("A", benchPositions[0]);
-  const Vector2 from = Screen(benchPositions[0]);
-  MouseDown(0, from);
-  Step();
-  MouseMove(Offset(from, 10.0f));
-  Step();
+  PickUp(benchPositions[0]);
   MouseMove(Screen(field[2]));
   Step();
   ASSERT_EQ(board->currentFollowingPlant.get(), plant);
@@ -175,11 +171,7 @@ TEST_F(PlantingSystemTest, AClickSelectsAndASlowDragPicksUpAtAnyFrameRate) {
 TEST_F(PlantingSystemTest, ADropOverATakenPositionGoesToTheFreeOneHintedLast) {
   GameObject* a = MakePlant("A", benchPositions[0]);
   GameObject* b = MakePlant("B", benchPositions[2]);
-  const Vector2 from = Screen(benchPositions[0]);
-  MouseDown(0, from);
-  Step();
-  MouseMove(Offset(from, 10.0f));
-  Step();
+  PickUp(benchPositions[0]);
   MouseMove(Screen(benchPositions[1]));
   Step();
   MouseMove(Screen(benchPositions[2]));
@@ -287,11 +279,7 @@ TEST_F(PlantingSystemTest, APlantPickedUpOverAFreePositionIsHintedThereBeforeThe
   field[0]->SetPosition(benchPositions[0]->position());  // overlapping, and earlier in the list
   board->arrowPrefab.Reset();  // no arrow to take away: nothing on the board changes at the pick-up
   GameObject* plant = MakePlant("A", benchPositions[0]);
-  const Vector2 from = Screen(benchPositions[0]);
-  MouseDown(0, from);
-  Step();
-  MouseMove(Offset(from, 10.0f));
-  Step();
+  PickUp(benchPositions[0]);
   ASSERT_EQ(board->currentFollowingPlant.get(), plant);
   Step();
   EXPECT_NE(field[0]->Find("Hint(Clone)"), nullptr);
@@ -303,11 +291,8 @@ TEST_F(PlantingSystemTest, EachGuanmRaisesTheLimitByOne) {
   Step();
   EXPECT_EQ(board->gmJiar, 2);
   MakePlant("A", benchPositions[0]);
-  const Vector2 from = Screen(benchPositions[0]);
-  MouseDown(0, from);
+  PickUp(benchPositions[0]);
   Step();
-  MouseMove(Offset(from, 10.0f));
-  Step(2);
   EXPECT_EQ(label->text, "种植种类：0/4");
 }
 

@@ -144,11 +144,7 @@ TEST_F(ShovelScriptTest, OneReleaseNeverBothDropsAndRemovesAPlant) {
   EXPECT_TRUE(AtRest());
 
   // Plant carried: E does not pick the shovel up, and the drop keeps the plant.
-  const Vector2 from = Screen(benchPositions[0]);
-  MouseDown(0, from);
-  Step();
-  MouseMove(Offset(from, 10.0f));
-  Step();
+  PickUp(benchPositions[0]);
   ASSERT_EQ(board->currentFollowingPlant.get(), benchPlant.get());
   PressE();
   EXPECT_FALSE(shovel->isDragging);

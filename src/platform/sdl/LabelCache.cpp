@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/ui/RichText.h"
 
 namespace fr::sdl {
 namespace {
@@ -27,6 +26,26 @@ bool BreaksAround(char32_t c) {
          (c >= 0xF900 && c <= 0xFAFF);
 }
 
+// Marks a line may not start with, and marks it may not end with.
+bool ClosingMark(char32_t c) {
+  switch (c) {
+    case U'、': case U'。': case U'，': case U'．': case U'：': case U'；': case U'！': case U'？':
+    case U'）': case U'》': case U'」': case U'』': case U'】': case U'〉': case U'…': case U'”': case U'’':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OpeningMark(char32_t c) {
+  switch (c) {
+    case U'（': case U'《': case U'「': case U'『': case U'【': case U'〈': case U'“': case U'‘':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // One UTF-8 character starting at `i`: its length and its code point.
 std::size_t Next(const std::string& s, std::size_t i, char32_t& c) {
   const auto b = static_cast<unsigned char>(s[i]);
@@ -37,20 +56,24 @@ std::size_t Next(const std::string& s, std::size_t i, char32_t& c) {
   return n;
 }
 
-struct Piece {
-  std::string text;
-  Color color;
-  bool newline = false;  // a hard break after this piece
-  bool space = false;    // a space: may vanish at a line end
-};
+}  // namespace
 
-// Breakable pieces: single Han characters, words, spaces, line breaks.
-std::vector<Piece> Split(const std::vector<TextRun>& runs) {
-  std::vector<Piece> pieces;
+std::vector<LabelPiece> LabelPieces(const std::vector<TextRun>& runs) {
+  std::vector<LabelPiece> pieces;
+  bool glueNext = false;  // the last piece ends with an opening mark: what follows joins it
+  auto add = [&](const std::string& text, Color color) {
+    LabelPiece* last = pieces.empty() ? nullptr : &pieces.back();
+    if (glueNext && last && last->color == color) {
+      last->text += text;
+    } else {
+      pieces.push_back(LabelPiece{text, color});
+    }
+    glueNext = false;
+  };
   for (const TextRun& run : runs) {
     std::string word;
     auto flush = [&] {
-      if (!word.empty()) pieces.push_back(Piece{word, run.color});
+      if (!word.empty()) add(word, run.color);
       word.clear();
     };
     for (std::size_t i = 0; i < run.text.size();) {
@@ -58,15 +81,26 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs) {
       const std::size_t n = Next(run.text, i, c);
       const std::string ch = run.text.substr(i, n);
       i += n;
+      LabelPiece* last = pieces.empty() ? nullptr : &pieces.back();
       if (c == '\n') {
         flush();
-        pieces.push_back(Piece{"", run.color, true});
+        pieces.push_back(LabelPiece{"", run.color, true});
+        glueNext = false;
       } else if (c == ' ') {
         flush();
-        pieces.push_back(Piece{" ", run.color, false, true});
+        pieces.push_back(LabelPiece{" ", run.color, false, true});
+        glueNext = false;
+      } else if (ClosingMark(c) && !word.empty()) {
+        word += ch;
+      } else if (ClosingMark(c) && last && !last->newline && !last->space && last->color == run.color) {
+        last->text += ch;
+      } else if (OpeningMark(c)) {
+        flush();
+        add(ch, run.color);
+        glueNext = true;
       } else if (BreaksAround(c)) {
         flush();
-        pieces.push_back(Piece{ch, run.color});
+        add(ch, run.color);
       } else {
         word += ch;
       }
@@ -75,8 +109,6 @@ std::vector<Piece> Split(const std::vector<TextRun>& runs) {
   }
   return pieces;
 }
-
-}  // namespace
 
 LabelCache::~LabelCache() {
   for (auto& [key, entry] : labels_) {
@@ -106,16 +138,16 @@ Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Col
 
   // Lay the pieces out in lines.
   struct Placed {
-    const Piece* piece;
+    const LabelPiece* piece;
     int x;
     int line;
   };
-  const std::vector<Piece> pieces = Split(ParseRichText(text, color));
+  const std::vector<LabelPiece> pieces = LabelPieces(ParseRichText(text, color));
   std::vector<Placed> placed;
   int x = 0;
   int line = 0;
   int widest = 0;
-  for (const Piece& p : pieces) {
+  for (const LabelPiece& p : pieces) {
     if (p.newline) {
       ++line;
       x = 0;

@@ -1,14 +1,17 @@
 #pragma once
 // Text as textures: each label (its text, pixel size, wrap width and colour) is laid out and rendered
 // once with SDL_ttf and kept while in use. Rich-text colour runs keep their colours; lines break at '\n',
-// at spaces, and between any two Han characters when a wrap width is given.
+// at spaces, and between any two Han characters when a wrap width is given, but never before a closing
+// mark ("。", "，", "）"...) or after an opening one ("（", "《"...).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/ui/RichText.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,6 +24,16 @@ struct Label {
   int width = 0;
   int height = 0;
 };
+
+// What a line may break between: words, Han characters (a closing mark kept with the character before it,
+// an opening mark with the one after), spaces and hard line breaks.
+struct LabelPiece {
+  std::string text;
+  Color color;
+  bool newline = false;  // a hard break after this piece
+  bool space = false;    // a space: may vanish at a line end
+};
+std::vector<LabelPiece> LabelPieces(const std::vector<TextRun>& runs);
 
 class LabelCache {
  public:

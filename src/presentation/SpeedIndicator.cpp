@@ -16,9 +16,11 @@ void SpeedIndicator::Fields(FieldVisitor& v) {
 
 void SpeedIndicator::LateUpdate() {
   if (!label) return;
+  // Every frame of the battle passes here; the text is made only when the speed changed.
   const float scale = Time::timeScale();
-  std::string shown = scale == 0.0f ? stoppedText : Format(format, scale);
-  if (label->text != shown) label->text = std::move(shown);
+  if (shownScale_ && *shownScale_ == scale) return;
+  label->text = scale == 0.0f ? stoppedText : Format(format, scale);
+  shownScale_ = scale;
 }
 
 }  // namespace fr

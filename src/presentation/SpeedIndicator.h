@@ -1,5 +1,6 @@
 #pragma once
 // Shows the speed the game runs at, beside the speed toggles: "×2", "×0.25", or the stopped text.
+#include <optional>
 #include <string>
 
 #include "platform/core/Fwd.h"
@@ -16,6 +17,9 @@ class SpeedIndicator final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   void LateUpdate() override;
+
+ private:
+  std::optional<float> shownScale_;
 };
 
 }  // namespace fr

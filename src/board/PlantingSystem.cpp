@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Refusal.h"
 #include "board/ShovelScript.h"
 #include "board/SjplantManager.h"
 #include "board/SunValueManager.h"
@@ -361,6 +362,7 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
               atLimit, found, n);
     if (!canPlace) {
       Log::Info("Returning to original position because cannot place or move.");
+      Refusal::Raise(n >= kMaxPlantsOfOneCode ? Refusal::Reason::KindFull : Refusal::Reason::KindLimit);
       ReturnPlantToOriginalPosition();
     } else {
       MovePlantToTarget(plant, target);

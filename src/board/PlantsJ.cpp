@@ -1,5 +1,6 @@
 #include "board/PlantsJ.h"
 
+#include "board/SuijiCard.h"
 #include "board/SunValueManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -50,6 +51,7 @@ void PlantsJ::Fields(FieldVisitor& v) {
   Field(v, "isToggleOn", isToggleOn);
   Field(v, "enableFreeRefreshOnDraw", enableFreeRefreshOnDraw);
   Field(v, "freeRefreshProbability", freeRefreshProbability);
+  Field(v, "unaskedRefreshHoldSeconds", unaskedRefreshHoldSeconds);
 }
 
 void PlantsJ::Methods(MethodBinder& m) { m.Method("OnButtonClick", &PlantsJ::OnButtonClick); }
@@ -119,6 +121,9 @@ void PlantsJ::OnButtonClick() {
 void PlantsJ::HandleWaveStart() {
   if (isToggleOn || !LevelCanDraw()) return;
   DestroyAndGenerateNewPrefabs();
+  for (const Ref<GameObject>& card : spawnedPrefabs) {
+    if (SuijiCard* c = card ? card->GetComponent<SuijiCard>() : nullptr) c->HoldPresses(unaskedRefreshHoldSeconds);
+  }
 }
 
 void PlantsJ::ToggleValueChanged(Toggle* changed) {

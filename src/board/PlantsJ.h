@@ -36,6 +36,9 @@ class PlantsJ final : public Singleton<PlantsJ> {
   bool isToggleOn = false;
   bool enableFreeRefreshOnDraw = false;
   float freeRefreshProbability = 0.2f;
+  // The cards a cleared wave brings ignore presses this long (real time): a click meant for a card that
+  // just went must not buy the one that came in its place.
+  float unaskedRefreshHoldSeconds = 0.4f;
 
   void OnButtonClick();
   void HandleWaveStart();

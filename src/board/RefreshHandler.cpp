@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/PlantingSystem.h"
+#include "board/Refusal.h"
 #include "board/SjplantManager.h"
 #include "board/SunValueManager.h"
 #include "platform/core/Log.h"
@@ -229,7 +230,10 @@ void RefreshHandler::OnCollectClicked() {
   Log::Info("Collect button clicked.");
   for (const Ref<GameObject>& plant : currentPlants) {
     if (!plant || Contains(collectedPlants, plant.get())) continue;
-    if (!CollectPlant(plant.get())) break;
+    if (!CollectPlant(plant.get())) {
+      Refusal::Raise(Refusal::Reason::LeftOnPanel);
+      break;
+    }
   }
   for (const Ref<GameObject>& item : currentEquipments) {
     if (item && !Contains(collectedEquipments, item.get())) CollectEquipment(item.get());

@@ -1,13 +1,16 @@
 #include "board/SuijiCard.h"
 
 #include "board/PlantingSystem.h"
+#include "board/Refusal.h"
 #include "board/SjplantManager.h"
 #include "board/SunValueManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/AudioManager.h"
 #include "waves/RunStatistics.h"
@@ -43,15 +46,34 @@ void SuijiCard::UpdateCardState() {
   const int total = sunValueManager->totalValue;
   if (sjcardState == SjCardState::WaitingSun && total >= needSun) {
     sjcardState = SjCardState::Ready;
-    if (ui_cardGray) ui_cardGray->SetActive(false);
   } else if (sjcardState == SjCardState::Ready && total < needSun) {
     sjcardState = SjCardState::WaitingSun;
-    if (ui_cardGray) ui_cardGray->SetActive(true);
   }
+  ShowMask();
+}
+
+void SuijiCard::HoldPresses(float seconds) {
+  heldFor_ = seconds;
+  heldUntil_ = Time::unscaledTime() + seconds;
+  ShowMask();
+}
+
+bool SuijiCard::held() const { return Time::unscaledTime() < heldUntil_; }
+
+void SuijiCard::ShowMask() {
+  if (!ui_cardGray) return;
+  // The mask is full while the card waits for sun; while it is held, it thins out as the hold runs out.
+  const float holdLeft = held() && heldFor_ > 0.0f ? (heldUntil_ - Time::unscaledTime()) / heldFor_ : 0.0f;
+  const bool waiting = sjcardState == SjCardState::WaitingSun;
+  ui_cardGray->SetActive(waiting || holdLeft > 0.0f);
+  auto* mask = ui_cardGray->GetComponent<SpriteRenderer>();
+  if (!mask) return;
+  if (maskAlpha_ < 0.0f) maskAlpha_ = mask->color.a;
+  mask->color.a = waiting ? maskAlpha_ : maskAlpha_ * holdLeft;
 }
 
 void SuijiCard::CheckForMouseClick() {
-  if (!Input::GetMouseButtonDown(0)) return;
+  if (!Input::GetMouseButtonDown(0) || held()) return;
   const Collider2D* collider = GetComponent<Collider2D>();
   if (!collider) {
     Log::Error("没有找到Collider2D组件，请确保卡片上已添加Collider2D组件。");
@@ -84,6 +106,7 @@ void SuijiCard::OnMouseDownLogic() {
   Transform* position = plantManager->GetNextAvailablePosition();
   if (!position) {
     Refuse();
+    Refusal::Raise(Refusal::Reason::BenchFull);
     Log::Error("没有可用的位置来放置新的植物。");
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // A shop card: grey while the sun total is below its price, bought by a press on it. The plant lands on
 // the first free bench position, the price is taken, the merge check runs, and the card leaves the shop.
+// A card held (one that came under the pointer unasked) ignores presses for a moment of real time and
+// fades in from its grey mask meanwhile.
 #include "platform/audio/Audio.h"
 #include "platform/core/Behaviour.h"
 
@@ -27,6 +29,8 @@ class SuijiCard final : public Behaviour {
   void ConsumePlant(GameObject* plant);
   void UpdateCardState();
   void OnMouseDownLogic();
+  void HoldPresses(float seconds);
+  bool held() const;
 
   void Fields(FieldVisitor& v) override;
   void Start() override;
@@ -35,6 +39,11 @@ class SuijiCard final : public Behaviour {
  private:
   void CheckForMouseClick();
   void Refuse();
+  void ShowMask();
+
+  float heldUntil_ = 0.0f;  // unscaled time
+  float heldFor_ = 0.0f;
+  float maskAlpha_ = -1.0f;  // the mask's own opacity, once read
 };
 
 }  // namespace fr

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace fr {
 
@@ -14,6 +15,7 @@ FR_REGISTER_COMPONENT(EnhancementManager);
 
 void EnhancementManager::Fields(FieldVisitor& v) {
   Field(v, "spawnPoints", spawnPoints);
+  Field(v, "rerollButtons", rerollButtons);
   Field(v, "uiPanel", uiPanel);
   Field(v, "closeButton", closeButton);
   Field(v, "currentLevel", currentLevel);
@@ -47,6 +49,7 @@ void EnhancementManager::OnUIActive(bool isActive) {
   currentLevel = GetRandomLevel();
   SpawnEnhancements(currentLevel);
   ShowCloseWhenEmpty();
+  ShowRerolls();
 }
 
 int EnhancementManager::GetRandomLevel() const {
@@ -102,6 +105,7 @@ void EnhancementManager::OnRefreshButtonClicked(GameObject* spawnPoint) {
   SpawnAt(place, offer->second.level);  // without a replacement the place keeps its record, empty
   refreshed[place] = true;
   ShowCloseWhenEmpty();
+  ShowRerolls();
 }
 
 void EnhancementManager::OnEnhancementClicked() {
@@ -118,6 +122,7 @@ void EnhancementManager::OnUIClosed() {
   usedCodes.clear();
   refreshed.clear();
   if (closeButton) closeButton->SetActive(false);
+  ShowRerolls();
 }
 
 void EnhancementManager::ShowCloseWhenEmpty() {
@@ -125,6 +130,16 @@ void EnhancementManager::ShowCloseWhenEmpty() {
   const bool anyOnScreen = std::any_of(spawnedObjects.begin(), spawnedObjects.end(),
                                        [](const auto& entry) { return static_cast<bool>(entry.second.object); });
   closeButton->SetActive(!anyOnScreen);
+}
+
+void EnhancementManager::ShowRerolls() {
+  for (int place = 0; place < static_cast<int>(rerollButtons.size()); ++place) {
+    Button* button = rerollButtons[static_cast<std::size_t>(place)].get();
+    if (!button) continue;
+    const auto offer = spawnedObjects.find(place);
+    const auto used = refreshed.find(place);
+    button->SetInteractable(offer != spawnedObjects.end() && offer->second.object && (used == refreshed.end() || !used->second));
+  }
 }
 
 }  // namespace fr

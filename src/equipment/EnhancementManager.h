@@ -1,7 +1,8 @@
 #pragma once
 // The end-of-wave enhancement offers. Each opening draws one level, fills every offer place of the panel
 // with a different card of that level, and lets each place be re-rolled once; picking a card closes the
-// panel, and every card that was on screen then is out for the rest of the game.
+// panel, and every card that was on screen then is out for the rest of the game. A place's re-roll button
+// can be pressed only while the place shows a card it has not re-rolled yet.
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace fr {
 
+class Button;
 class RectTransform;
 
 class EnhancementManager final : public Singleton<EnhancementManager> {
@@ -29,6 +31,7 @@ class EnhancementManager final : public Singleton<EnhancementManager> {
   };
 
   std::vector<Ref<RectTransform>> spawnPoints;
+  std::vector<Ref<Button>> rerollButtons;  // by offer place
   Ref<GameObject> uiPanel;
   // Shown only when an opening has no card left on screen, so the panel can always be closed.
   Ref<GameObject> closeButton;
@@ -55,6 +58,7 @@ class EnhancementManager final : public Singleton<EnhancementManager> {
   bool SpawnAt(int place, int level);
   std::vector<const Enhancement*> Available(int level) const;
   void ShowCloseWhenEmpty();
+  void ShowRerolls();
 };
 
 }  // namespace fr

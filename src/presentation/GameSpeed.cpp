@@ -15,7 +15,7 @@ float GameSpeed::Running() {
 
 bool GameSpeed::MenuPaused() {
   for (const MenuController* menu : FindObjectsOfType<MenuController>(true)) {
-    if (menu->isGamePaused) return true;
+    if (menu->isGamePaused()) return true;
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #include "presentation/MenuController.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameSpeed.h"
@@ -12,7 +11,8 @@ FR_REGISTER_COMPONENT(MenuController);
 
 void MenuController::Fields(FieldVisitor& v) {
   Field(v, "mainMenuUI", mainMenuUI);
-  Field(v, "isGamePaused", isGamePaused);
+  Field(v, "menuOpen", menuOpen);
+  Field(v, "heldByPause", heldByPause);
   Field(v, "menuPauseButtons", menuPauseButtons);
   Field(v, "togglePauseButtons", togglePauseButtons);
 }
@@ -41,7 +41,7 @@ void MenuController::Start() {
 }
 
 void MenuController::OnMenuButtonClick() {
-  if (isGamePaused) {
+  if (menuOpen) {
     ResumeGame();
   } else {
     PauseGame();
@@ -49,32 +49,37 @@ void MenuController::OnMenuButtonClick() {
 }
 
 void MenuController::OnTogglePauseButtonClick() {
-  if (isGamePaused) {
-    ResumeGame();
-  } else {
-    PauseGameWithoutUI();
-  }
-}
-
-void MenuController::Pause() {
-  Time::SetTimeScale(0.0f);
-  isGamePaused = true;
-  if (audioManager) audioManager->PauseMusic();
+  if (menuOpen) return;  // the menu stands in front: its own controls close it
+  heldByPause = !heldByPause;
+  Apply();
 }
 
 void MenuController::PauseGame() {
-  Pause();
-  if (mainMenuUI) mainMenuUI->SetActive(true);
+  menuOpen = true;
+  Apply();
 }
 
-void MenuController::PauseGameWithoutUI() { Pause(); }
+void MenuController::PauseGameWithoutUI() {
+  heldByPause = true;
+  Apply();
+}
 
 void MenuController::ResumeGame() {
-  isGamePaused = false;
+  menuOpen = false;
+  Apply();
+}
+
+void MenuController::Apply() {
   GameSpeed::Apply();
-  // Behind an ended battle's panel the music stays stopped with the game.
-  if (audioManager && !GameSpeed::Stopped()) audioManager->ResumeMusic();
-  if (mainMenuUI) mainMenuUI->SetActive(false);
+  if (audioManager) {
+    // Behind an ended battle's panel the music stays stopped with the game.
+    if (GameSpeed::Stopped()) {
+      audioManager->PauseMusic();
+    } else {
+      audioManager->ResumeMusic();
+    }
+  }
+  if (mainMenuUI) mainMenuUI->SetActive(menuOpen);
 }
 
 }  // namespace fr

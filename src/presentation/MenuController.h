@@ -1,6 +1,9 @@
 #pragma once
-// The pause menu: a menu button pauses behind the menu panel or resumes; a pause button pauses without
-// it. Pausing stops time and the music.
+// The pause menu and the pause button, two holds on the game: the menu (Escape, "菜单 Esc") opens its
+// panel whether or not the game already stands still and closes it again; the pause button (Space) holds
+// the game without the panel and lets go again, but not while the menu is open in front of it. Closing
+// the menu leaves a pause-button hold in place. The game stands still, and the music with it, while
+// either holds.
 #include <vector>
 
 #include "platform/core/Fwd.h"
@@ -14,10 +17,13 @@ class MenuController final : public Behaviour {
   FR_COMPONENT(MenuController)
  public:
   Ref<GameObject> mainMenuUI;
-  bool isGamePaused = false;
+  bool menuOpen = false;    // the menu holds the game behind its panel
+  bool heldByPause = false;  // the pause button holds the game
   Ref<AudioManager> audioManager;
   std::vector<Ref<Button>> menuPauseButtons;
   std::vector<Ref<Button>> togglePauseButtons;
+
+  bool isGamePaused() const { return menuOpen || heldByPause; }
 
   void OnMenuButtonClick();
   void OnTogglePauseButtonClick();
@@ -30,7 +36,7 @@ class MenuController final : public Behaviour {
   void Start() override;
 
  private:
-  void Pause();
+  void Apply();
 };
 
 }  // namespace fr

@@ -60,7 +60,7 @@ TEST_F(GameSpeedTest, TheTogglesSetTheSpeedAndSlowWinsOverFast) {
 TEST_F(GameSpeedTest, PausingStopsTimeAndMusicAndResumingRestoresTheTogglesSpeed) {
   fast->SetIsOn(true);
   menu->OnMenuButtonClick();
-  EXPECT_TRUE(menu->isGamePaused);
+  EXPECT_TRUE(menu->isGamePaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   EXPECT_TRUE(audio->isMusicPaused);
   EXPECT_TRUE(panel->activeSelf());
@@ -71,7 +71,7 @@ TEST_F(GameSpeedTest, PausingStopsTimeAndMusicAndResumingRestoresTheTogglesSpeed
   slow->SetIsOn(false);
 
   menu->OnMenuButtonClick();
-  EXPECT_FALSE(menu->isGamePaused);
+  EXPECT_FALSE(menu->isGamePaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 2.0f);
   EXPECT_FALSE(audio->isMusicPaused);
   EXPECT_FALSE(panel->activeSelf());
@@ -79,7 +79,7 @@ TEST_F(GameSpeedTest, PausingStopsTimeAndMusicAndResumingRestoresTheTogglesSpeed
 
 TEST_F(GameSpeedTest, ThePauseButtonStopsWithoutTheMenu) {
   menu->OnTogglePauseButtonClick();
-  EXPECT_TRUE(menu->isGamePaused);
+  EXPECT_TRUE(menu->isGamePaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
   EXPECT_TRUE(audio->isMusicPaused);
   EXPECT_FALSE(panel->activeSelf());
@@ -106,10 +106,10 @@ TEST_F(GameSpeedTest, KeysPauseAndChooseTheSpeedThroughTheToggles) {
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 
   TapKey(KeyCode::Space);
-  EXPECT_TRUE(menu->isGamePaused);
+  EXPECT_TRUE(menu->isGamePaused());
   EXPECT_FALSE(panel->activeSelf());
   TapKey(KeyCode::Space);
-  EXPECT_FALSE(menu->isGamePaused);
+  EXPECT_FALSE(menu->isGamePaused());
 }
 
 // The shipped battle, whose ending stops the game behind a panel.
@@ -155,7 +155,7 @@ TEST_F(BattleSpeedTest, AReloadedBattleRunsAtNormalSpeedAndUnpaused) {
   EXPECT_FALSE(GameSpeed::MenuPaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(GameObject::Find("/PauseMenu")->transform()->Find("Panel")->gameObject()->activeSelf());
-  EXPECT_FALSE(Menu()->isGamePaused);
+  EXPECT_FALSE(Menu()->isGamePaused());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/FreeDgl.h"
 #include "board/PlantsJ.h"
 #include "board/SuijiCard.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 #include "waves/RunStatistics.h"
 
@@ -267,6 +268,49 @@ TEST_F(PlantsJTest, APressThatAnotherWorldObjectTakesBuysNothing) {
   Step();
   Click(ScreenAt(card));
   EXPECT_EQ(Shown()[0], nullptr);
+}
+
+// A press meant for a card that a cleared wave just replaced must not buy the card in its place: those
+// cards ignore presses for a moment of real time, greyed and clearing meanwhile; cards the player asked
+// for (D) take presses at once.
+TEST_F(PlantsJTest, CardsAClearedWaveBringsIgnorePressesForAMomentOfRealTime) {
+  struct Case {
+    const char* what;
+    bool cleared;  // else D
+    float timeScale;
+    double wait;  // real seconds before the click
+    bool bought;
+  };
+  const Case cases[] = {
+      {"at once after a cleared wave", true, 1.0f, 0.0, false},
+      {"late in the hold", true, 1.0f, 0.3, false},
+      {"after the hold", true, 1.0f, 0.45, true},
+      {"late in the hold at double speed", true, 2.0f, 0.3, false},
+      {"after the hold at quarter speed", true, 0.25f, 0.45, true},
+      {"at once after D", false, 1.0f, 0.0, true},
+  };
+  OpenShop();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sun->totalValue = 10;
+    Time::SetTimeScale(c.timeScale);
+    if (c.cleared) {
+      shop->HandleWaveStart();
+    } else {
+      PressD();
+    }
+    Step(1 + static_cast<int>(c.wait / kFrame));
+    const GameObject* card = Shown()[0];
+    ASSERT_NE(card, nullptr);
+    const auto* sale = card->GetComponent<SuijiCard>();
+    EXPECT_EQ(sale->ui_cardGray->activeSelf(), !c.bought) << "a held card shows its mask though it is affordable";
+    const int before = sun->totalValue;
+    Click(ScreenAt(card));
+    EXPECT_EQ(Shown()[0] == nullptr, c.bought);
+    EXPECT_EQ(sun->totalValue, c.bought ? before - sale->needSun : before);
+  }
+  EXPECT_EQ(Played("refuse"), 0) << "a held card is not refused, only not yet pressable";
+  Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

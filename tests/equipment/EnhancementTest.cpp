@@ -20,7 +20,8 @@
 namespace fr::test {
 namespace {
 
-// A panel with three offer places and a close control, over a catalogue written per test: level -> codes.
+// A panel with three offer places, each with its re-roll button, and a close control, over a catalogue
+// written per test: level -> codes.
 class EnhancementTest : public EngineFixture {
  protected:
   void Load(const std::map<int, std::vector<std::string>>& catalogue) {
@@ -43,6 +44,7 @@ class EnhancementTest : public EngineFixture {
       auto* rect = Add<RectTransform>(place);
       rect->anchoredPosition = {360.0f * static_cast<float>(i - 1), -20.0f};
       manager->spawnPoints.emplace_back(rect);
+      manager->rerollButtons.emplace_back(Add<Button>(Make("Reroll", place)));
     }
     close = Make("Close", panel);
     close->SetActive(false);
@@ -148,6 +150,39 @@ TEST_F(EnhancementTest, ARerollThatEmptiesThePanelShowsTheCloseControl) {
   EXPECT_TRUE(manager->destroyedCodes.count("A1")) << "its record stayed on the place";
 }
 
+// A re-roll button can be pressed only while its place shows a card it has not re-rolled: not after its
+// one use, not on a place the pool left empty, whether at the opening or by a re-roll.
+TEST_F(EnhancementTest, ARerollCanBePressedOnlyWhileItsPlaceShowsACardNotYetRerolled) {
+  Load({{1, {"A1", "A2", "A3", "A4"}}});
+  auto pressable = [&] {
+    std::vector<bool> out;
+    for (const Ref<Button>& b : manager->rerollButtons) out.push_back(b->interactable());
+    return out;
+  };
+  Open();
+  EXPECT_EQ(pressable(), (std::vector<bool>{true, true, true}));
+  manager->OnRefreshButtonClicked(Place(0));  // brings the fourth card
+  Step();
+  EXPECT_EQ(pressable(), (std::vector<bool>{false, true, true})) << "used once";
+  manager->OnRefreshButtonClicked(Place(1));  // nothing left: the place empties
+  Step();
+  ASSERT_EQ(Shown()[1], "");
+  EXPECT_EQ(pressable(), (std::vector<bool>{false, false, true}));
+
+  // Only the card re-rolled away from the first place comes back: the other places open empty, with
+  // nothing to press.
+  PickFirst();
+  EXPECT_EQ(pressable(), (std::vector<bool>{false, false, false})) << "a closed panel offers nothing";
+  Open();
+  ASSERT_EQ(Shown()[1], "");
+  ASSERT_EQ(Shown()[2], "");
+  EXPECT_EQ(pressable(), (std::vector<bool>{true, false, false}));
+  PickFirst();
+  Open();
+  ASSERT_TRUE(close->activeSelf());
+  EXPECT_EQ(pressable(), (std::vector<bool>{false, false, false})) << "a spent catalogue: only the close control";
+}
+
 // Every opening takes one level for all its places and re-rolls; a level with nothing left is not drawn
 // while another has cards, so each opening offers something until the catalogue is spent.
 TEST_F(EnhancementTest, EachOpeningDrawsOneLevelThatStillHasCards) {
@@ -204,10 +239,31 @@ TEST_F(EnhancementTest, OffersFollowTheSortedCatalogueAndRepeatForASeed) {
   EXPECT_EQ(play(), once);
 }
 
-// Every card of the battle's catalogue, clicked on a fresh battle: it changes the economy it promises and
-// closes the panel. Ten a level keep the ten openings of the 35 waves supplied.
 class EnhancementContentTest : public EngineFixture {};
 
+// The battle's re-roll buttons, clicked where they stand, grey out after their one use.
+TEST_F(EnhancementContentTest, TheBattlesRerollButtonsGreyOutOnceUsed) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step();
+  EnhancementManager* manager = EnhancementManager::Instance();
+  ASSERT_EQ(manager->rerollButtons.size(), manager->spawnPoints.size());
+  manager->uiPanel->SetActive(true);
+  manager->OnUIActive(true);
+  Step();
+  Button* reroll = manager->rerollButtons[1].get();
+  ASSERT_TRUE(reroll->interactable());
+  const std::string before = manager->spawnedObjects.at(1).code;
+  Vector3 corners[4];
+  reroll->GetComponent<RectTransform>()->GetWorldCorners(corners);
+  Click({(corners[0].x + corners[2].x) / 2, 1080.0f - (corners[0].y + corners[2].y) / 2});
+  EXPECT_NE(manager->spawnedObjects.at(1).code, before) << "the click re-rolled the middle place";
+  EXPECT_FALSE(reroll->interactable());
+  EXPECT_TRUE(manager->rerollButtons[0]->interactable());
+}
+
+// Every card of the battle's catalogue, clicked on a fresh battle: it changes the economy it promises and
+// closes the panel. Ten a level keep the ten openings of the 35 waves supplied.
 TEST_F(EnhancementContentTest, EveryCardOfTheBattleDoesSomethingAndCloses) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "board/BattleFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
@@ -110,6 +113,50 @@ TEST_F(GameSpeedTest, KeysPauseAndChooseTheSpeedThroughTheToggles) {
   EXPECT_FALSE(panel->activeSelf());
   TapKey(KeyCode::Space);
   EXPECT_FALSE(menu->isGamePaused());
+}
+
+// Escape always reaches the menu, Space holds the game only from outside it, and each hold lets go by its
+// own control: closing the menu over a Space pause leaves the game paused.
+TEST_F(GameSpeedTest, EachKeySequenceLeavesTheMenuAndThePauseAsItsControlsSay) {
+  enum Press { Esc, Space, Continue };
+  struct Case {
+    std::vector<Press> presses;
+    bool menu, stopped;
+  };
+  const Case cases[] = {
+      {{Esc}, true, true},
+      {{Esc, Esc}, false, false},
+      {{Space}, false, true},
+      {{Space, Space}, false, false},
+      {{Space, Esc}, true, true},
+      {{Space, Esc, Esc}, false, true},
+      {{Space, Esc, Continue}, false, true},
+      {{Space, Esc, Esc, Space}, false, false},
+      {{Space, Esc, Space}, true, true},
+      {{Esc, Space}, true, true},
+      {{Esc, Space, Esc}, false, false},
+      {{Esc, Continue}, false, false},
+  };
+  for (const Case& c : cases) {
+    std::string keys;
+    for (const Press p : c.presses) {
+      keys += p == Esc ? "Esc " : p == Space ? "Space " : "继续游戏 ";
+      if (p == Continue) {
+        menu->ResumeGame();
+      } else {
+        TapKey(p == Esc ? KeyCode::Escape : KeyCode::Space);
+      }
+    }
+    SCOPED_TRACE(keys);
+    EXPECT_EQ(panel->activeSelf(), c.menu);
+    EXPECT_FLOAT_EQ(Time::timeScale(), c.stopped ? 0.0f : 1.0f);
+    EXPECT_EQ(audio->isMusicPaused, c.stopped);
+    EXPECT_EQ(menu->isGamePaused(), c.stopped);
+    // Back to running for the next sequence, by the controls themselves.
+    if (menu->menuOpen) menu->ResumeGame();
+    if (menu->heldByPause) TapKey(KeyCode::Space);
+    ASSERT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  }
 }
 
 // The shipped battle, whose ending stops the game behind a panel.

@@ -305,9 +305,10 @@ TEST_F(PlantsJTest, CardsAClearedWaveBringsIgnorePressesForAMomentOfRealTime) {
     const auto* sale = card->GetComponent<SuijiCard>();
     EXPECT_EQ(sale->ui_cardGray->activeSelf(), !c.bought) << "a held card shows its mask though it is affordable";
     const int before = sun->totalValue;
+    const int price = sale->needSun;  // a bought card is gone after the click
     Click(ScreenAt(card));
     EXPECT_EQ(Shown()[0] == nullptr, c.bought);
-    EXPECT_EQ(sun->totalValue, c.bought ? before - sale->needSun : before);
+    EXPECT_EQ(sun->totalValue, c.bought ? before - price : before);
   }
   EXPECT_EQ(Played("refuse"), 0) << "a held card is not refused, only not yet pressable";
   Time::SetTimeScale(1.0f);

@@ -264,7 +264,9 @@ void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld)
 }
 
 void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld) {
-  if (Input::GetMouseButtonDown(0) && PressIsOnBoard(plant, position)) {
+  // A press with the shovel carried is the shovel's: its release removes the plant, which must not then
+  // be selected.
+  if (Input::GetMouseButtonDown(0) && PressIsOnBoard(plant, position) && !ShovelCarried()) {
     pressPosition = mouse;
     isMouseDownOnPlant = true;
     pressedPlant_.Reset(plant);

@@ -2,6 +2,7 @@
 
 #include "board/ShovelScript.h"
 #include "board/SpawnManager.h"
+#include "board/SunValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -14,6 +15,11 @@ void Fanhuan::Fields(FieldVisitor& v) {
   Field(v, "numberOfObjects", numberOfObjects);
   Field(v, "spawnAreaSize", spawnAreaSize);
   Field(v, "chushou", chushou);
+}
+
+int Fanhuan::SunBack() const {
+  const SunValue* sun = prefabToSpawn ? prefabToSpawn->GetComponent<SunValue>() : nullptr;
+  return sun ? sun->value * numberOfObjects : 0;
 }
 
 void Fanhuan::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // The refund of a plant: when the plant is shovelled or sold, the spawn manager scatters pickups where it
-// stood. A plant eaten or merged away gives nothing.
+// stood. A plant eaten or merged away gives nothing. How many is content (scripts/make-refunds).
 #include "platform/core/Behaviour.h"
 
 namespace fr {
@@ -15,6 +15,9 @@ class Fanhuan final : public Behaviour {
   Vector3 spawnAreaSize{2, 2, 2};
   Ref<ShovelScript> shovelScript;
   bool chushou = false;  // set by the info panel's sell button
+
+  // The sun the refund's pickups are worth; 0 when they are no sun.
+  int SunBack() const;
 
   void Fields(FieldVisitor& v) override;
   void Start() override;

@@ -1,9 +1,11 @@
 #include "presentation/PlantInfoDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/PlantingSystem.h"
+#include "board/SjplantManager.h"
 #include "equipment/DragAndDropSystem.h"
 #include "plants/Fanhuan.h"
 #include "plants/PlantHealth.h"
@@ -32,6 +34,24 @@ void PlantInfoDisplay::Fields(FieldVisitor& v) {
   Field(v, "zbImages", zbImages);
   Field(v, "defaultZbSprite", defaultZbSprite);
   Field(v, "bondsText", bondsText);
+  Field(v, "starText", starText);
+  Field(v, "sellText", sellText);
+  Field(v, "otherPanels", otherPanels);
+}
+
+std::string PlantInfoDisplay::Percent(float share) {
+  return Format("{0}%", static_cast<double>(std::lround(static_cast<double>(share) * 1000.0)) / 10.0);
+}
+
+std::string PlantInfoDisplay::Stars(int star) {
+  std::string pips;
+  for (int i = 0; i < star; ++i) pips += "★";
+  return pips;
+}
+
+bool PlantInfoDisplay::AnotherPanelShown() const {
+  return std::any_of(otherPanels.begin(), otherPanels.end(),
+                     [](const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); });
 }
 
 void PlantInfoDisplay::Methods(MethodBinder& m) {
@@ -44,13 +64,14 @@ void PlantInfoDisplay::Awake() {
 }
 
 void PlantInfoDisplay::Update() {
+  if (open_ && AnotherPanelShown()) HidePlantInfo();
   if (currentSelectedPlant) UpdateHealthUI();
   // The selection stays: a later click on the same plant shows it again, refreshed all along.
   if (open_ && Input::GetMouseButtonUp(0) && zwXx) zwXx->SetActive(false);
 }
 
 void PlantInfoDisplay::DisplayPlantInfo(GameObject* plant) {
-  if (!plant) return;
+  if (!plant || plant->destroyPending() || AnotherPanelShown()) return;
   plants.Reset(plant->transform());
   Transform* holder = plants->Find(DragAndDropSystem::kHolderPath);
   fanhuan.Reset(plant->GetComponent<Fanhuan>());
@@ -87,9 +108,15 @@ void PlantInfoDisplay::UpdateHealthUI() {
   if (!health) return;
   if (tuBiao) tuBiao->sprite = plant->targetSprite;
   if (powerText) powerText->text = Format("{0}", plant->attackPower);
-  if (speedText) speedText->text = Format("{0}", plant->attackSpeed);
-  if (baojiText) baojiText->text = Format("{0}", plant->criticalRate);
-  if (xiaoguoText) xiaoguoText->text = Format("{0}", plant->criticalDamageMultiplier);
+  // Attack speed is a share of the plant's base speed, as the items' "攻速" bonuses count it.
+  if (speedText) speedText->text = Percent(plant->attackSpeed);
+  if (baojiText) baojiText->text = Percent(plant->criticalRate);
+  if (xiaoguoText) xiaoguoText->text = Percent(plant->criticalDamageMultiplier);
+  if (starText) starText->text = Stars(SjplantManager::GetStarLevel(plant->plantname));
+  if (sellText) {
+    const int sun = fanhuan ? fanhuan->SunBack() : 0;
+    sellText->text = sun > 0 ? Format("出售 (+{0})", sun) : "出售";
+  }
   if (gongnText) gongnText->text = plant->gn;
   if (plantNameText) plantNameText->text = plant->xsname;
   if (healthText) healthText->text = Format("{0}/{1}", health->currentHealth, plant->health);

@@ -6,6 +6,10 @@
 //
 // It ticks before the board: the board selects a plant on a release, and the panel must have hidden
 // for that release already, or the click that shows it would hide it in the same frame.
+//
+// It draws over the HUD, so while one of otherPanels is shown it stays closed rather than lie over that
+// panel's buttons. A plant already on its way out (the shovel's) is never shown.
+#include <string>
 #include <vector>
 
 #include "platform/core/Fwd.h"
@@ -35,12 +39,20 @@ class PlantInfoDisplay final : public Singleton<PlantInfoDisplay> {
   std::vector<Ref<Image>> zbImages;
   const Sprite* defaultZbSprite = nullptr;
   Ref<Text> bondsText;
+  Ref<Text> starText;
+  Ref<Text> sellText;  // the sell button's label, with what the sale pays
+  std::vector<Ref<GameObject>> otherPanels;
 
   Ref<Plantsx> currentSelectedPlant;
   Ref<Transform> plants;
   Ref<Fanhuan> fanhuan;
 
   bool isOpen() const { return open_; }
+
+  // A share (1 = the whole) as a percentage to a tenth: 0.1 -> "10%", 1.075 -> "107.5%".
+  static std::string Percent(float share);
+  // One "★" a star; nothing for a plant of no known star.
+  static std::string Stars(int star);
 
   void DisplayPlantInfo(GameObject* plant);
   void HidePlantInfo();
@@ -58,6 +70,7 @@ class PlantInfoDisplay final : public Singleton<PlantInfoDisplay> {
   void Update() override;
 
  private:
+  bool AnotherPanelShown() const;
   bool open_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "board/Card.h"
 #include "board/PlantManager.h"
 #include "board/SunValue.h"
+#include "board/SunValueManager.h"
 #include "platform/core/Time.h"
 #include "waves/RunStatistics.h"
 
@@ -286,19 +287,24 @@ TEST_F(SkirmishSeedCardTest, ASeedCardPlantsOnTheLawnForItsPriceAndCoolsDown) {
   EXPECT_TRUE(planted->GetComponent<Plantsx>()) << "it stands and fights";
 }
 
-TEST_F(SkirmishSeedCardTest, TheShovelledMarigoldPaysTwoSunBack) {
+// The skirmish's marigold is a three-star: nine marigolds of 5 sun went into it.
+TEST_F(SkirmishSeedCardTest, TheShovelledMarigoldPaysBackWhatWentIntoIt) {
   Transform* cell = GameObject::Find("/Field/Field 5-3")->transform();
-  ASSERT_EQ(PlantingSystem::PlantOn(cell)->GetComponent<Plantsx>()->plantCode, "5005");
+  ASSERT_EQ(PlantingSystem::PlantOn(cell)->GetComponent<Plantsx>()->plantname, "金盏花_3");
   auto refunds = [this] {
     int n = 0;
     for (const SunValue* sun : scene().FindObjectsOfType<SunValue>()) n += sun->gameObject()->name == "ShovelledSun(Clone)";
     return n;
   };
+  const int sun = SunValueManager::Instance()->totalValue;
   TapKey(KeyCode::E);
   Click(ScreenOf(cell));
   AdvanceSeconds(0.2);
   EXPECT_EQ(PlantingSystem::PlantOn(cell), nullptr);
-  EXPECT_EQ(refunds(), 2);
+  EXPECT_GT(refunds(), 0);
+  // Scattered one at a time, each banked 3 s after it appears.
+  EXPECT_TRUE(StepUntil([&] { return refunds() == 0; }, 15.0));
+  EXPECT_EQ(SunValueManager::Instance()->totalValue, sun + 45);
 }
 
 }  // namespace

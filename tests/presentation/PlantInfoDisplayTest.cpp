@@ -58,7 +58,7 @@ TEST_F(PlantInfoDisplayTest, AClickedPlantShowsItsNumbersAndTheyFollowItEveryFra
   auto& stats = *plant->GetComponent<Plantsx>();
   auto& health = *plant->GetComponent<PlantHealth>();
   EXPECT_EQ(panel->currentSelectedPlant.get(), &stats);
-  EXPECT_EQ(panel->fanhuan.get(), nullptr) << "the pea shooter has no refund";
+  EXPECT_EQ(panel->fanhuan.get(), plant->GetComponent<Fanhuan>());
   ASSERT_NE(stats.targetSprite, nullptr);
   EXPECT_EQ(panel->tuBiao->sprite, stats.targetSprite);
   EXPECT_EQ(panel->plantNameText->text, "豌豆射手");
@@ -66,6 +66,11 @@ TEST_F(PlantInfoDisplayTest, AClickedPlantShowsItsNumbersAndTheyFollowItEveryFra
   EXPECT_EQ(panel->powerText->text, "20");
   EXPECT_EQ(panel->gongnText->text, "沿本行发射豌豆");
   EXPECT_EQ(panel->bondsText->text, "绿叶 | 射手");
+  EXPECT_EQ(panel->speedText->text, "100%");
+  EXPECT_EQ(panel->baojiText->text, "10%");
+  EXPECT_EQ(panel->xiaoguoText->text, "200%");
+  EXPECT_EQ(panel->starText->text, "★");
+  EXPECT_EQ(panel->sellText->text, "出售 (+1)");
   EXPECT_FLOAT_EQ(panel->healthSlider->value(), 1.0f);
 
   // What changes on the plant shows a frame later (its derived attack speed two: the panel ticks first).
@@ -77,9 +82,9 @@ TEST_F(PlantInfoDisplayTest, AClickedPlantShowsItsNumbersAndTheyFollowItEveryFra
   };
   const Case cases[] = {
       {"attack", [&] { stats.attackPower = 57; }, &PlantInfoDisplay::powerText, "57"},
-      {"speed", [&] { stats.baseSpeed = 1.25f, stats.addSpeed = 0.5f; }, &PlantInfoDisplay::speedText, "1.75"},
-      {"critical rate", [&] { stats.criticalRate = 0.25f; }, &PlantInfoDisplay::baojiText, "0.25"},
-      {"a whole critical effect", [&] { stats.criticalDamageMultiplier = 3.0f; }, &PlantInfoDisplay::xiaoguoText, "3"},
+      {"speed", [&] { stats.baseSpeed = 1.25f, stats.addSpeed = 0.5f; }, &PlantInfoDisplay::speedText, "175%"},
+      {"critical rate", [&] { stats.criticalRate = 0.25f; }, &PlantInfoDisplay::baojiText, "25%"},
+      {"a whole critical effect", [&] { stats.criticalDamageMultiplier = 3.0f; }, &PlantInfoDisplay::xiaoguoText, "300%"},
       {"no bonds", [&] { stats.bonds.clear(); }, &PlantInfoDisplay::bondsText, "无羁绊"},
       {"bonds in their order", [&] { stats.bonds = {"射手", "绿叶"}; }, &PlantInfoDisplay::bondsText, "射手 | 绿叶"},
       {"bitten", [&] { health.currentHealth = 180; }, &PlantInfoDisplay::healthText, "180/300"},
@@ -147,25 +152,41 @@ TEST_F(PlantInfoDisplayTest, APanelMadeAfterTheBoardStillShowsTheClickedPlant) {
   EXPECT_TRUE(panel->isOpen());
 }
 
-// The sell button, clicked as a player clicks it: a plant with a refund pays it, one without is sold
-// for nothing; either way it leaves the board and the panel closes.
-TEST_F(PlantInfoDisplayTest, TheSellButtonSellsWithTheRefundThePlantHas) {
+// The sell button, clicked as a player clicks it, on shipped plants: it names what the sale pays, pays
+// it (the card's price times the one-star plants in it), and the plant leaves the board.
+TEST_F(PlantInfoDisplayTest, TheSellButtonPaysWhatWentIntoThePlantAndSaysHowMuch) {
   struct Case {
-    const char* card;
-    const char* field;
-    bool refund;
+    const char* what;
+    std::function<GameObject*()> make;
+    const char* name;
+    const char* stars;
     int sunBack;
   };
-  for (const Case& c : {Case{"cards/5005", "/Field/Field 3-1", true, 2}, Case{"cards/1001", "/Field/Field 4-1", false, 0}}) {
-    SCOPED_TRACE(c.card);
-    GameObject* plant = Plant(c.card, c.field);
+  const Case cases[] = {
+      {"a one-star cactus", [&] { return Plant("cards/3001", "/Field/Field 3-1"); }, "仙人掌_1", "★", 3},
+      {"a one-star marigold", [&] { return Plant("cards/5005", "/Field/Field 4-1"); }, "金盏花_1", "★", 5},
+      {"a two-star pea shooter, three bought",
+       [&] {
+         StockShopWith("cards/1001");
+         for (const char* slot : {"/Shop/I(1)", "/Shop/I(2)", "/Shop/I(3)"}) Click(ScreenOf(slot));
+         AdvanceSeconds(1.0);
+         return PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
+       },
+       "豌豆射手_2", "★★", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* plant = c.make();
     ASSERT_NE(plant, nullptr);
-    EXPECT_EQ(plant->GetComponent<Fanhuan>() != nullptr, c.refund);
+    ASSERT_EQ(plant->GetComponent<Plantsx>()->plantname, c.name);
+    const Transform* position = plant->transform()->parent();
     Click(ScreenOf(plant->transform()));
     ASSERT_TRUE(Shown());
+    EXPECT_EQ(panel->starText->text, c.stars);
+    EXPECT_EQ(panel->sellText->text, "出售 (+" + std::to_string(c.sunBack) + ")");
     const int sun = SunValueManager::Instance()->totalValue;
     Click(ScreenOfControl("Sell"));
-    EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find(c.field)->transform()), nullptr);
+    EXPECT_EQ(PlantingSystem::PlantOn(position), nullptr);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(panel->isOpen());
     EXPECT_FALSE(panel->currentSelectedPlant);
@@ -173,6 +194,71 @@ TEST_F(PlantInfoDisplayTest, TheSellButtonSellsWithTheRefundThePlantHas) {
     EXPECT_EQ(SunValueManager::Instance()->totalValue, sun + c.sunBack);
   }
   EXPECT_FALSE(log.Contains(LogLevel::Warning, "尝试出售未选中的植物！"));
+}
+
+// The shovel pays a plant's refund as the sale does (the refund asks the shovel), and its click never
+// opens the panel of the plant it removed.
+TEST_F(PlantInfoDisplayTest, TheShovelRefundsAndShowsNoPanelForTheRemovedPlant) {
+  GameObject* plant = Plant("cards/3001", "/Field/Field 3-1");
+  ASSERT_NE(plant, nullptr);
+  const int sun = SunValueManager::Instance()->totalValue;
+  Click(ScreenOf("/Shovel"));
+  Click(ScreenOf("/Field/Field 3-1"));
+  EXPECT_EQ(PlantingSystem::PlantOn(GameObject::Find("/Field/Field 3-1")->transform()), nullptr);
+  Step(2);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(panel->isOpen());
+  EXPECT_FALSE(panel->currentSelectedPlant);
+  AdvanceSeconds(4.0);
+  EXPECT_EQ(SunValueManager::Instance()->totalValue, sun + 3);
+
+  // Nor does anything else show a plant already on its way out.
+  GameObject* going = Plant("cards/1001", "/Field/Field 4-1");
+  ASSERT_NE(going, nullptr);
+  PlantingSystem::Instance()->DestroyPlant(going);
+  panel->DisplayPlantInfo(going);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(panel->isOpen());
+}
+
+// The panel draws over the HUD: while a HUD panel with buttons is shown (the supply panel with its "领取",
+// the enhancements, the ends of the battle) it closes, and a click on a plant does not open it over them.
+TEST_F(PlantInfoDisplayTest, ItStaysClosedWhileAPanelItWouldCoverIsShown) {
+  GameObject* plant = Plant("cards/1001", "/Field/Field 3-1");
+  ASSERT_NE(plant, nullptr);
+  std::vector<std::string> names;
+  for (const Ref<GameObject>& other : panel->otherPanels) names.push_back(other ? other->name : "");
+  EXPECT_EQ(names, (std::vector<std::string>{"ShopPanel", "EndOfWave", "VictoryPanel", "LosePanel"}));
+  for (const Ref<GameObject>& other : panel->otherPanels) {
+    SCOPED_TRACE(other->name);
+    Click(ScreenOf(plant->transform()));
+    ASSERT_TRUE(Shown());
+    other->SetActive(true);
+    Step();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(panel->isOpen());
+    Click(ScreenOf(plant->transform()));
+    EXPECT_FALSE(Shown()) << "a click on a plant does not open it over the panel";
+    other->SetActive(false);
+    Step();
+    Click(ScreenOf(plant->transform()));
+    EXPECT_TRUE(Shown()) << "and once the panel is gone it opens again";
+    Step();
+  }
+}
+
+// Shares read as percentages to a tenth, whatever the float's last bits.
+TEST(PlantInfoNumbersTest, SharesAreShownAsPercentages) {
+  struct Case {
+    float share;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.1f, "10%"}, Case{1.45f, "145%"}, Case{1.0f + 0.3f, "130%"}, Case{1.075f, "107.5%"},
+                        Case{2.0f, "200%"}, Case{0.0f, "0%"}, Case{1.0f / 3.0f, "33.3%"}, Case{0.0004f, "0%"}}) {
+    EXPECT_EQ(PlantInfoDisplay::Percent(c.share), c.shown) << c.share;
+  }
+  EXPECT_EQ(PlantInfoDisplay::Stars(0), "");
+  EXPECT_EQ(PlantInfoDisplay::Stars(3), "★★★");
 }
 
 TEST_F(PlantInfoDisplayTest, TheSlotsShowTheItemsAndTheTakeOffButtonReturnsThem) {

@@ -1,6 +1,7 @@
 #include "bonds/BondItemUI.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <tuple>
 
@@ -125,7 +126,22 @@ void BondItemUI::UpdateTextColor() {
   const Color colour = level < gray ? kGray : level < yellow ? kWhite : level < red ? kYellow : kRed;
   if (nameText) nameText->color = colour;
   if (levelText) levelText->color = colour;
-  if (thresholdsText) thresholdsText->text = Format("{0}/{1}/{2}", gray, yellow, red);
+  if (!thresholdsText) return;
+  std::string levels;
+  if (const Jbuimanager* registry = Jbuimanager::Instance()) {
+    if (const auto it = registry->bondInfos.find(bond); it != registry->bondInfos.end()) levels = LevelsOf(it->second.description);
+  }
+  // Without a description that lists levels, the colour bands are the best guide there is.
+  thresholdsText->text = levels.empty() ? Format("{0}/{1}/{2}", gray, yellow, red) : levels;
+}
+
+std::string BondItemUI::LevelsOf(const std::string& description) {
+  static const std::regex kLevelLine(R"((?:^|\n)lv(\d+)(?::|：))");
+  std::string levels;
+  for (auto it = std::sregex_iterator(description.begin(), description.end(), kLevelLine); it != std::sregex_iterator(); ++it) {
+    levels += (levels.empty() ? "" : "/") + (*it)[1].str();
+  }
+  return levels;
 }
 
 void BondItemUI::ReapplyAllBonds() {

@@ -1,8 +1,9 @@
 #include "bonds/BondItemUI.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
 #include "bonds/BondColorConfigManager.h"
@@ -136,10 +137,20 @@ void BondItemUI::UpdateTextColor() {
 }
 
 std::string BondItemUI::LevelsOf(const std::string& description) {
-  static const std::regex kLevelLine(R"((?:^|\n)lv(\d+)(?::|：))");
   std::string levels;
-  for (auto it = std::sregex_iterator(description.begin(), description.end(), kLevelLine); it != std::sregex_iterator(); ++it) {
-    levels += (levels.empty() ? "" : "/") + (*it)[1].str();
+  std::size_t start = 0;
+  while (start <= description.size()) {
+    std::size_t end = description.find('\n', start);
+    if (end == std::string::npos) end = description.size();
+    const std::string_view line(description.data() + start, end - start);
+    start = end + 1;
+    if (!line.starts_with("lv")) continue;
+    std::size_t digits = 2;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    const std::string_view rest = line.substr(digits);
+    if (digits > 2 && (rest.starts_with(":") || rest.starts_with("："))) {
+      levels += (levels.empty() ? "" : "/") + std::string(line.substr(2, digits - 2));
+    }
   }
   return levels;
 }

@@ -1,7 +1,9 @@
 #include "bonds/BondItemUI.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
 #include "bonds/BondColorConfigManager.h"
@@ -125,7 +127,32 @@ void BondItemUI::UpdateTextColor() {
   const Color colour = level < gray ? kGray : level < yellow ? kWhite : level < red ? kYellow : kRed;
   if (nameText) nameText->color = colour;
   if (levelText) levelText->color = colour;
-  if (thresholdsText) thresholdsText->text = Format("{0}/{1}/{2}", gray, yellow, red);
+  if (!thresholdsText) return;
+  std::string levels;
+  if (const Jbuimanager* registry = Jbuimanager::Instance()) {
+    if (const auto it = registry->bondInfos.find(bond); it != registry->bondInfos.end()) levels = LevelsOf(it->second.description);
+  }
+  // Without a description that lists levels, the colour bands are the best guide there is.
+  thresholdsText->text = levels.empty() ? Format("{0}/{1}/{2}", gray, yellow, red) : levels;
+}
+
+std::string BondItemUI::LevelsOf(const std::string& description) {
+  std::string levels;
+  std::size_t start = 0;
+  while (start <= description.size()) {
+    std::size_t end = description.find('\n', start);
+    if (end == std::string::npos) end = description.size();
+    const std::string_view line(description.data() + start, end - start);
+    start = end + 1;
+    if (!line.starts_with("lv")) continue;
+    std::size_t digits = 2;
+    while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits]))) ++digits;
+    const std::string_view rest = line.substr(digits);
+    if (digits > 2 && (rest.starts_with(":") || rest.starts_with("："))) {
+      levels += (levels.empty() ? "" : "/") + std::string(line.substr(2, digits - 2));
+    }
+  }
+  return levels;
 }
 
 void BondItemUI::ReapplyAllBonds() {

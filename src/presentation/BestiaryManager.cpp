@@ -4,6 +4,7 @@
 
 #include "platform/ui/Graphic.h"
 #include "presentation/BestiaryButton.h"
+#include "presentation/MoveUIObject.h"
 
 namespace fr {
 
@@ -14,7 +15,8 @@ void BestiaryManager::Fields(FieldVisitor& v) {
   Field(v, "descriptionText", descriptionText);
   Field(v, "displayImage", displayImage);
   Field(v, "entryRows", entryRows);
-  Field(v, "firstEntry", firstEntry);
+  Field(v, "pageFirstEntries", pageFirstEntries);
+  Field(v, "pager", pager);
 }
 
 std::string BestiaryManager::CheckContent(const ProjectSettings&) const {
@@ -28,7 +30,15 @@ std::string BestiaryManager::CheckContent(const ProjectSettings&) const {
 
 void BestiaryManager::Start() {
   InitializeEntries();
-  if (firstEntry) ShowEntry(firstEntry->entryId, firstEntry->icon);
+  ShowPage(0);
+  if (pager) pager->OnPaged.Subscribe(this, [this](int page) { ShowPage(page); });
+}
+
+void BestiaryManager::ShowPage(int page) {
+  if (page < 0 || page >= static_cast<int>(pageFirstEntries.size())) return;
+  if (const BestiaryButton* first = pageFirstEntries[static_cast<std::size_t>(page)].get()) {
+    ShowEntry(first->entryId, first->icon);
+  }
 }
 
 void BestiaryManager::InitializeEntries() {

@@ -42,6 +42,7 @@ void MoveUIObject::MoveBackward() {
   ++backwardCount;
   if (forwardButton) forwardButton->SetInteractable(true);
   if (backButton && backwardCount >= maxBackward) backButton->SetInteractable(false);
+  OnPaged.Raise(backwardCount);
 }
 
 void MoveUIObject::MoveForward() {
@@ -50,6 +51,7 @@ void MoveUIObject::MoveForward() {
   --backwardCount;
   if (backButton) backButton->SetInteractable(true);
   if (forwardButton && backwardCount == 0) forwardButton->SetInteractable(false);
+  OnPaged.Raise(backwardCount);
 }
 
 }  // namespace fr

@@ -1,8 +1,9 @@
 #pragma once
 // Pages a strip of user interface sideways: the back button moves it left by moveDistance, one page on,
 // and the forward button moves it right again. Each button is greyed out where the strip ends: forward
-// at the start, back after maxBackward pages.
+// at the start, back after maxBackward pages. OnPaged tells the page now shown (0 for the first).
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
 
 namespace fr {
@@ -16,6 +17,7 @@ class MoveUIObject final : public Behaviour {
   Ref<Button> backButton;
   int backwardCount = 0;  // pages moved on from the start
   int maxBackward = 0;    // pages after the first
+  Event<int> OnPaged;
 
   void MoveForward();
   void MoveBackward();

@@ -20,7 +20,8 @@ void BattleOutcome::Fields(FieldVisitor& v) {
   Field(v, "loseUI", loseUI);
   Field(v, "winUI", winUI);
   Field(v, "winFiguresText", winFiguresText);
-  Field(v, "winFiguresFormat", winFiguresFormat);
+  Field(v, "loseFiguresText", loseFiguresText);
+  Field(v, "figuresFormat", figuresFormat);
   Field(v, "loseSound", loseSound);
   Field(v, "winSound", winSound);
 }
@@ -61,10 +62,19 @@ void BattleOutcome::Halt(const AudioClip* sound, GameObject* panel) {
   }
 }
 
+void BattleOutcome::ShowFigures(Text* text) const {
+  if (!text) return;
+  const ZombieSpawner* spawner = ZombieSpawner::Instance();
+  const int seconds = static_cast<int>(std::floor(std::max(0.0f, Time::time() - startTime_)));
+  text->text = Format(figuresFormat, spawner ? spawner->wavesCleared() : 0, RunStatistics::Current().zombiesKilled,
+                      Format("{0}:{1:D2}", seconds / 60, seconds % 60));
+}
+
 void BattleOutcome::Lose() {
   if (halted_) return;
   if (outcome_ == Outcome::Playing) outcome_ = Outcome::Lost;
   Log::Info("the battle is lost");
+  ShowFigures(loseFiguresText.get());
   Halt(loseSound, loseUI.get());
 }
 
@@ -72,12 +82,7 @@ void BattleOutcome::Win() {
   if (halted_ || outcome_ != Outcome::Playing) return;
   outcome_ = Outcome::Won;
   Log::Info("the battle is won");
-  if (winFiguresText) {
-    const ZombieSpawner* spawner = ZombieSpawner::Instance();
-    const int seconds = static_cast<int>(std::floor(std::max(0.0f, Time::time() - startTime_)));
-    winFiguresText->text = Format(winFiguresFormat, spawner ? spawner->wavesCleared() : 0,
-                                  RunStatistics::Current().zombiesKilled, Format("{0}:{1:D2}", seconds / 60, seconds % 60));
-  }
+  ShowFigures(winFiguresText.get());
   Halt(winSound, winUI.get());
 }
 

@@ -17,8 +17,10 @@ class BattleOutcome final : public Singleton<BattleOutcome> {
 
   Ref<GameObject> loseUI;
   Ref<GameObject> winUI;
+  // Both panels show the run's figures the same way.
   Ref<Text> winFiguresText;
-  std::string winFiguresFormat = "{0} {1} {2}";  // waves cleared, zombies killed, time as m:ss
+  Ref<Text> loseFiguresText;
+  std::string figuresFormat = "{0} {1} {2}";  // waves cleared, zombies killed, time as m:ss
   const AudioClip* loseSound = nullptr;
   const AudioClip* winSound = nullptr;
 
@@ -39,6 +41,7 @@ class BattleOutcome final : public Singleton<BattleOutcome> {
  private:
   void OnWaveCleared();
   void Halt(const AudioClip* sound, GameObject* panel);
+  void ShowFigures(Text* text) const;
 
   Outcome outcome_ = Outcome::Playing;
   bool halted_ = false;

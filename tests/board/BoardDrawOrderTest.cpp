@@ -13,10 +13,11 @@ namespace {
 
 class BoardDrawOrderTest : public EngineFixture {};
 
-// On the real board: what moves in the rows (zombies, a shot lobbed high over row 1) passes under the top
-// bar, a carried plant passes over both bars, and the screen's labels and panels are over all. The bottom
-// bar lies under the bench, whose tiles and plant shadows draw on the lawn's layer.
-TEST_F(BoardDrawOrderTest, TheTopBarCoversTheRowsAndTheBarsStayUnderTheCarriedPlantAndTheHud) {
+// On the real board: what moves in the rows (a row-1 zombie's head, a shot lobbed high over row 1) passes
+// over the top bar, so the bar never cuts a head off; a carried plant passes over both bars, and the
+// screen's labels and panels are over all. The bottom bar lies under the bench, whose tiles and plant
+// shadows draw on the lawn's layer.
+TEST_F(BoardDrawOrderTest, TheRowsPassOverTheTopBarAndTheBarsStayUnderTheCarriedPlantAndTheHud) {
   Restart(FIVEROWS_CONTENT_DIR);
   ASSERT_TRUE(engine().LoadSceneNow("Battle"));
   Step(2);
@@ -32,7 +33,9 @@ TEST_F(BoardDrawOrderTest, TheTopBarCoversTheRowsAndTheBarsStayUnderTheCarriedPl
     return r;
   };
   const auto* zombie = mover("Zombie", SortingLayer::NameToIndex("Row1"));
-  const auto* shot = mover("Shot", Resources::Load<GameObject>("shots/Cabbage")->GetComponent<SpriteRenderer>()->sortingLayerIndex());
+  // By name: a stored template's renderer resolves its layer's index only once it is in a scene.
+  const auto* shot = mover(
+      "Shot", SortingLayer::NameToIndex(Resources::Load<GameObject>("shots/Cabbage")->GetComponent<SpriteRenderer>()->sortingLayerName()));
 
   Transform* slot = GameObject::Find("/Bench/Bench 1")->transform();
   Instantiate(Resources::Load<GameObject>("plants/1001_1"), slot->position(), 0.0f, slot);
@@ -54,8 +57,9 @@ TEST_F(BoardDrawOrderTest, TheTopBarCoversTheRowsAndTheBarsStayUnderTheCarriedPl
   const auto firstScreen = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.screenSpace; }) -
                            items.begin();
   ASSERT_LT(firstScreen, static_cast<std::ptrdiff_t>(items.size())) << "the HUD draws";
-  for (const Renderer* below : {zombie, shot}) {
-    EXPECT_LT(at(below), at(topBar)) << below->gameObject()->name;
+  for (const Renderer* over : {zombie, shot}) {
+    EXPECT_LT(at(topBar), at(over)) << over->gameObject()->name;
+    EXPECT_LT(at(over), firstScreen) << over->gameObject()->name;
   }
   // The plant's root renderer holds no picture; what it shows is drawn by the renderers below it.
   int drawn = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "bonds/BondFixture.h"
+#include "bonds/BondItemUI.h"
 #include "platform/ui/Selectable.h"
 
 namespace fr::test {
@@ -178,6 +181,18 @@ TEST_F(BondDisplaySystemTest, TheBondPicturesLoadInTheirOrderAndAMissingOneIsKep
   Add<BondDisplaySystem>(Make("Bonds"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to load sprite with name '冰霜'"));
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// An entry reads the levels off its description's lines that begin "lvN" and a colon of either width.
+TEST(BondLevelsTest, AreTheLinesThatBeginWithALevel) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"距离越远\nlv2:每格5%\nlv4:每格10%\nlv8:每格30%", "2/4/8"},
+      {"lv2：增加20攻击力\nlv10：增加60攻击力", "2/10"},
+      {"lv1:50%，10", "1"},
+      {"固有能力\n说明里的 lv3: 不在行首\nlv:没有数字\nlvx:不是数字\nlv5 没有冒号\nl\n", ""},
+      {"", ""},
+  };
+  for (const auto& [description, levels] : cases) EXPECT_EQ(BondItemUI::LevelsOf(description), levels) << description;
 }
 
 }  // namespace

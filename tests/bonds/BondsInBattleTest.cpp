@@ -45,7 +45,7 @@ TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensA
   }
   const BondItemUI* leaf = BondDisplaySystem::Instance()->displayedBonds.find("绿叶")->second.get();
   EXPECT_EQ(leaf->nameText->color, (Color{1, 1, 1, 1})) << "level 2 reaches the leaf bond's white band";
-  EXPECT_EQ(leaf->thresholdsText->text, "2/4/6") << "the entry shows where its colour rises";
+  EXPECT_EQ(leaf->thresholdsText->text, "2/4/6/8") << "the entry shows the levels its panel lists";
 
   Jbuimanager* registry = Jbuimanager::Instance();
   GameObject* panel = registry->uiPanel.get();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 #include "bonds/BondItemUI.h"
 #include "bonds/Jbuimanager.h"
 #include "plants/Plantsx.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "presentation/BestiaryManager.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -118,6 +123,94 @@ TEST_F(ShippedBondsTest, TheBattleShowsEveryBond) {
   EXPECT_FALSE(registry->uiPanel->activeSelf());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// The screen rectangle of a control, in the overlay's pixels (y up): left, bottom, right, top.
+struct Box {
+  float left, bottom, right, top;
+};
+Box BoxOf(const GameObject* control) {
+  Vector3 c[4];
+  control->GetComponent<RectTransform>()->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// With every bond active the list stays inside its own area, above the bench's label, and each entry shows
+// the levels its info panel lists, not the colour bands.
+TEST_F(ShippedBondsTest, EveryBondAtOnceFitsTheListWhoseEntriesShowThePanelsLevels) {
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step();
+  BondDisplaySystem* bonds = BondDisplaySystem::Instance();
+  const Jbuimanager* registry = Jbuimanager::Instance();
+  ASSERT_TRUE(bonds && registry);
+  int kind = 0;
+  for (const auto& [code, info] : registry->bondInfos) {
+    auto* plant = Add<Plantsx>(Make("Plant " + code));
+    plant->plantCode = std::to_string(9000 + kind++);
+    plant->bonds = {code};
+    bonds->OnPlantPlaced(plant, true);
+  }
+  Step(2);
+  ASSERT_EQ(bonds->displayedBonds.size(), 17u);
+  const Box list = BoxOf(bonds->content->gameObject());
+  const Box benchLabel = BoxOf(GameObject::Find("/HUD/BenchTitle"));
+  EXPECT_GE(list.bottom, benchLabel.top) << "the list ends above \"备战席\"";
+  for (const auto& [code, entry] : bonds->displayedBonds) {
+    SCOPED_TRACE(code);
+    const Box row = BoxOf(entry->gameObject());
+    EXPECT_GE(row.bottom, list.bottom);
+    EXPECT_LE(row.top, list.top);
+  }
+  const std::pair<const char*, const char*> levels[] = {
+      {"射手", "2/4/6/8"}, {"追踪", "2/3/4"}, {"肉盾", "2/3/4/6"}, {"尖刺", "1/3/5"},
+      {"玉米", "2"},       {"冰霜", "2"},     {"吞噬", "1"},       {"菌王", "3/4/6/8"}};
+  for (const auto& [code, shown] : levels) {
+    SCOPED_TRACE(code);
+    const auto entry = bonds->displayedBonds.find(code);
+    ASSERT_NE(entry, bonds->displayedBonds.end());
+    EXPECT_EQ(entry->second->thresholdsText->text, shown);
+  }
+}
+
+// A plant goes by one name on its card, in its info panel and in the bestiary; a bond panel that names a
+// member otherwise names one the bestiary gives as that plant's other name ("又名“…”"); an emblem it
+// names is its own.
+TEST_F(ShippedBondsTest, EveryNameABondPanelGivesIsAPlantsNameOrTheOtherNameTheBestiaryGivesIt) {
+  const GameObject* bestiary = Resources::Load<GameObject>("ui/Bestiary");
+  ASSERT_NE(bestiary, nullptr);
+  const auto& rows = bestiary->GetComponent<BestiaryManager>()->entryRows;
+  std::vector<std::string> itemNames;
+  for (const BestiaryManager::EntryRow& row : rows) {
+    if (row.id < 1000) {
+      itemNames.push_back(row.name);
+      continue;
+    }
+    SCOPED_TRACE(row.id);
+    const std::string code = std::to_string(row.id);
+    const GameObject* plant = Resources::Load<GameObject>("plants/" + code + "_1");
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->GetComponent<Plantsx>()->xsname, row.name) << "the info panel";
+    const GameObject* card = Resources::Load<GameObject>("cards/" + code);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->transform()->Find("Labels/Name")->gameObject()->GetComponent<Text>()->text, row.name) << "the card";
+  }
+  const Jbuimanager* registry = Instantiate(Resources::Load<GameObject>("bonds/BondRegistry"))->GetComponent<Jbuimanager>();
+  for (const auto& [code, info] : registry->bondInfos) {
+    std::istringstream members(info.requiredPlant);
+    for (std::string member; members >> member;) {
+      SCOPED_TRACE(code + ": " + member);
+      if (member.ends_with("纹章")) {
+        EXPECT_EQ(member, code + "纹章");
+        continue;
+      }
+      EXPECT_EQ(std::find(itemNames.begin(), itemNames.end(), member), itemNames.end()) << "a plant, not an item";
+      const std::string otherName = "又名“" + member + "”";
+      const auto named = std::count_if(rows.begin(), rows.end(), [&](const BestiaryManager::EntryRow& row) {
+        return row.id >= 1000 && (row.name == member || row.description.find(otherName) != std::string::npos);
+      });
+      EXPECT_EQ(named, 1) << "exactly one plant goes by this name";
+    }
+  }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(BestiaryTest, AButtonWithoutABestiaryDoesNothing) {
 }
 
 // The strip has two pages: ">" moves to the items and greys itself out, a click on it then does nothing,
-// "<" comes back and greys itself out.
+// "<" comes back and greys itself out. Each page shows its own first entry, never the other page's.
 TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   auto* strip = At("Window/Strip")->GetComponent<RectTransform>();
   const Vector2 start = strip->anchoredPosition;
@@ -215,15 +215,26 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   Button* next = ButtonAt("Window/Next");
   EXPECT_FALSE(previous->interactable());
   EXPECT_TRUE(next->interactable());
+  Click(ScreenOfControl(At("Window/Strip/Plants/5005")));
+  Step();
+  EXPECT_EQ(shownName(), "金盏花");
   Click(ScreenOfControl(next->gameObject()));
   EXPECT_EQ(strip->anchoredPosition, start - Vector2(1920, 0));
   EXPECT_TRUE(previous->interactable());
   EXPECT_FALSE(next->interactable());
+  EXPECT_EQ(shownName(), "追踪纹章") << "the items' page shows its first item, not the last plant";
+  EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("items/101"));
+  Click(ScreenOfControl(At("Window/Strip/Items/301")));
+  Step();
+  EXPECT_EQ(shownName(), "耀光");
   Click(ScreenOfControl(next->gameObject()));
   EXPECT_EQ(strip->anchoredPosition, start - Vector2(1920, 0)) << "the last page";
+  EXPECT_EQ(shownName(), "耀光") << "a press that pages nowhere keeps the entry shown";
   Click(ScreenOfControl(previous->gameObject()));
   EXPECT_EQ(strip->anchoredPosition, start);
   EXPECT_FALSE(previous->interactable());
+  EXPECT_EQ(shownName(), "豌豆射手");
+  EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("plants/pea_shooter"));
 }
 
 // A strip of four pages, 100 apart, paged by its two buttons.
@@ -252,8 +263,11 @@ class MoveUIObjectTest : public EngineFixture {
 };
 
 // Back three times and forward three times returns the strip to its start with forward greyed out; at
-// either end the move does nothing, called through a button or not.
+// either end the move does nothing, called through a button or not. Each move tells the page it shows;
+// a move at an end tells nothing.
 TEST_F(MoveUIObjectTest, PagesBetweenItsEnds) {
+  std::vector<int> paged;
+  pager->OnPaged.Subscribe([&](int page) { paged.push_back(page); });
   EXPECT_FALSE(forward->interactable());
   EXPECT_TRUE(back->interactable());
   pager->MoveForward();
@@ -277,6 +291,7 @@ TEST_F(MoveUIObjectTest, PagesBetweenItsEnds) {
   EXPECT_FALSE(forward->interactable());
   forward->onClick.Invoke();
   EXPECT_EQ(strip->anchoredPosition, Vector2(20, 5));
+  EXPECT_EQ(paged, (std::vector<int>{1, 2, 3, 2, 1, 0}));
 }
 
 class BestiaryContentTest : public EngineFixture {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/AudioManager.h"
@@ -130,6 +132,40 @@ TEST_F(DamagePopupTest, TheManagerIsMadeOnDemandWithoutCanvasOrTemplate) {
   EXPECT_EQ(made->gameObject()->name, "DamagePopupManager");
   made->ShowDamage(3, Vector3{});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "UI Canvas or Damage Popup Prefab is missing."));
+}
+
+// In the battle's own canvas the numbers of six quick hits on one zombie stand apart, none over another.
+class ShippedDamagePopupTest : public EngineFixture {};
+
+TEST_F(ShippedDamagePopupTest, SixHitsOnOneSpotPrintApart) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step();
+  DamagePopupManager* manager = DamagePopupManager::Instance();
+  ASSERT_TRUE(manager && manager->uiCanvas);
+  Transform* canvas = manager->uiCanvas->transform();
+  for (int hit = 0; hit < 6; ++hit) manager->ShowDamage(4040, Vector3{2.0f, 1.0f});
+  Step();
+  struct Box {
+    float left, bottom, right, top;
+  };
+  std::vector<Box> boxes;
+  for (int i = 0; i < canvas->childCount(); ++i) {
+    const GameObject* popup = canvas->GetChild(i)->gameObject();
+    if (!popup->activeSelf()) continue;
+    Vector3 c[4];
+    popup->GetComponent<RectTransform>()->GetWorldCorners(c);
+    boxes.push_back({c[0].x, c[0].y, c[2].x, c[2].y});
+  }
+  ASSERT_EQ(boxes.size(), 6u);
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    EXPECT_NEAR(boxes[a].right - boxes[a].left, 0.58f, 0.01f) << "the number's back keeps its size on screen";
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      const bool apart = boxes[a].right <= boxes[b].left + 1e-4f || boxes[b].right <= boxes[a].left + 1e-4f ||
+                         boxes[a].top <= boxes[b].bottom + 1e-4f || boxes[b].top <= boxes[a].bottom + 1e-4f;
+      EXPECT_TRUE(apart) << a << " and " << b;
+    }
+  }
 }
 
 }  // namespace

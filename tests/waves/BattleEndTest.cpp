@@ -22,11 +22,13 @@ class BattleEndTest : public WavesFixture {
     winUI = Make("VictoryPanel");
     winUI->SetActive(false);
     figures = Add<Text>(Make("Figures", winUI));
+    loseFigures = Add<Text>(Make("Figures", loseUI));
     outcome = Add<BattleOutcome>(Make("Outcome"));
     outcome->loseUI.Reset(loseUI);
     outcome->winUI.Reset(winUI);
     outcome->winFiguresText.Reset(figures);
-    outcome->winFiguresFormat = "{0}|{1}|{2}";
+    outcome->loseFiguresText.Reset(loseFigures);
+    outcome->figuresFormat = "{0}|{1}|{2}";
   }
   GameObject* Zone(Vector3 at) {
     GameObject* zone = Make("Zone");
@@ -71,6 +73,7 @@ class BattleEndTest : public WavesFixture {
   GameObject* loseUI = nullptr;
   GameObject* winUI = nullptr;
   Text* figures = nullptr;
+  Text* loseFigures = nullptr;
   BattleOutcome* outcome = nullptr;
 };
 
@@ -88,6 +91,8 @@ TEST_F(BattleEndTest, AZombieInTheHouseLosesAndStopsTheGameWhileACharmedOnePasse
   EXPECT_EQ(Time::timeScale(), 0.0f) << "waves, spawns and plants halt behind the panel";
   EXPECT_EQ(RunStatistics::Current().zombiesReachedHouse, 1);
   EXPECT_EQ(RunStatistics::Current().zombiesKilled, 0) << "reaching the house is no kill";
+  EXPECT_EQ(loseFigures->text, "0|0|0:00") << "the lose panel shows the run's figures as the victory panel does";
+  EXPECT_EQ(figures->text, "");
 }
 
 TEST_F(BattleEndTest, TheKillZoneKillsAndRemovesZombiesAndWarnsOfAnythingElse) {
@@ -125,8 +130,10 @@ TEST_F(BattleEndTest, ClearingTheLastWaveWinsAndEndlessGoesOnFromThere) {
   AdvanceSeconds(1.5);
   EXPECT_EQ(spawner->currentWaveName(), "无尽-1");
   // Broken through in endless mode: the game stops, but the battle was won.
+  ClearTheWave();
   outcome->Lose();
   EXPECT_TRUE(loseUI->activeSelf());
+  EXPECT_EQ(loseFigures->text.substr(0, 4), "3|3|") << "the endless wave counts: " << loseFigures->text;
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_EQ(outcome->outcome(), BattleOutcome::Outcome::Won);
 }

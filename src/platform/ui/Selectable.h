@@ -15,7 +15,7 @@ class RectTransform;
 
 struct ColorBlock {
   Color normalColor{1, 1, 1, 1};
-  Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+  Color highlightedColor{1.2f, 1.2f, 1.2f, 1};  // above 1 brightens: a hover must show on any picture
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   void Fields(FieldVisitor& v);

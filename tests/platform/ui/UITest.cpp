@@ -143,6 +143,8 @@ TEST_F(UITest, HoverTintsAndDisabledHandlersPassTheEventUp) {
   MouseMove({200, 200});
   Step();
   EXPECT_EQ(button->GetComponent<Image>()->tint, button->colors.highlightedColor);
+  const Color hover = button->GetComponent<Image>()->tint;
+  EXPECT_GT(hover.r + hover.g + hover.b, 3.3f) << "a hovered button brightens visibly, whatever its picture";
   MouseMove({600, 200});
   Step();
   EXPECT_EQ(button->GetComponent<Image>()->tint, button->colors.normalColor);

@@ -356,7 +356,7 @@ TEST_F(LuckDrawBattleTest, TheSupplyPanelsItemsAndButtonsShowTooltips) {
   const UIManager::Tooltip& own = tooltips->itemTooltips.at(shown->itemID);
   EXPECT_EQ(hover({at.x, 1080 - at.y}), own.name + "|" + own.description);
   EXPECT_EQ(tooltips->tooltipSpecialEffectText->text, own.specialEffect);
-  EXPECT_EQ(hover({1260, 600}), "领取|把展示的植物放上备战席，物品放进物品栏");
+  EXPECT_EQ(hover({1260, 600}), "领取|把展示的植物放上备战席，\n物品放进物品栏");
   EXPECT_EQ(tooltips->tooltipSpecialEffectText->text, "");
   EXPECT_EQ(hover({960, 600}), "收下|关闭面板，放弃未领取的植物和物品");
   EXPECT_EQ(hover({960, 300}), "") << "off the buttons";

@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/HoverEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "waves/RunStatistics.h"
@@ -38,9 +39,10 @@ bool Contains(const std::vector<Ref<GameObject>>& list, const GameObject* object
   return std::any_of(list.begin(), list.end(), [object](const Ref<GameObject>& r) { return r.get() == object; });
 }
 
-// What a shown item keeps running: what draws it and lays it out.
-bool Draws(const Behaviour* b) {
-  return dynamic_cast<const Renderer*>(b) || dynamic_cast<const Graphic*>(b) || dynamic_cast<const RectTransform*>(b);
+// What a shown item keeps running: what draws it and lays it out, and its hover, so its tooltip shows.
+bool KeptOnShow(const Behaviour* b) {
+  return dynamic_cast<const Renderer*>(b) || dynamic_cast<const Graphic*>(b) || dynamic_cast<const RectTransform*>(b) ||
+         dynamic_cast<const HoverEvents*>(b);
 }
 
 }  // namespace
@@ -195,7 +197,7 @@ void RefreshHandler::LayOutEquipment(Transform* point) {
   // Off until collected: dragging it, and whatever it does once it starts (the crown raises the limit).
   std::vector<Ref<Behaviour>>& off = switchedOff_[copy];
   for (Behaviour* b : copy->GetComponents<Behaviour>()) {
-    if (Draws(b) || !b->enabled()) continue;
+    if (KeptOnShow(b) || !b->enabled()) continue;
     b->SetEnabled(false);
     off.emplace_back(b);
   }

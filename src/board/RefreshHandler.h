@@ -5,7 +5,7 @@
 // shown. Collected plants go to the bench as bought ones do; collected items go to the item area.
 //
 // A drawn object is inert while shown: a plant's collider is off, an item's behaviours (apart from what
-// draws it) are off, so an item that acts when it starts (the crown) acts only once it is collected.
+// draws it and its hover, which shows its tooltip) are off, so an item that acts when it starts (the crown) acts only once it is collected.
 // What is not collected is destroyed by the next draw or when the panel closes. A redraw replaces one
 // still running, so every place holds at most one drawn object.
 #include <array>

@@ -32,6 +32,7 @@ void Item::Methods(MethodBinder& m) {
   m.Method("StopDarg", &Item::StopDarg);
   m.Method("JrZhw", &Item::JrZhw);
   m.Method("Showif", &Item::Showif);
+  m.Method("HideTooltip", &Item::HideTooltip);
   m.Method("OnAttack", &Item::OnAttack);
 }
 
@@ -46,10 +47,11 @@ void Item::Update() {
 }
 
 void Item::Showif() {
-  if (UIManager* tooltips = UIManager::Instance()) tooltips->ShowTooltip(itemID);
+  if (UIManager* tooltips = UIManager::Instance(); tooltips && pointerHandlersOn_) tooltips->ShowTooltip(itemID);
 }
 
-void Item::OnPointerExit(PointerEventData&) {
+// Leaving the item hides its tooltip too, so it never stays over whatever the pointer went to.
+void Item::HideTooltip() {
   if (UIManager* tooltips = UIManager::Instance()) tooltips->HideTooltip();
 }
 

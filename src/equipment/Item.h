@@ -2,7 +2,9 @@
 // An item: a control that lies in the item area until it is dragged onto a plant. Its numbers are
 // template data; equipping adds them to the wearer and taking it off takes them away again. While
 // equipped its pointer handlers are off: it can neither be dragged nor hit by the pointer, so the
-// plant under it stays the board's.
+// plant under it stays the board's. Its hover is bound by its template (HoverEvents) to Showif and
+// HideTooltip, which work while the item itself is switched off, so an item on show in a draw explains
+// itself too.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -15,9 +17,7 @@ class Plantsx;
 class Item final : public Behaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler,
-                   public IPointerEnterHandler,
-                   public IPointerExitHandler {
+                   public IEndDragHandler {
   FR_COMPONENT(Item)
  public:
   static constexpr const char* kMushroomToken = "菌王信物";
@@ -33,8 +33,10 @@ class Item final : public Behaviour,
   Ref<GameObject> ItemObject;
   Ref<Behaviour> specialEffect;
 
-  // The pointer came onto the item: its tooltip shows.
+  // The pointer came onto the item: its tooltip shows, unless the item is worn.
   void Showif();
+  // The pointer left the item (or the item went away under it).
+  void HideTooltip();
   void StartDarg();
   void Tuodong();
   void StopDarg();
@@ -68,11 +70,6 @@ class Item final : public Behaviour,
   void OnEndDrag(PointerEventData& e) override {
     if (pointerHandlersOn_ && e.button == 0) StopDarg();
   }
-  void OnPointerEnter(PointerEventData&) override {
-    if (pointerHandlersOn_) Showif();
-  }
-  // Leaving the item hides its tooltip too, so it never stays over whatever the pointer went to.
-  void OnPointerExit(PointerEventData&) override;
 
  private:
   bool pointerHandlersOn_ = true;

@@ -34,10 +34,17 @@ void UIManager::ShowTooltip(int itemID) {
     HideTooltip();
     return;
   }
+  Show(it->second);
+}
+
+void UIManager::ShowText(const std::string& title, const std::string& text) { Show(Tooltip{title, text, {}}); }
+
+void UIManager::Show(const Tooltip& tooltip) {
+  if (!tooltipUI || !tooltipNameText || !tooltipDescriptionText || !tooltipSpecialEffectText) return;
   tooltipUI->SetActive(true);
-  tooltipNameText->text = it->second.name;
-  tooltipDescriptionText->text = it->second.description;
-  tooltipSpecialEffectText->text = it->second.specialEffect;
+  tooltipNameText->text = tooltip.name;
+  tooltipDescriptionText->text = tooltip.description;
+  tooltipSpecialEffectText->text = tooltip.specialEffect;
 }
 
 void UIManager::HideTooltip() {

@@ -1,6 +1,7 @@
 #pragma once
 // The item tooltip: an item's name, stat text and special-effect text while the pointer rests on it.
-// The table of the 24 items is scene data, read into itemTooltips when the manager is created.
+// The table of the 24 items is scene data, read into itemTooltips when the manager is created. The same
+// panel explains other controls with a title and a text (HoverTooltip).
 #include <map>
 #include <string>
 #include <vector>
@@ -37,10 +38,14 @@ class UIManager final : public Singleton<UIManager, SingletonLifetime::Component
   std::map<int, Tooltip> itemTooltips;
 
   void ShowTooltip(int itemID);
+  void ShowText(const std::string& title, const std::string& text);
   void HideTooltip();
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+
+ private:
+  void Show(const Tooltip& tooltip);
 };
 
 }  // namespace fr

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
+#include "presentation/UIManager.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
@@ -326,6 +327,43 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
   EXPECT_FALSE(spawner->isShopOpen);
   Step(30);
   EXPECT_EQ(checker.Check(2), "");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The supply panel explains itself on hover: a shown item with its own tooltip, "收下" and "领取" with
+// what each does; the tooltip goes with the pointer, and with the panel that "收下" closes under it.
+TEST_F(LuckDrawBattleTest, TheSupplyPanelsItemsAndButtonsShowTooltips) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  OpenTheHouse();
+  ZombieSpawner* spawner = ZombieSpawner::Instance();
+  ASSERT_TRUE(StepUntil([&] { return spawner->endOfWaveUI->activeSelf(); }, 600));
+  Click({960, 600});
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600));
+  Click({1800, 750});
+  ASSERT_TRUE(spawner->isShopOpen);
+  auto* draw = spawner->shopUI->GetComponent<RefreshHandler>();
+  AdvanceSeconds(0.6);
+  ASSERT_FALSE(draw->currentEquipments.empty());
+  UIManager* tooltips = UIManager::Instance();
+  const auto hover = [&](Vector2 at) {
+    MouseMove(at);
+    Step();
+    return tooltips->tooltipUI->activeSelf() ? tooltips->tooltipNameText->text + "|" + tooltips->tooltipDescriptionText->text : "";
+  };
+  const Item* shown = draw->currentEquipments.front()->GetComponent<Item>();
+  const Vector3 at = shown->transform()->position();  // the HUD is an overlay: pixels, y up
+  const UIManager::Tooltip& own = tooltips->itemTooltips.at(shown->itemID);
+  EXPECT_EQ(hover({at.x, 1080 - at.y}), own.name + "|" + own.description);
+  EXPECT_EQ(tooltips->tooltipSpecialEffectText->text, own.specialEffect);
+  EXPECT_EQ(hover({1260, 600}), "领取|把展示的植物放上备战席，\n物品放进物品栏");
+  EXPECT_EQ(tooltips->tooltipSpecialEffectText->text, "");
+  EXPECT_EQ(hover({960, 600}), "收下|关闭面板，放弃未领取的植物和物品");
+  EXPECT_EQ(hover({960, 300}), "") << "off the buttons";
+  EXPECT_EQ(hover({960, 600}), "收下|关闭面板，放弃未领取的植物和物品");
+  Click({960, 600});
+  EXPECT_FALSE(spawner->isShopOpen);
+  EXPECT_FALSE(tooltips->tooltipUI->activeSelf()) << "the tooltip went with the panel";
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

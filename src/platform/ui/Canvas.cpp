@@ -51,9 +51,8 @@ void Canvas::CollectFrom(const GameObject* object, bool drawn) const {
       rects_.push_back(RectState{r, r->settings()});
     } else if (!active) {
       continue;
-    } else if (&component->type() == &ComponentTypeOf<VerticalLayoutGroup>()) {
-      auto* g = static_cast<VerticalLayoutGroup*>(component);
-      groups_.push_back(GroupState{g, g->settings()});
+    } else if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
+      groups_.push_back(group);
     } else if (auto* g = drawn ? dynamic_cast<Graphic*>(component) : nullptr; g && g->isActiveAndEnabled()) {
       graphics_.push_back(g);
       graphicRects_.push_back(g->rectTransform());
@@ -80,8 +79,8 @@ bool Canvas::layoutDue() const {
     const RectTransform::Settings now = r.rect->settings();
     if (std::memcmp(&now, &r.settings, sizeof now) != 0) return true;
   }
-  for (const GroupState& g : groups_) {
-    if (!(g.group->settings() == g.settings)) return true;
+  for (const LayoutGroup* g : groups_) {
+    if (g->changedSinceArrange()) return true;
   }
   return false;
 }
@@ -102,10 +101,9 @@ void Canvas::Layout(bool force) {
   } else if (root_) {
     root_->SetRootSize(root_->sizeDelta);
   }
-  for (const GroupState& g : groups_) g.group->Arrange();
+  for (LayoutGroup* g : groups_) g->Arrange();
   // What this layout read, as it left it: the next one is due when any of it differs.
   for (RectState& r : rects_) r.settings = r.rect->settings();
-  for (GroupState& g : groups_) g.settings = g.group->settings();
   laidOutAs_ = renderMode;
   changedSinceLayout_ = false;
 }

@@ -46,10 +46,6 @@ class Canvas final : public Renderer {
     RectTransform* rect;
     RectTransform::Settings settings;
   };
-  struct GroupState {
-    VerticalLayoutGroup* group;
-    VerticalLayoutGroup::Settings settings;
-  };
 
   // Collects the subtree again when it changed since the last collection.
   void Refresh() const;
@@ -58,7 +54,7 @@ class Canvas final : public Renderer {
   mutable std::vector<Graphic*> graphics_;
   mutable std::vector<const RectTransform*> graphicRects_;  // each graphic's rectangle, or null
   mutable std::vector<RectState> rects_;                    // every rectangle below, inactive ones too
-  mutable std::vector<GroupState> groups_;                  // the groups on active objects, depth first
+  mutable std::vector<LayoutGroup*> groups_;                // the groups on active objects, depth first
   mutable RectTransform* root_ = nullptr;
   mutable std::uint64_t collectedAt_ = 0;
   mutable bool collected_ = false;

@@ -15,7 +15,11 @@ void VerticalLayoutGroup::Fields(FieldVisitor& v) {
   Field(v, "childForceExpandWidth", childForceExpandWidth);
 }
 
+bool VerticalLayoutGroup::changedSinceArrange() const { return !everArranged_ || !(settings() == arranged_); }
+
 void VerticalLayoutGroup::Arrange() {
+  arranged_ = settings();
+  everArranged_ = true;
   float y = -paddingTop;
   for (Transform* child : transform()->children()) {
     if (!child->gameObject()->activeSelf()) continue;

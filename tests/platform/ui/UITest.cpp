@@ -7,6 +7,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HoverEvents.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -371,6 +373,119 @@ TEST_F(UITest, LayoutFollowsChangesMadeByCode) {
   Step(2);
   EXPECT_NEAR(list->transform()->position().y, 640, 1e-3f);
   EXPECT_NEAR(top(0), 640 + 250 - 5, 1e-3f);
+}
+
+// A grid of 3 x 2 cells a page, from the top left of a 300 x 200 area whose top left is at (100, 100).
+TEST_F(UITest, AGridPagesItsChildrenAndTurnsToOneThatJoins) {
+  GameObject* area = Control("Area", {250, 200}, {300, 200});
+  auto* grid = Add<GridLayoutGroup>(area);
+  grid->cellSize = {80, 80};
+  grid->spacing = {10, 20};
+  grid->columns = 3;
+  grid->rows = 2;
+  GameObject* pager = Make("Pager", canvas);
+  grid->pager.Reset(pager);
+  grid->pageLabel.Reset(Add<Text>(Make("Label", pager)));
+  grid->previousButton.Reset(Add<Button>(Control("Previous", {100, 400}, {40, 40}, pager)));
+  grid->nextButton.Reset(Add<Button>(Control("Next", {200, 400}, {40, 40}, pager)));
+  std::vector<Ref<GameObject>> cells;
+  const auto addCell = [&] { cells.emplace_back(Control("Cell" + std::to_string(cells.size()), {0, 0}, {60, 60}, area)); };
+  for (int i = 0; i < 7; ++i) addCell();
+  Step();
+  const auto shown = [&] {
+    std::vector<int> on;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i] && cells[i]->activeSelf()) on.push_back(static_cast<int>(i));
+    }
+    return on;
+  };
+  // Overlay pixels, y up: the first cell's centre is 40 right of and 40 below the top left (100, 980).
+  const auto centre = [&](int i) { return cells[static_cast<std::size_t>(i)]->transform()->position(); };
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_NEAR(centre(0).x, 140, 1e-3f);
+  EXPECT_NEAR(centre(0).y, 940, 1e-3f);
+  EXPECT_NEAR(centre(2).x, 140 + 2 * 90, 1e-3f);
+  EXPECT_NEAR(centre(4).x, 140 + 90, 1e-3f);
+  EXPECT_NEAR(centre(4).y, 940 - 100, 1e-3f);
+  EXPECT_NEAR(cells[4]->GetComponent<RectTransform>()->size().x, 60, 1e-3f) << "a cell keeps its own size";
+  EXPECT_EQ(grid->pageCount(), 2);
+  EXPECT_TRUE(pager->activeSelf());
+  EXPECT_EQ(grid->pageLabel->text, "1/2");
+  EXPECT_FALSE(grid->previousButton->interactable());
+  EXPECT_TRUE(grid->nextButton->interactable());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> shown;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"the next page", [&] { grid->NextPage(); }, {6}, "2/2"},
+      {"no page past the last", [&] { grid->NextPage(); }, {6}, "2/2"},
+      {"back", [&] { grid->PreviousPage(); }, {0, 1, 2, 3, 4, 5}, "1/2"},
+      {"a child joining the second page turns to it", [&] { addCell(); }, {6, 7}, "2/2"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Step();
+    EXPECT_EQ(shown(), c.shown) << c.what;
+    EXPECT_EQ(grid->pageLabel->text, c.label) << c.what;
+    EXPECT_EQ(grid->previousButton->interactable(), std::string(c.label) == "2/2") << c.what;
+    EXPECT_EQ(grid->nextButton->interactable(), std::string(c.label) == "1/2") << c.what;
+  }
+  EXPECT_NEAR(centre(7).x, 140 + 90, 1e-3f) << "the second page starts again at the top left";
+  EXPECT_NEAR(centre(7).y, 940, 1e-3f);
+
+  // A child going moves the later ones up a place; down to one page, the grid turns back to it and the
+  // pager goes.
+  Destroy(cells[0].get());
+  Step(2);
+  EXPECT_EQ(shown(), (std::vector<int>{7})) << "the second page holds the seventh child";
+  for (int i = 1; i < 4; ++i) Destroy(cells[static_cast<std::size_t>(i)].get());
+  Step(2);
+  EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+  EXPECT_EQ(grid->page, 0);
+  EXPECT_FALSE(pager->activeSelf());
+}
+
+// A hovered control that goes away under a still pointer counts as left, once; back under it, entered.
+TEST_F(UITest, HoverEventsCallOnEnterAndOnLeavingHoweverItLeaves) {
+  GameObject* logic = Make("Logic");
+  Add<CallTarget>(logic);
+  GameObject* item = Control("Item", {960, 540}, {100, 100});
+  auto* hover = Add<HoverEvents>(item);
+  PersistentCall enter;
+  enter.target.Reset(logic);
+  enter.method = "Flag";
+  enter.mode = CallMode::Bool;
+  enter.boolArgument = true;
+  PersistentCall exit = enter;
+  exit.boolArgument = false;
+  hover->onPointerEnter.calls = {enter};
+  hover->onPointerExit.calls = {exit};
+  MouseMove({960, 540});
+  Step();
+  EXPECT_EQ(events, (Events{"on"}));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Events expected;
+  };
+  const Case cases[] = {
+      {"deactivated", [&] { item->SetActive(false); }, {"off"}},
+      {"active again", [&] { item->SetActive(true); }, {"on"}},
+      {"the pointer moving off", [&] { MouseMove({100, 100}); }, {"off"}},
+      {"switched off away from the pointer", [&] { hover->SetEnabled(false); }, {}},
+      {"switched on, with the pointer back", [&] { hover->SetEnabled(true); MouseMove({960, 540}); }, {"on"}},
+      {"destroyed", [&] { Destroy(item); }, {"off"}},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    c.change();
+    Step(2);
+    EXPECT_EQ(events, c.expected) << c.what;
+  }
 }
 
 TEST_F(UITest, GraphicsChangingAtRunTimeAreDrawnAndHitAsTheyAreNow) {

@@ -114,6 +114,10 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void CheckForPlantingPosition(Vector3 mouseWorld);
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
+  // Whether the held press, now at `mouse`, picks `plant` up.
+  bool StartsCarry(const GameObject* plant, Vector3 mouse) const;
+  // Picks `plant` up if it is not yet carried, and puts it under the pointer.
+  void Carry(GameObject* plant, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
   static bool ShovelCarried();
   // Whether this frame's press is the board's: it hit no other world object (a sun, a shop card) first.

@@ -18,7 +18,7 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   app.add_option("--config-dir", o.configDir, "Folder of settings.json (default: $XDG_CONFIG_HOME/fiverows)");
   app.add_option("--input", o.input, "JSON file of timed input events to play")->check(CLI::ExistingFile);
   app.add_option("--dump", o.dump, "Write the whole live scene as JSON to this file at the end");
-  app.add_option("--log-level", o.logLevel, "Lowest level written: info, warning or error")->capture_default_str()
+  app.add_option("--log-level", o.logLevel, "Lowest level written to standard error: info, warning or error (a --log-file gets info and up)")->capture_default_str()
       ->check(CLI::IsMember({"info", "warning", "error"}));
   app.add_option("--log-file", o.logFile, "Also write the log to this file");
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");

@@ -18,7 +18,7 @@ struct Options {
   std::string configDir;
   std::string input;
   std::string dump;
-  std::string logLevel = "info";
+  std::string logLevel = "warning";
   std::string logFile;
   std::string screenshot;
   std::optional<std::uint64_t> screenshotAt;

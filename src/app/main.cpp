@@ -41,7 +41,7 @@ bool TakeScreenshot(fr::Engine& engine, const fr::sdl::FontFace& font, const std
   return target.SavePng(file);
 }
 
-// The display a window opens with: the stored one, or 1920x1080 full screen. A stored size the desktop
+// The display a window opens with: the stored one, or 1920x1080 full screen with vsync. A stored size the desktop
 // cannot show opens at the default; the scene's resolution setting reports and replaces it.
 fr::DisplaySettings StoredDisplay(const std::string& configDir) {
   fr::SettingsStore stored(configDir);
@@ -55,6 +55,7 @@ fr::DisplaySettings StoredDisplay(const std::string& configDir) {
     d.height = height;
   }
   d.fullScreen = stored.GetInt("IsFullScreen", 1) != 0;
+  d.vSync = stored.GetInt("VSync", 1) != 0;
   return d;
 }
 
@@ -66,7 +67,7 @@ std::string StoredFont(const std::string& configDir) {
 }
 
 int Run(const fr::app::Options& o, const char* argv0) {
-  fr::LogLevel level = fr::LogLevel::Info;
+  fr::LogLevel level = fr::LogLevel::Warning;
   fr::Log::ParseLevel(o.logLevel, level);
   fr::Log::Configure(level, o.logFile);
 

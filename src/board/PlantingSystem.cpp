@@ -250,6 +250,13 @@ void PlantingSystem::CheckForPlantingPosition(Vector3 mouseWorld) {
 void PlantingSystem::CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld) {
   // A control over the board (a panel, a button) takes the pointer: the plants below it are neither
   // hovered nor pressed.
+  // The plant pressed on is picked up once the held button moves off the press point, wherever the pointer
+  // is by then: a brisk drag at a low frame rate leaves the plant's position before a frame sees it move.
+  if (GameObject* pressed = pressedPlant_.get();
+      pressed && isMouseDownOnPlant && !isDragging && Input::GetMouseButton(0) && StartsCarry(pressed, mouse)) {
+    Carry(pressed, mouseWorld);
+    return;
+  }
   GameObject* plant = nullptr;
   Transform* position = nullptr;
   if (!EventSystem::current().IsPointerOverUI()) {
@@ -278,24 +285,30 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
     // Only the plant the button went down on can be picked up.
-    // While the shovel is carried the button is the shovel's: a plant picked up now would be dropped
-    // and removed by the same release.
-    // A plant a merge has claimed stays where the merge will take it from.
-    const bool starts = pressedPlant_.get() == plant && (mouse - pressPosition).sqrMagnitude() > kDragThresholdSquared &&
-                        !ShovelCarried() && !(sjplantManager && sjplantManager->IsClaimed(plant));
-    if (isDragging || starts) {
-      if (!isDragging) {
-        NotifyPlantStartedFollowing(plant);
-        isDragging = true;
-        HideArrow();
-        if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
-      }
-      const Vector3 own = plant->transform()->position();
-      plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
+    if (isDragging || (pressedPlant_.get() == plant && StartsCarry(plant, mouse))) {
+      Carry(plant, mouseWorld);
       return;
     }
   }
   if (!isDragging && !currentFollowingPlant && !currentArrow) ShowArrowAtCurrentPlant(plant, position);
+}
+
+bool PlantingSystem::StartsCarry(const GameObject* plant, Vector3 mouse) const {
+  // While the shovel is carried the button is the shovel's: a plant picked up now would be dropped and
+  // removed by the same release. A plant a merge has claimed stays where the merge will take it from.
+  return (mouse - pressPosition).sqrMagnitude() > kDragThresholdSquared && !ShovelCarried() &&
+         !(sjplantManager && sjplantManager->IsClaimed(plant));
+}
+
+void PlantingSystem::Carry(GameObject* plant, Vector3 mouseWorld) {
+  if (!isDragging) {
+    NotifyPlantStartedFollowing(plant);
+    isDragging = true;
+    HideArrow();
+    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
+  }
+  const Vector3 own = plant->transform()->position();
+  plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
 }
 
 bool PlantingSystem::ShovelCarried() {

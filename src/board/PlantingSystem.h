@@ -5,8 +5,8 @@
 // distinct plant codes (level + bonus) and at most five of one code.
 //
 // Per frame: idle, the arrow marks the plant under the mouse; a press on a plant followed by a move of
-// more than sqrt(5) pixels from where the button went down picks it up (a release without that opens
-// the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
+// more than sqrt(5) pixels from where the button went down picks it up, wherever the held pointer is by
+// then (a release without that opens the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
 // under it, and the release drops it there or sends it back.
 //
 // No plant is picked up while the shovel is carried: the release is the shovel's. A press that another
@@ -114,6 +114,10 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
   void CheckForPlantingPosition(Vector3 mouseWorld);
   void CheckForPlantsUnderMouse(Vector3 mouse, Vector3 mouseWorld);
   void HandlePlantUnderMouse(GameObject* plant, Transform* position, Vector3 mouse, Vector3 mouseWorld);
+  // Whether the held press, now at `mouse`, picks `plant` up.
+  bool StartsCarry(const GameObject* plant, Vector3 mouse) const;
+  // Picks `plant` up if it is not yet carried, and puts it under the pointer.
+  void Carry(GameObject* plant, Vector3 mouseWorld);
   void PlacePlantOrReturnToOriginalPosition();
   static bool ShovelCarried();
   // Whether this frame's press is the board's: it hit no other world object (a sun, a shop card) first.

@@ -139,8 +139,10 @@ void Jbuimanager::ToggleUI() {
 }
 
 void Jbuimanager::CheckAndApplyBondEffect(const BondInfo& bondInfo, int currentLevel, Plantsx* plant) {
+  // A bond without an effect kind has nothing to apply here: its effect, if any, lives in a manager of
+  // its own (the devour counter, the marigold's money), so its level change is no fault.
+  if (bondInfo.effectType.empty()) return;
   try {
-    if (bondInfo.effectType.empty()) throw std::invalid_argument("the bond " + bondInfo.name + " has no effect type");
     if (!plant) throw std::invalid_argument("no plant carries the bond " + bondInfo.name);
     if (!EnsureEffect(plant, bondInfo.effectType)) return;
     // Every carrier gets the behaviour, not only the one handed in: a level reaches all plants that

@@ -1,6 +1,7 @@
 #pragma once
 // A button's scene switch: loads the scene with index scenenumber after delayTime seconds. While one is
-// in a scene, the frame rate is uncapped up to 280 and the screen never dims.
+// in a scene, the frame rate is capped at 280 (vsync, when on, keeps it to the screen) and the screen
+// never dims.
 #include "platform/core/Behaviour.h"
 
 namespace fr {

@@ -41,6 +41,13 @@ for case in '7200 60 432000 7200.0' '1203 144 173232 1203.0' '1.5 30 45 1.5'; do
   done
 done
 
+# A player's run shows warnings and errors only; info lines are there when asked for, and always in the log file.
+run 0 --headless --scene Battle --frames 60 --seed 1 --content "$content" --config-dir "$work/cfg" --log-file "$work/run.log"
+grep -q '^\[info\]' "$work/err" && fail "the default level wrote info lines to standard error: $(head -n 3 "$work/err")"
+grep -q '^\[info\] ZombieSpawner' "$work/run.log" || fail "the log file lacks the info lines: $(head -n 3 "$work/run.log")"
+run 0 --headless --scene Battle --frames 60 --seed 1 --content "$content" --config-dir "$work/cfg" --log-level info
+grep -q '^\[info\] ZombieSpawner' "$work/err" || fail "--log-level info wrote no info lines to standard error"
+
 # A scripted click on a button, seen in the dump: the button's bound call switches the toggle on.
 here=$(dirname "$0")
 run 0 --headless --frames 10 --content "$here/ui-content" --config-dir "$work/cfg" --input "$here/ui-click.json" --dump "$work/ui.json"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "board/BoardFixture.h"
 #include "board/Guanm.h"
 #include "board/StartingPlants.h"
@@ -168,6 +172,49 @@ TEST_F(PlantingSystemTest, AClickSelectsAndASlowDragPicksUpAtAnyFrameRate) {
   }
 }
 
+// A brisk drag, as a player makes it: a press, then moves of 65 pixels every 50 ms, the first 30 ms after
+// the press. At 20 frames a second the press and its first move come in one frame, and a frame's move
+// takes the pointer off the plant's position; the plant is picked up and planted all the same.
+TEST_F(PlantingSystemTest, ABriskDragPlantsAtAnyFrameRate) {
+  struct Case {
+    const char* name;
+    double fps, firstMove, every;
+  };
+  const Case cases[] = {{"60 fps", 60, 0.03, 0.05}, {"20 fps", 20, 0.03, 0.05}, {"within one frame", 20, 0.001, 0.001}};
+  for (int column = 0; column < static_cast<int>(std::size(cases)); ++column) {
+    const Case& c = cases[column];
+    SCOPED_TRACE(c.name);
+    GameObject* plant = MakePlant("A", benchPositions[column]);
+    const Vector2 from = Screen(benchPositions[column]);
+    const Vector2 to = Screen(field[column]);
+    struct Timed {
+      double at;
+      InputScript::Event::Kind kind;
+      Vector2 where;
+    };
+    std::vector<Timed> drag{{0.0, InputScript::Event::Kind::MouseDown, from}};
+    double t = c.firstMove;
+    for (float moved = 65.0f;; moved += 65.0f, t += c.every) {
+      drag.push_back({t, InputScript::Event::Kind::MouseMove, {from.x, std::max(to.y, from.y - moved)}});
+      if (from.y - moved <= to.y) break;
+    }
+    drag.push_back({t + c.every, InputScript::Event::Kind::MouseUp, to});
+    MouseMove(from);
+    Step();
+    std::size_t next = 0;
+    for (int frame = 0; next < drag.size() || frame < 3 + static_cast<int>(drag.back().at * c.fps); ++frame) {
+      for (; next < drag.size() && static_cast<int>(drag[next].at * c.fps) <= frame; ++next) {
+        if (drag[next].kind == InputScript::Event::Kind::MouseMove) MouseMove(drag[next].where);
+        if (drag[next].kind == InputScript::Event::Kind::MouseDown) MouseDown(0, drag[next].where);
+        if (drag[next].kind == InputScript::Event::Kind::MouseUp) MouseUp(0, drag[next].where);
+      }
+      Step(1, 1.0 / c.fps);
+    }
+    EXPECT_FALSE(board->currentFollowingPlant);
+    EXPECT_EQ(plant->transform()->parent(), field[column]);
+  }
+}
+
 TEST_F(PlantingSystemTest, ADropOverATakenPositionGoesToTheFreeOneHintedLast) {
   GameObject* a = MakePlant("A", benchPositions[0]);
   GameObject* b = MakePlant("B", benchPositions[2]);
@@ -226,16 +273,19 @@ TEST_F(PlantingSystemTest, APressThatMissedThePlantNeverPicksOneUp) {
   MouseMove(Offset(Screen(field[1]), 10.0f));
   Step();
   EXPECT_FALSE(board->currentFollowingPlant);
-  // Pressed on A and moved onto B in one frame, then along B: B was not pressed either.
+  // Pressed on A and moved onto B, then along B: A is the plant picked up, never B; dropped over the taken
+  // position with no hint shown, it goes home.
   MouseUp(0, Screen(field[4]));
-  Step();
+  Step(2);
   MouseDown(0, Screen(field[1]));
   Step();
   for (float dx : {0.0f, 10.0f, 20.0f}) {
     MouseMove(Offset(Screen(field[2]), dx));
     Step();
   }
-  EXPECT_FALSE(board->currentFollowingPlant);
+  EXPECT_EQ(board->currentFollowingPlant.get(), a);
+  MouseUp(0, Offset(Screen(field[2]), 20.0f));
+  Step();
   EXPECT_EQ(a->transform()->parent(), field[1]);
   EXPECT_EQ(b->transform()->parent(), field[2]);
 }

@@ -77,17 +77,23 @@ TEST_F(JbuimanagerTest, ALevelChangeRefillsTheLabelsWithoutShowingOrHidingThePan
   }
 }
 
-TEST_F(JbuimanagerTest, BondsWithoutAnEffectKindLogAndAttachNothing) {
-  for (const char* bond : {"金钱", "护卫"}) {
+// The devour and money bonds work through managers of their own: their level changes are expected and
+// say nothing, while the labels still follow them.
+TEST_F(JbuimanagerTest, BondsWhoseEffectLivesElsewhereChangeLevelQuietlyAndAttachNothing) {
+  for (const char* bond : {"吞噬", "金钱"}) {
     SCOPED_TRACE(bond);
     log.Clear();
-    Plantsx* plant = MakePlant("5005", {bond});
-    const std::size_t components = plant->gameObject()->components().size();
-    bonds->OnPlantPlaced(plant, true);
-    EXPECT_EQ(registry->nameText->text, bond) << "the labels still follow the level change";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("An error occurred while trying to apply bond effect: the bond ") + bond +
-                                                  " has no effect type"));
-    EXPECT_EQ(plant->gameObject()->components().size(), components);
+    Plantsx* first = MakePlant("5004", {bond});
+    Plantsx* second = MakePlant("5005", {bond});
+    const std::size_t components = first->gameObject()->components().size();
+    bonds->OnPlantPlaced(first, true);
+    bonds->OnPlantPlaced(second, true);
+    EXPECT_EQ(registry->nameText->text, bond);
+    EXPECT_EQ(registry->levelText->text, "Lv. 2") << "the labels follow the level change";
+    for (Plantsx* plant : {first, second}) EXPECT_EQ(plant->gameObject()->components().size(), components) << plant->name();
+    bonds->OnPlantRemoved(second);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    bonds->OnPlantRemoved(first);
   }
 }
 

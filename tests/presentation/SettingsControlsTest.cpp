@@ -12,6 +12,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Qpqh.h"
 #include "presentation/ResolutionManager.h"
+#include "presentation/VSyncSetting.h"
 #include "presentation/VolumeController.h"
 #include "support/EngineFixture.h"
 
@@ -135,6 +136,33 @@ TEST_F(QpqhTest, AChosenSizeAndTheWindowModeAreAppliedAndStored) {
   EXPECT_EQ(backend.display().width, 1280);
 }
 
+// The window ends at the size the list shows whatever the order of the choices: a size chosen in full
+// screen waits for the window to leave it.
+TEST_F(QpqhTest, TheWindowTakesTheChosenSizeWhenItLeavesFullScreen) {
+  struct Choice {
+    const char* what;
+    bool fullScreen;
+    int option;  // -1: the list is left alone
+    int windowWidth, windowHeight;
+  };
+  const Choice choices[] = {{"1280 x 720 chosen in full screen", true, 3, 1920, 1080},
+                        {"full screen left", false, -1, 1280, 720},
+                        {"1600 x 900 chosen in a window", false, 5, 1600, 900},
+                        {"full screen again, then 854 x 480", true, 1, 1600, 900},
+                        {"full screen left again", false, -1, 854, 480}};
+  MakeSettings();
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.what);
+    toggle->SetIsOn(c.fullScreen);
+    if (c.option >= 0) list->SetValue(c.option);
+    EXPECT_EQ(backend.display().fullScreen, c.fullScreen);
+    EXPECT_EQ(backend.windowSize().width, c.windowWidth);
+    EXPECT_EQ(backend.windowSize().height, c.windowHeight);
+  }
+  // A request that changes neither size nor mode leaves the window as the player may have sized it.
+  EXPECT_FALSE(DisplaySettings::ResizesWindow(backend.display(), backend.display()));
+}
+
 TEST_F(QpqhTest, AStoredSizeNotInTheListSelectsNothingButIsApplied) {
   PlayerSettings::SetInt("ScreenWidth", 1000);
   PlayerSettings::SetInt("ScreenHeight", 700);
@@ -185,6 +213,39 @@ TEST_F(QpqhTest, TheResolutionManagerIsMadeOnDemandAndKeptSingle) {
   Step();
   EXPECT_EQ(GameObject::Find("Second"), nullptr);
   EXPECT_EQ(ResolutionManager::Instance(), made);
+}
+
+}  // namespace
+}  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+class VSyncSettingTest : public EngineFixture {
+ protected:
+  void MakeToggle() {
+    GameObject* panel = Make("Settings");
+    auto* setting = Add<VSyncSetting>(panel);
+    toggle = Add<Toggle>(Make("VSync", panel));
+    setting->toggle.Reset(toggle);
+    Step();
+  }
+  Toggle* toggle = nullptr;
+};
+
+TEST_F(VSyncSettingTest, OnByDefaultAndAnUntickedToggleIsAppliedAndKept) {
+  backend.ApplyDisplay(DisplaySettings{.vSync = false});
+  MakeToggle();
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_TRUE(backend.display().vSync) << "the scene applies the stored value, on when none is stored";
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(backend.display().vSync);
+  EXPECT_EQ(PlayerSettings::GetInt("VSync", -1), 0);
+  engine().Shutdown();
+  Restart();
+  MakeToggle();
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(backend.display().vSync);
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ void Log::Write(LogLevel level, std::string_view message) {
   State().logger->log(ToSpd(level), "{}", message);
 }
 
-void Log::Configure(LogLevel minLevel, const std::string& file) {
+void Log::Configure(LogLevel consoleLevel, const std::string& file) {
   LoggerState& s = State();
-  s.console->set_level(ToSpd(minLevel));
+  s.console->set_level(ToSpd(consoleLevel));
   auto& sinks = s.logger->sinks();
   if (s.file) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file), sinks.end());
@@ -84,7 +84,7 @@ void Log::Configure(LogLevel minLevel, const std::string& file) {
   if (!file.empty()) {
     s.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file, true);
     s.file->set_pattern("[%l] %v");
-    s.file->set_level(ToSpd(minLevel));
+    s.file->set_level(spdlog::level::info);
     sinks.push_back(s.file);
     // The file is what is left after a crash: warnings and errors reach it at once, the rest within a
     // second. spdlog's flusher thread flushes registered loggers only, so the file sink (thread-safe) gets

@@ -36,9 +36,10 @@ class Log {
     if (Enabled(LogLevel::Error)) Write(LogLevel::Error, Format(pattern, a, rest...));
   }
 
-  // Messages below minLevel are dropped; a non-empty file also receives every message written, flushed at
-  // once from warning up and otherwise at least once a second.
-  static void Configure(LogLevel minLevel, const std::string& file);
+  // Standard error gets the messages from consoleLevel up; a non-empty file gets every message from info
+  // up whatever that level is (it is the full record), flushed at once from warning up and otherwise at
+  // least once a second.
+  static void Configure(LogLevel consoleLevel, const std::string& file);
   static bool ParseLevel(std::string_view text, LogLevel& level);
 };
 

@@ -63,6 +63,13 @@ void Screen::SetFullScreen(bool fullScreen) {
   Engine::Current().ApplyDisplay();
 }
 
+bool Screen::vSync() { return Engine::Current().display().vSync; }
+
+void Screen::SetVSync(bool on) {
+  Engine::Current().display().vSync = on;
+  Engine::Current().ApplyDisplay();
+}
+
 int Screen::sleepTimeout() { return Engine::Current().display().sleepTimeout; }
 
 void Screen::SetSleepTimeout(int timeout) {

@@ -36,6 +36,9 @@ class Screen {
   static int desktopWidth();
   static int desktopHeight();
   static void SetFullScreen(bool fullScreen);
+  // Whether frames are presented in step with the screen's refresh.
+  static bool vSync();
+  static void SetVSync(bool on);
   static int sleepTimeout();
   static void SetSleepTimeout(int timeout);
 };

@@ -13,8 +13,16 @@ struct DisplaySettings {
   int width = 1920;
   int height = 1080;
   bool fullScreen = true;
-  int targetFrameRate = -1;  // -1: as fast as vsync allows
+  int targetFrameRate = -1;  // the most frames a second; -1: no cap of its own
+  bool vSync = true;         // present in step with the screen's refresh
   int sleepTimeout = -2;     // Screen::NeverSleep (-1) or Screen::SystemSetting (-2), or seconds
+
+  // Whether applying `wanted` over `applied` sets the window to wanted's size: in a window, when the size
+  // changed or the window leaves full screen. A size chosen in full screen waits for that, and leaving
+  // full screen alone would bring back the window's old size.
+  static bool ResizesWindow(const DisplaySettings& applied, const DisplaySettings& wanted) {
+    return !wanted.fullScreen && (applied.fullScreen || wanted.width != applied.width || wanted.height != applied.height);
+  }
 
   // A window size the desktop can show: both sides positive and, when the desktop's size is known (not
   // 0), no larger than it.

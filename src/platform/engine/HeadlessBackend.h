@@ -17,6 +17,7 @@ class HeadlessBackend final : public Backend {
   void PollInput(InputState& input, std::uint64_t frame) override { script_.Apply(input, frame); }
   bool CloseRequested() const override { return false; }
   void ApplyDisplay(const DisplaySettings& display) override {
+    if (DisplaySettings::ResizesWindow(display_, display)) windowSize_ = {display.width, display.height};
     display_ = display;
     ++displayChanges_;
   }
@@ -28,6 +29,8 @@ class HeadlessBackend final : public Backend {
 
   const DisplaySettings& display() const { return display_; }
   int displayChanges() const { return displayChanges_; }
+  // The size a window would have out of full screen, resized by the rule the window follows.
+  DesktopSize windowSize() const { return windowSize_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   InputScript& script() { return script_; }
 
@@ -35,6 +38,7 @@ class HeadlessBackend final : public Backend {
   InputScript script_;
   DisplaySettings display_;
   DesktopSize desktop_;
+  DesktopSize windowSize_{display_.width, display_.height};
   int displayChanges_ = 0;
   std::vector<std::string> openedUrls_;
   RecordingAudioDevice audio_;

@@ -150,28 +150,8 @@ void InputScript::Add(const Event& event) {
 }
 
 void InputScript::Apply(InputState& input, std::uint64_t frame) {
-  while (next_ < events_.size() && events_[next_].frame <= frame) {
-    const Event& e = events_[next_++];
-    switch (e.kind) {
-      case Event::Kind::KeyDown:
-        input.PressKey(e.key);
-        break;
-      case Event::Kind::KeyUp:
-        input.ReleaseKey(e.key);
-        break;
-      case Event::Kind::MouseMove:
-        input.MoveMouse(e.position);
-        break;
-      case Event::Kind::MouseDown:
-        input.MoveMouse(e.position);
-        input.PressMouse(e.button);
-        break;
-      case Event::Kind::MouseUp:
-        input.MoveMouse(e.position);
-        input.ReleaseMouse(e.button);
-        break;
-    }
-  }
+  while (next_ < events_.size() && events_[next_].frame <= frame) queue_.Push(events_[next_++]);
+  queue_.Feed(input);
 }
 
 }  // namespace fr

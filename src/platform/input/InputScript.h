@@ -2,25 +2,23 @@
 // A timed list of input events, read from JSON: an array of
 //   {"frame": 12, "key": "D", "action": "down"|"up"}
 //   {"frame": 30, "mouse": "move"|"down"|"up", "button": 0|1, "x": 960, "y": 540}
-// Positions are design-resolution pixels (1920x1080, top-left origin), within 100000 of it. Events apply at
-// the start of their frame, in file order.
+// Positions are design-resolution pixels (1920x1080, top-left origin), within 100000 of it. Events are due
+// at the start of their frame, in file order, and reach the input state as InputQueue lets them: a press
+// or a release may be seen a frame or two later, never out of order.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputQueue.h"
 
 namespace fr {
 
 class InputScript {
  public:
-  struct Event {
+  struct Event : InputEvent {
     std::uint64_t frame = 0;
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp } kind = Kind::KeyDown;
-    KeyCode key = KeyCode::None;
-    int button = 0;
-    Vector2 position;
   };
 
   // Throws std::runtime_error naming the event that is wrong.
@@ -34,6 +32,7 @@ class InputScript {
  private:
   std::vector<Event> events_;
   std::size_t next_ = 0;
+  InputQueue queue_;
 };
 
 }  // namespace fr

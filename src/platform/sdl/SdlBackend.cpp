@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -53,7 +54,6 @@ SdlBackend::SdlBackend(const DisplaySettings& display, const FontFace& font) : d
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, font);
   audio_ = std::make_unique<SdlAudioDevice>();
   ApplyDisplay(display);
-  frameStart_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
@@ -75,6 +75,19 @@ void SdlBackend::PollInput(InputState& input, std::uint64_t) {
   const float sy = logicalH > 0 ? static_cast<float>(windowH) / logicalH : 1.0f;
   const Letterbox box = Letterbox::Fit(windowW, windowH);
   auto design = [&](int x, int y) { return box.DesignFromWindow(Vector2{x * sx, y * sy}); };
+  auto mouse = [&](InputEvent::Kind kind, int button, int x, int y) {
+    InputEvent event;
+    event.kind = kind;
+    event.button = button;
+    event.position = design(x, y);
+    events_.Push(event);
+  };
+  auto key = [&](InputEvent::Kind kind, SDL_Keycode sym) {
+    InputEvent event;
+    event.kind = kind;
+    event.key = KeyOf(sym);
+    if (event.key != KeyCode::None) events_.Push(event);
+  };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -82,37 +95,36 @@ void SdlBackend::PollInput(InputState& input, std::uint64_t) {
         closeRequested_ = true;
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat && KeyOf(e.key.keysym.sym) != KeyCode::None) input.PressKey(KeyOf(e.key.keysym.sym));
+        if (!e.key.repeat) key(InputEvent::Kind::KeyDown, e.key.keysym.sym);
         break;
       case SDL_KEYUP:
-        if (KeyOf(e.key.keysym.sym) != KeyCode::None) input.ReleaseKey(KeyOf(e.key.keysym.sym));
+        key(InputEvent::Kind::KeyUp, e.key.keysym.sym);
         break;
       case SDL_MOUSEMOTION:
-        input.MoveMouse(design(e.motion.x, e.motion.y));
+        mouse(InputEvent::Kind::MouseMove, 0, e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        input.MoveMouse(design(e.button.x, e.button.y));
-        input.PressMouse(ButtonOf(e.button.button));
+        if (ButtonOf(e.button.button) >= 0) mouse(InputEvent::Kind::MouseDown, ButtonOf(e.button.button), e.button.x, e.button.y);
         break;
       case SDL_MOUSEBUTTONUP:
-        input.MoveMouse(design(e.button.x, e.button.y));
-        input.ReleaseMouse(ButtonOf(e.button.button));
+        if (ButtonOf(e.button.button) >= 0) mouse(InputEvent::Kind::MouseUp, ButtonOf(e.button.button), e.button.x, e.button.y);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.Push(InputEvent{InputEvent::Kind::ReleaseAll, KeyCode::None, 0, {}});
         break;
       default:
         break;
     }
   }
+  events_.Feed(input);
 }
 
 void SdlBackend::ApplyDisplay(const DisplaySettings& display) {
-  const bool sizeChanged = display.width != display_.width || display.height != display_.height;
+  const bool resize = DisplaySettings::ResizesWindow(display_, display);
   display_ = display;
   SDL_SetWindowFullscreen(window_, display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!display.fullScreen && sizeChanged) SDL_SetWindowSize(window_, display.width, display.height);
-  SDL_RenderSetVSync(renderer_, display.targetFrameRate > 0 ? 0 : 1);
+  if (resize) SDL_SetWindowSize(window_, display.width, display.height);
+  SDL_RenderSetVSync(renderer_, display.vSync ? 1 : 0);
   if (display.sleepTimeout == -1) {
     SDL_DisableScreenSaver();
   } else {
@@ -140,13 +152,12 @@ void SdlBackend::Present(const std::vector<DrawItem>& items, const View& view) {
 }
 
 void SdlBackend::PaceFrame() {
-  if (display_.targetFrameRate > 0) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double target = 1.0 / display_.targetFrameRate;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
-    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
-  }
-  frameStart_ = SDL_GetPerformanceCounter();
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  const int refresh = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
+  const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+  const FramePacer::Clock::time_point deadline = pacer_.Deadline(now, FramePacer::Period(display_, refresh));
+  if (deadline > now) std::this_thread::sleep_until(deadline);
 }
 
 }  // namespace fr::sdl

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/FramePacer.h"
+#include "platform/input/InputQueue.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
@@ -28,7 +30,8 @@ class SdlBackend final : public Backend {
   AudioDevice& audio() override { return *audio_; }
 
   void Present(const std::vector<DrawItem>& items, const View& view);
-  // Waits out the rest of the frame when a target frame rate is set (vsync is off then).
+  // Sleeps until the next frame may begin (see FramePacer): the target frame rate's cap, and with vsync
+  // one refresh where the present itself did not wait for it.
   void PaceFrame();
 
  private:
@@ -37,7 +40,8 @@ class SdlBackend final : public Backend {
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<SdlAudioDevice> audio_;
   DisplaySettings display_;
-  std::uint64_t frameStart_ = 0;
+  FramePacer pacer_;
+  InputQueue events_;
   bool closeRequested_ = false;
 };
 

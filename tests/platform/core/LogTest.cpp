@@ -18,11 +18,13 @@ std::string Read(const std::filesystem::path& p) {
   return s.str();
 }
 
-// A crash right after a warning must find it, and every line before it, in the log file.
+// A crash right after a warning must find it, and every line before it, in the log file. The file is the
+// full record: it takes info lines while standard error shows only warnings and errors.
 TEST(LogTest, AWarningReachesTheFileAtOnceWithTheLinesBeforeIt) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("fiverows-log-test-" + std::to_string(::getpid()) + ".log");
-  Log::Configure(LogLevel::Info, file.string());
+  Log::Configure(LogLevel::Warning, file.string());
+  EXPECT_TRUE(Log::Enabled(LogLevel::Info));
   Log::Info("before the warning");
   Log::Warning("the warning {0}", 1);
   EXPECT_EQ(Read(file), "[info] before the warning\n[warning] the warning 1\n");

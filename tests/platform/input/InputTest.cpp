@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/input/InputQueue.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -23,22 +27,70 @@ TEST_F(InputTest, DownAndUpLastOneFrameWhileHeldLasts) {
   EXPECT_FALSE(Input::GetKey(KeyCode::E));
 }
 
-TEST_F(InputTest, AClickInsideOneFrameIsBothDownAndUp) {
-  MouseDown(0, {100, 200});
-  MouseUp(0, {110, 210});
-  Step();
-  EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
-  EXPECT_FALSE(Input::GetMouseButton(0));
-  EXPECT_EQ(Input::mousePosition(), (Vector2{110, 210}));
-  EXPECT_FALSE(Input::GetMouseButtonDown(7));
+// What one frame shows of the primary button, the pointer and the key D.
+struct Seen {
+  bool down = false, up = false, held = false;
+  Vector2 at;
+  bool key = false;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << "{down " << s.down << ", up " << s.up << ", held " << s.held << ", at " << s.at.x << "," << s.at.y
+             << ", key " << s.key << "}";
+}
+
+InputEvent Mouse(InputEvent::Kind kind, Vector2 at) { return InputEvent{kind, KeyCode::None, 0, at}; }
+
+// Events that come in faster than frames reach the per-frame state in order: a press at its own point, a
+// move while held seen held, a release where it happened; a click in place stays one frame.
+TEST(InputQueueTest, EventsOfOneFrameAreSeenInTheirOrder) {
+  using K = InputEvent::Kind;
+  const Vector2 p{100, 200};
+  const Vector2 q{165, 200};
+  const Vector2 r{230, 200};
+  struct Case {
+    const char* name;
+    std::vector<InputEvent> events;
+    std::vector<Seen> frames;
+  };
+  const Case cases[] = {
+      {"a click in place", {Mouse(K::MouseDown, p), Mouse(K::MouseUp, p)}, {{true, true, false, p}}},
+      {"a press, moves and a release",
+       {Mouse(K::MouseDown, p), Mouse(K::MouseMove, q), Mouse(K::MouseMove, r), Mouse(K::MouseUp, r)},
+       {{true, false, true, p}, {false, false, true, r}, {false, true, false, r}}},
+      {"a release away from the pointer", {Mouse(K::MouseDown, p), Mouse(K::MouseUp, q)},
+       {{true, false, true, p}, {false, false, true, q}, {false, true, false, q}}},
+      {"moves before a press share its frame", {Mouse(K::MouseMove, q), Mouse(K::MouseDown, r)}, {{true, false, true, r}}},
+      {"a key after a press waits with the move before it",
+       {Mouse(K::MouseDown, p), Mouse(K::MouseMove, q), InputEvent{K::KeyDown, KeyCode::D, 0, {}}},
+       {{true, false, true, p}, {false, false, true, q, true}}},
+      {"focus lost mid-drag releases in a frame of its own",
+       {Mouse(K::MouseDown, p), Mouse(K::MouseMove, q), InputEvent{K::ReleaseAll, KeyCode::None, 0, {}}},
+       {{true, false, true, p}, {false, false, true, q}, {false, true, false, q}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputState input;
+    InputQueue queue;
+    for (const InputEvent& e : c.events) queue.Push(e);
+    for (std::size_t frame = 0; frame < c.frames.size(); ++frame) {
+      input.BeginFrame();
+      queue.Feed(input);
+      const Seen seen{input.GetMouseButtonDown(0), input.GetMouseButtonUp(0), input.GetMouseButton(0), input.mousePosition(),
+                      input.GetKeyDown(KeyCode::D)};
+      EXPECT_EQ(seen, c.frames[frame]) << "frame " << frame;
+    }
+    EXPECT_TRUE(queue.empty());
+  }
 }
 
 TEST(InputScriptTest, ParsesTimedEventsAndAppliesThemOnTheirFrame) {
   InputScript script = InputScript::Parse(R"([
     {"frame": 2, "mouse": "down", "button": 1, "x": 5, "y": 6},
     {"frame": 0, "key": "D", "action": "down"},
-    {"frame": 2, "mouse": "up", "button": 1, "x": 7, "y": 8}])", "test");
+    {"frame": 2, "mouse": "up", "button": 1, "x": 5, "y": 6},
+    {"frame": 2, "mouse": "move", "x": 7, "y": 8}])", "test");
   InputState input;
   script.Apply(input, 0);
   EXPECT_TRUE(input.GetKeyDown(KeyCode::D));
@@ -50,7 +102,10 @@ TEST(InputScriptTest, ParsesTimedEventsAndAppliesThemOnTheirFrame) {
   script.Apply(input, 2);
   EXPECT_TRUE(input.GetMouseButtonDown(1));
   EXPECT_TRUE(input.GetMouseButtonUp(1));
-  EXPECT_EQ(input.mousePosition(), (Vector2{7, 8}));
+  EXPECT_EQ(input.mousePosition(), (Vector2{5, 6})) << "the click is seen where it was made";
+  input.BeginFrame();
+  script.Apply(input, 3);
+  EXPECT_EQ(input.mousePosition(), (Vector2{7, 8})) << "the move after it follows in the next frame";
 }
 
 TEST(InputScriptTest, RejectsWhatItCannotPlay) {

@@ -280,23 +280,30 @@ TEST_F(LuckDrawTest, ACrownRaisesTheLimitOnceAndOnlyWhenCollected) {
   EXPECT_EQ(board->gmJiar, 1);
 }
 
-class LuckDrawBattleTest : public EngineFixture {};
+class LuckDrawBattleTest : public EngineFixture {
+ protected:
+  // The real battle up to the taco after "1-4", clicked: the supply panel is open and has drawn.
+  RefreshHandler* OpenTheSupplyPanel() {
+    Restart(FIVEROWS_CONTENT_DIR);
+    if (!engine().LoadSceneNow("Battle")) return nullptr;
+    OpenTheHouse();
+    ZombieSpawner* spawner = ZombieSpawner::Instance();
+    if (!StepUntil([&] { return spawner->endOfWaveUI->activeSelf(); }, 600)) return nullptr;
+    Click({960, 600});
+    if (!StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600)) return nullptr;
+    Click({1800, 750});
+    if (!spawner->isShopOpen) return nullptr;
+    AdvanceSeconds(0.6);
+    return spawner->shopUI->GetComponent<RefreshHandler>();
+  }
+};
 
 // The real battle: the taco after "1-4" opens the supply panel, which draws four plants; collecting puts
 // them on the bench.
 TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
-  Restart(FIVEROWS_CONTENT_DIR);
-  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
-  OpenTheHouse();
-  ZombieSpawner* spawner = ZombieSpawner::Instance();
-  ASSERT_TRUE(StepUntil([&] { return spawner->endOfWaveUI->activeSelf(); }, 600));
-  Click({960, 600});
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600));
-  Click({1800, 750});
-  ASSERT_TRUE(spawner->isShopOpen);
-  auto* draw = spawner->shopUI->GetComponent<RefreshHandler>();
+  RefreshHandler* draw = OpenTheSupplyPanel();
   ASSERT_NE(draw, nullptr);
-  AdvanceSeconds(0.6);
+  ZombieSpawner* spawner = ZombieSpawner::Instance();
   EXPECT_EQ(draw->luckLevel, 1);
   const std::vector<Ref<GameObject>> drawn = draw->currentPlants;
   ASSERT_EQ(drawn.size(), 4u);
@@ -333,17 +340,9 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
 // The supply panel explains itself on hover: a shown item with its own tooltip, "收下" and "领取" with
 // what each does; the tooltip goes with the pointer, and with the panel that "收下" closes under it.
 TEST_F(LuckDrawBattleTest, TheSupplyPanelsItemsAndButtonsShowTooltips) {
-  Restart(FIVEROWS_CONTENT_DIR);
-  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
-  OpenTheHouse();
+  RefreshHandler* draw = OpenTheSupplyPanel();
+  ASSERT_NE(draw, nullptr);
   ZombieSpawner* spawner = ZombieSpawner::Instance();
-  ASSERT_TRUE(StepUntil([&] { return spawner->endOfWaveUI->activeSelf(); }, 600));
-  Click({960, 600});
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(spawner->tacoInstance); }, 600));
-  Click({1800, 750});
-  ASSERT_TRUE(spawner->isShopOpen);
-  auto* draw = spawner->shopUI->GetComponent<RefreshHandler>();
-  AdvanceSeconds(0.6);
   ASSERT_FALSE(draw->currentEquipments.empty());
   UIManager* tooltips = UIManager::Instance();
   const auto hover = [&](Vector2 at) {

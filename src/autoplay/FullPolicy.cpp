@@ -58,8 +58,15 @@ std::optional<Action> FullPolicy::CoverRows(const BoardView& view) const {
 }
 
 std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
+  bool covered = true;
+  for (int row = 0; row < Rows(view); ++row) covered = covered && (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0);
   for (const PlaceSeen& from : view.bench) {
     if (from.plant.code.empty() || !PanelHandling::LawnTakes(view, from.plant.code)) continue;
+    // Merges happen on the bench: a pair waits there for its third while the rows are held.
+    const int onBench = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
+      return p.plant.code == from.plant.code && p.plant.stars == from.plant.stars;
+    }));
+    if (covered && onBench == 2) continue;
     if (from.plant.attacks) {
       // The row that most lacks attackers for its zombies.
       const PlaceSeen* best = nullptr;
@@ -110,7 +117,9 @@ std::optional<Action> FullPolicy::Shop(const BoardView& view) const {
   int bestScore = 0;
   for (const CardSeen& card : view.cards) {
     if (card.price > view.sun || !benchFree) continue;
-    const int owned = view.Count(card.code, 1);
+    const int owned = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
+      return p.plant.code == card.code && p.plant.stars == 1;
+    }));
     int score = 0;
     if (owned > 0) score += 6 + 4 * owned;  // toward a merge (three of a kind)
     if (PanelHandling::LawnTakes(view, card.code)) score += card.attacks ? 5 : 2;
@@ -131,7 +140,7 @@ std::optional<Action> FullPolicy::Shop(const BoardView& view) const {
 }
 
 Action FullPolicy::Decide(const BoardView& view) {
-  if (const auto panel = PanelHandling::Next(view)) return *panel;
+  if (const auto panel = panels_.Next(view)) return *panel;
   if (!view.battle) return Action::Wait();
   for (auto step : {&FullPolicy::CoverRows, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
     if (const auto action = (this->*step)(view)) return *action;

@@ -5,7 +5,7 @@
 namespace fr::autoplay {
 
 Action NaivePolicy::Decide(const BoardView& view) {
-  if (const auto panel = PanelHandling::Next(view)) return *panel;
+  if (const auto panel = panels_.Next(view)) return *panel;
   if (!view.battle) return Action::Wait();
   const bool benchFree = PanelHandling::FreeBench(view) != nullptr;
   for (const CardSeen& card : view.cards) {

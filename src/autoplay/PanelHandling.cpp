@@ -7,7 +7,13 @@ namespace fr::autoplay {
 std::optional<Action> PanelHandling::Next(const BoardView& view) {
   if (view.over) return Action::Stop();
   if (!view.offers.empty()) return Action::Click(view.offers.front());
-  if (!view.drawButtons.empty()) return Action::Click(view.drawButtons.front());
+  if (view.drawButtons.empty()) {
+    drawTaken_ = false;
+  } else {
+    const bool take = !drawTaken_ && view.drawButtons.size() > 1;
+    drawTaken_ = true;
+    return Action::Click(take ? view.drawButtons.front() : view.drawButtons.back());
+  }
   if (!view.taco.empty()) return Action::Click(view.taco.front());
   return std::nullopt;
 }

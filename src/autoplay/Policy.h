@@ -6,6 +6,7 @@
 
 #include "autoplay/Action.h"
 #include "autoplay/BoardView.h"
+#include "autoplay/PanelHandling.h"
 
 namespace fr::autoplay {
 
@@ -17,6 +18,7 @@ class Policy {
   void ForgetSetAside() { setAside_.clear(); }
 
  protected:
+  PanelHandling panels_;
   bool SetAsideHas(const Action& a) const {
     for (const Action& b : setAside_) {
       if (a.kind == b.kind && a.from == b.from && a.to == b.to && a.key == b.key) return true;

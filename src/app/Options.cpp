@@ -24,6 +24,9 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");
   app.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot after this frame instead")->needs("--screenshot");
   app.add_option("--font", o.font, "Font file for the texts (default: the setting FontFile, else a Chinese font found through fontconfig)");
+  app.add_option("--autoplay", o.autoplay, "Let the autoplayer play, through the same input as a mouse: the full player, or \"naive\" for a newcomer")
+      ->expected(0, 1)->default_str("")->check(CLI::IsMember({"", "full", "naive"}));
+  app.add_option("--record", o.record, "Write the input events the run received (a person's or the autoplayer's) to this file as an --input script");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

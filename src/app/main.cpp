@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
+#include "autoplay/Autoplayer.h"
 #include "board/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
@@ -116,6 +117,16 @@ int Run(const fr::app::Options& o, const char* argv0) {
     return 1;
   }
 
+  std::unique_ptr<fr::autoplay::Autoplayer> player;
+  if (o.autoplay) {
+    fr::autoplay::Autoplayer::Skill skill{};
+    fr::autoplay::Autoplayer::SkillFromName(*o.autoplay, skill);
+    player = std::make_unique<fr::autoplay::Autoplayer>(skill);
+    backend->SetInputSource(player.get());
+  }
+  fr::InputRecorder recorder;
+  if (!o.record.empty()) backend->SetInputRecorder(&recorder);
+
   std::unique_ptr<fr::InvariantChecker> checker;
   if (o.check) checker = std::make_unique<fr::InvariantChecker>(engine);
 
@@ -161,6 +172,10 @@ int Run(const fr::app::Options& o, const char* argv0) {
   engine.Shutdown();
   if (!o.screenshot.empty() && !shot && !TakeScreenshot(engine, font, o.screenshot)) return 1;
 
+  if (!o.record.empty() && !recorder.Save(o.record)) {
+    std::cerr << "fiverows: the recording could not be written to " << o.record << "\n";
+    return 1;
+  }
   if (!o.dump.empty()) {
     std::ofstream out(o.dump, std::ios::binary | std::ios::trunc);
     out << fr::DumpScene(engine) << "\n";

@@ -190,5 +190,16 @@ bad_input '[{"frame": 1, "mouse": "up", "x": 1e300, "y": 0}]' 'input event 0: ex
 run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --scene Nowhere
 run 0 --help
 
+# --record writes what the autoplayer pressed as an input script; played back with the same seed, the
+# run is the same, summary line and all.
+run 0 --headless --scene Battle --seconds 120 --seed 4 --autoplay --check --record "$work/played.json" --content "$content" --config-dir "$work/cfg"
+played=$(tail -n 1 "$work/out")
+grep -q '"mouse":"down"' "$work/played.json" || fail "the autoplayer pressed nothing in 120 s"
+case "$played" in *'"plantsOnField":0,'*) fail "the autoplayer planted nothing: $played" ;; esac
+run 0 --headless --scene Battle --seconds 120 --seed 4 --input "$work/played.json" --content "$content" --config-dir "$work/cfg"
+[ "$(tail -n 1 "$work/out")" = "$played" ] || fail "the replayed recording differs: $played vs $(tail -n 1 "$work/out")"
+run 0 --headless --scene Battle --seconds 60 --seed 4 --autoplay naive --content "$content" --config-dir "$work/cfg"
+run 1 --headless --frames 2 --autoplay clever --content "$content" --config-dir "$work/cfg"
+
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

@@ -3,11 +3,15 @@
 // reads the devices; the headless backend does none of that and records what it was asked.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/input/InputQueue.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputSource.h"
 
 namespace fr {
 
 class AudioDevice;
-class InputState;
 
 struct DisplaySettings {
   int width = 1920;
@@ -40,8 +44,21 @@ struct DesktopSize {
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Feeds this frame's input events into `input` (already cleared of last frame's downs and ups).
-  virtual void PollInput(InputState& input, std::uint64_t frame) = 0;
+  // Feeds this frame's input events into `input` (already cleared of last frame's downs and ups): the
+  // device's or the script's, then the added source's, through one queue; the recorder sees each as it arrives.
+  void PollInput(InputState& input, std::uint64_t frame) {
+    arrived_.clear();
+    CollectInput(frame, arrived_);
+    if (source_) source_->Poll(frame, arrived_);
+    for (const InputEvent& e : arrived_) {
+      if (recorder_) recorder_->Add(frame, e);
+      queue_.Push(e);
+    }
+    queue_.Feed(input);
+  }
+  // Neither is owned; null removes it.
+  void SetInputSource(InputSource* source) { source_ = source; }
+  void SetInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
   // True once the user asked to close the game (window closed, signal).
   virtual bool CloseRequested() const = 0;
   virtual void ApplyDisplay(const DisplaySettings& display) = 0;
@@ -49,6 +66,16 @@ class Backend {
   // Opens an already validated http(s) address in the system browser.
   virtual void OpenUrl(const std::string& url) = 0;
   virtual AudioDevice& audio() = 0;
+
+ protected:
+  // Appends the events that arrived from the devices (or the script) since the last call.
+  virtual void CollectInput(std::uint64_t frame, std::vector<InputEvent>& events) = 0;
+
+ private:
+  InputQueue queue_;
+  std::vector<InputEvent> arrived_;
+  InputSource* source_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
 };
 
 }  // namespace fr

@@ -14,7 +14,6 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend() = default;
   explicit HeadlessBackend(InputScript script) : script_(std::move(script)) {}
 
-  void PollInput(InputState& input, std::uint64_t frame) override { script_.Apply(input, frame); }
   bool CloseRequested() const override { return false; }
   void ApplyDisplay(const DisplaySettings& display) override {
     if (DisplaySettings::ResizesWindow(display_, display)) windowSize_ = {display.width, display.height};
@@ -33,6 +32,9 @@ class HeadlessBackend final : public Backend {
   DesktopSize windowSize() const { return windowSize_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   InputScript& script() { return script_; }
+
+ protected:
+  void CollectInput(std::uint64_t frame, std::vector<InputEvent>& events) override { script_.TakeDue(frame, events); }
 
  private:
   InputScript script_;

@@ -123,8 +123,11 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       else Fail(source, i, "expected \"mouse\" \"move\", \"down\" or \"up\"");
       ev.button = Button(e, source, i);
       ev.position = Vector2{Coordinate(e, "x", source, i), Coordinate(e, "y", source, i)};
+    } else if (e.contains("focus")) {
+      if (e["focus"] != "lost") Fail(source, i, "expected \"focus\" \"lost\"");
+      ev.kind = Event::Kind::ReleaseAll;
     } else {
-      Fail(source, i, "expected \"key\" or \"mouse\"");
+      Fail(source, i, "expected \"key\", \"mouse\" or \"focus\"");
     }
     script.events_.push_back(ev);
   }
@@ -149,8 +152,14 @@ void InputScript::Add(const Event& event) {
   events_.insert(at, event);
 }
 
+void InputScript::TakeDue(std::uint64_t frame, std::vector<InputEvent>& due) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) due.push_back(events_[next_++]);
+}
+
 void InputScript::Apply(InputState& input, std::uint64_t frame) {
-  while (next_ < events_.size() && events_[next_].frame <= frame) queue_.Push(events_[next_++]);
+  std::vector<InputEvent> due;
+  TakeDue(frame, due);
+  for (const InputEvent& e : due) queue_.Push(e);
   queue_.Feed(input);
 }
 

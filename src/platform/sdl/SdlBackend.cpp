@@ -63,7 +63,7 @@ SdlBackend::~SdlBackend() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void SdlBackend::PollInput(InputState& input, std::uint64_t) {
+void SdlBackend::CollectInput(std::uint64_t, std::vector<InputEvent>& events) {
   int windowW = 0;
   int windowH = 0;
   SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
@@ -80,13 +80,13 @@ void SdlBackend::PollInput(InputState& input, std::uint64_t) {
     event.kind = kind;
     event.button = button;
     event.position = design(x, y);
-    events_.Push(event);
+    events.push_back(event);
   };
   auto key = [&](InputEvent::Kind kind, SDL_Keycode sym) {
     InputEvent event;
     event.kind = kind;
     event.key = KeyOf(sym);
-    if (event.key != KeyCode::None) events_.Push(event);
+    if (event.key != KeyCode::None) events.push_back(event);
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -110,13 +110,12 @@ void SdlBackend::PollInput(InputState& input, std::uint64_t) {
         if (ButtonOf(e.button.button) >= 0) mouse(InputEvent::Kind::MouseUp, ButtonOf(e.button.button), e.button.x, e.button.y);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events_.Push(InputEvent{InputEvent::Kind::ReleaseAll, KeyCode::None, 0, {}});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back(InputEvent{InputEvent::Kind::ReleaseAll, KeyCode::None, 0, {}});
         break;
       default:
         break;
     }
   }
-  events_.Feed(input);
 }
 
 void SdlBackend::ApplyDisplay(const DisplaySettings& display) {

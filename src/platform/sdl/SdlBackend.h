@@ -22,7 +22,6 @@ class SdlBackend final : public Backend {
   SdlBackend(const DisplaySettings& display, const FontFace& font);
   ~SdlBackend() override;
 
-  void PollInput(InputState& input, std::uint64_t frame) override;
   bool CloseRequested() const override { return closeRequested_; }
   void ApplyDisplay(const DisplaySettings& display) override;
   DesktopSize desktop() const override;
@@ -34,6 +33,9 @@ class SdlBackend final : public Backend {
   // one refresh where the present itself did not wait for it.
   void PaceFrame();
 
+ protected:
+  void CollectInput(std::uint64_t frame, std::vector<InputEvent>& events) override;
+
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -41,7 +43,6 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SdlAudioDevice> audio_;
   DisplaySettings display_;
   FramePacer pacer_;
-  InputQueue events_;
   bool closeRequested_ = false;
 };
 

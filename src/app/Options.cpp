@@ -24,6 +24,8 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (works headless)");
   app.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot after this frame instead")->needs("--screenshot");
   app.add_option("--font", o.font, "Font file for the texts (default: the setting FontFile, else a Chinese font found through fontconfig)");
+  app.add_option("--stats", o.stats, "Write one JSON line per cleared wave to this file, and a final one when the run ends");
+  app.add_flag("--until-outcome", o.untilOutcome, "Stop once the battle is won or lost (the summary's exit is \"outcome\")");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

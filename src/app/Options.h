@@ -23,6 +23,8 @@ struct Options {
   std::string screenshot;
   std::optional<std::uint64_t> screenshotAt;
   std::string font;
+  std::string stats;
+  bool untilOutcome = false;
 };
 
 // Reads the command line into `o`; false when the run is over already (help, or a bad option), with the

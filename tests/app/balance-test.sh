@@ -18,7 +18,7 @@ fail() {
 grep -q 'PASS  idle loses in stage 1 on every seed *3/3' "$work/out" || fail "the idle target: $(cat "$work/out")"
 grep -q '^balance: 3/3 runs (idle 3/3)' "$work/err" || fail "no progress line: $(cat "$work/err")"
 for seed in 1 2 3; do
-  grep -q "^| $seed | 1-1 | lost | [0-9]:[0-9][0-9] | 0 | 0 | 1 |" "$work/idle/report.md" || fail "seed $seed's row: $(grep "^| $seed |" "$work/idle/report.md")"
+  grep -q "^| $seed | 1-1 | lost | [0-9]:[0-9][0-9] | 0 | 0 | 1 | – | –, –, –, – |$" "$work/idle/report.md" || fail "seed $seed's row: $(grep "^| $seed |" "$work/idle/report.md")"
 done
 grep -q '^| 1-1 | 3 |$' "$work/idle/report.md" || fail "the losses by wave: $(sed -n '/Where losses/,$p' "$work/idle/report.md")"
 grep -q '^| naive loses on every seed | not available | n/a |$' "$work/idle/report.md" || fail "a player not run is not marked so"

@@ -1,5 +1,7 @@
 #include "board/PlantsJ.h"
 
+#include <algorithm>
+
 #include "board/SuijiCard.h"
 #include "board/SunValueManager.h"
 #include "platform/core/Format.h"
@@ -44,6 +46,8 @@ void PlantsJ::Fields(FieldVisitor& v) {
   Field(v, "prefabList3f", prefabList3f);
   Field(v, "prefabList4f", prefabList4f);
   Field(v, "prefabList5f", prefabList5f);
+  Field(v, "openingCards", openingCards);
+  Field(v, "openingCardCount", openingCardCount);
   Field(v, "freeD", freeD);
   Field(v, "freeCs", freeCs);
   Field(v, "Shuaxin", Shuaxin);
@@ -69,7 +73,7 @@ void PlantsJ::Start() {
     if (slot) uiPositions[static_cast<std::size_t>(i)].Reset(slot->transform());
   }
   ShowFreeRefreshes();
-  GeneratePrefabsOnStart();
+  GenerateOpeningShop();
   if (ZombieSpawner* spawner = ZombieSpawner::Instance()) spawner->OnWaveStart.Subscribe(this, [this] { HandleWaveStart(); });
 }
 
@@ -81,11 +85,35 @@ void PlantsJ::Update() {
   if (Input::GetKeyDown(KeyCode::D)) OnButtonClick();
 }
 
+void PlantsJ::PutCard(std::size_t slot, GameObject* card) {
+  if (!card || slot >= uiPositions.size() || slot >= spawnedPrefabs.size() || !uiPositions[slot]) return;
+  spawnedPrefabs[slot].Reset(Instantiate(card, uiPositions[slot]->position(), 0.0f));
+}
+
 void PlantsJ::GeneratePrefabsOnStart() {
-  for (std::size_t i = 0; i < uiPositions.size() && i < spawnedPrefabs.size(); ++i) {
-    GameObject* card = GetRandomPrefab();
-    if (!card || !uiPositions[i]) continue;
-    spawnedPrefabs[i].Reset(Instantiate(card, uiPositions[i]->position(), 0.0f));
+  for (std::size_t i = 0; i < uiPositions.size() && i < spawnedPrefabs.size(); ++i) PutCard(i, GetRandomPrefab());
+}
+
+void PlantsJ::GenerateOpeningShop() {
+  const int count = openingCards.empty() ? 0 : std::clamp(openingCardCount, 0, kSlots);
+  if (count == 0) {
+    GeneratePrefabsOnStart();
+    return;
+  }
+  // Which slots hold the opening cards: a partial shuffle of the slot numbers, so the same seed shows the
+  // same shop.
+  std::array<std::size_t, kSlots> order{};
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  for (int i = 0; i < count; ++i) {
+    const int pick = Random::Range(i, kSlots);
+    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(pick)]);
+  }
+  std::array<bool, kSlots> opening{};
+  for (int i = 0; i < count; ++i) opening[order[static_cast<std::size_t>(i)]] = true;
+  for (std::size_t i = 0; i < opening.size(); ++i) {
+    GameObject* card = opening[i] ? openingCards[static_cast<std::size_t>(Random::Range(0, static_cast<int>(openingCards.size())))].get()
+                                  : GetRandomPrefab();
+    PutCard(i, card);
   }
 }
 

@@ -2,6 +2,8 @@
 // The plant shop: five card slots ("I(1)" .. "I(5)") filled from five card lists by the odds of the
 // player's level. A refresh costs 2 sun or one banked free refresh and may earn a free refresh by luck;
 // a cleared wave refreshes for nothing unless the keep toggle is on. D does what the refresh button does.
+// The battle's first shop is learnable: `openingCardCount` of its slots (at places drawn by the seed) hold
+// cards from `openingCards` (the long-range attackers of tier 1), the rest are drawn as usual.
 #include <array>
 #include <vector>
 
@@ -27,6 +29,8 @@ class PlantsJ final : public Singleton<PlantsJ> {
   std::vector<Ref<GameObject>> prefabList3f;
   std::vector<Ref<GameObject>> prefabList4f;
   std::vector<Ref<GameObject>> prefabList5f;
+  std::vector<Ref<GameObject>> openingCards;
+  int openingCardCount = 0;
   int freeD = 0;
   std::vector<Ref<Transform>> uiPositions;
   std::vector<Ref<GameObject>> spawnedPrefabs;
@@ -58,6 +62,8 @@ class PlantsJ final : public Singleton<PlantsJ> {
 
  private:
   void GeneratePrefabsOnStart();
+  void GenerateOpeningShop();
+  void PutCard(std::size_t slot, GameObject* card);
   void DestroyAndGenerateNewPrefabs();
   void TryAddFreeRefresh();
   void ShowFreeRefreshes();

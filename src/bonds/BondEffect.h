@@ -37,7 +37,8 @@ class BondEffect : public Behaviour, public IBondEffect {
   static PlantAttack* AttackOrWarn(GameObject* plant);
 
   // Takes `last` back from `field`, adds `amount` and remembers it.
-  static void Readd(int& field, int& last, int amount) {
+  template <class T>
+  static void Readd(T& field, T& last, T amount) {
     field = field - last + amount;
     last = amount;
   }

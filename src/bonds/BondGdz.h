@@ -1,5 +1,5 @@
 #pragma once
-// The fighter bond ("格斗"): it has an effect entry but changes no statistic.
+// The fighter bond ("格斗"): extra attack, and each attack heals the plant by a share of its attack power.
 #include "bonds/BondEffect.h"
 
 namespace fr {
@@ -8,7 +8,10 @@ class BondGdz final : public BondEffect {
   FR_COMPONENT(BondGdz)
  public:
   BondGdz() : BondEffect("格斗") {}
+  int lastAttackIncrease = 0;
+  float lastLifeSteal = 0.0f;
 
+  void Fields(FieldVisitor& v) override;
   void ApplyEffect(GameObject* plant) override;
 
  protected:

@@ -3,6 +3,7 @@
 #include "bonds/Zwjc.h"
 #include "equipment/EquipmentManager.h"
 #include "plants/PlantAttack.h"
+#include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/render/Animator.h"
 #include "waves/ZombieHealth.h"
@@ -66,6 +67,7 @@ void Dzuih::Chewing() {
     storedHealth = 0.0f;
   }
   if (equipmentManager) equipmentManager->NotifyAllItemsOfAttack();
+  if (auto* health = GetComponent<PlantHealth>()) health->StealLife();
   if (plantAttack && plantAttack->coun) {
     ++plantAttack->attackCount;
     if (plantAttack->attackCount >= plantAttack->attackThreshold) plantAttack->OnAttackThresholdReached();

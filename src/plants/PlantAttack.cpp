@@ -6,6 +6,7 @@
 #include "plants/Damage.h"
 #include "plants/LineProjectile.h"
 #include "plants/NearestZombie.h"
+#include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
 #include "platform/content/Resources.h"
@@ -168,6 +169,7 @@ void PlantAttack::OnShootAnimationComplete() {
   if (animator) animator->SetBool(kShoot, false);
   StartCoroutine(ShootProjectiles());
   if (equipmentManager) equipmentManager->NotifyAllItemsOfAttack();
+  if (auto* health = GetComponent<PlantHealth>()) health->StealLife();
   if (coun) {
     ++attackCount;
     if (attackCount >= attackThreshold) OnAttackThresholdReached();

@@ -1,7 +1,9 @@
 #include "plants/PlantHealth.h"
 
 #include "board/PlantingSystem.h"
+#include "plants/Damage.h"
 #include "plants/Plantsx.h"
+#include "plants/PumpkinShield.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -40,6 +42,9 @@ void PlantHealth::Start() {
 
 void PlantHealth::TakeDamage(int damage) {
   if (isDead) return;
+  const int reduction = plantsxComponent ? plantsxComponent->damageReduction : 0;
+  if (damage > 0 && reduction > 0) damage = std::max(Mathf::SaturatingSub(damage, reduction), kLeastDamage);
+  if (auto* shield = GetComponentInChildren<PumpkinShield>()) damage = shield->Absorb(damage);
   currentHealth = Mathf::Clamp(Mathf::SaturatingSub(currentHealth, damage), 0, maxHealth);
   UpdateHealthBar();
   Log::Info("Plant's current health: {0}", currentHealth);
@@ -49,6 +54,16 @@ void PlantHealth::TakeDamage(int damage) {
     Die();
     PlayHitSound();
   }
+}
+
+void PlantHealth::Heal(int amount) {
+  if (isDead || amount <= 0) return;
+  currentHealth = Mathf::Clamp(Mathf::SaturatingAdd(currentHealth, amount), 0, maxHealth);
+  UpdateHealthBar();
+}
+
+void PlantHealth::StealLife() {
+  if (plantsxComponent && plantsxComponent->lifeSteal > 0.0f) Heal(ScaleDamage(plantsxComponent->lifeSteal, plantsxComponent->attackPower));
 }
 
 void PlantHealth::UpdateHealthBar() {

@@ -1,5 +1,7 @@
 #pragma once
-// A plant's hit points: a health bar, a flash when bitten, and the board removes it when they run out.
+// A plant's hit points: a health bar, a flash when bitten, and the board removes it when they run out. A
+// hit loses the plant's damage reduction first (a hit always takes at least 1, so no plant is immune),
+// then a pumpkin shield on the plant takes what it can.
 #include <vector>
 
 #include "platform/core/Fwd.h"
@@ -26,7 +28,13 @@ class PlantHealth final : public Behaviour {
   const AudioClip* Sound = nullptr;
   Ref<Slider> slider;
 
+  static constexpr int kLeastDamage = 1;
+
   void TakeDamage(int damage);
+  // Up to the maximum; nothing for the dead.
+  void Heal(int amount);
+  // The life steal of one attack: the plant's share of its attack power back as health.
+  void StealLife();
   void AddMaxHealth(int addMaxHealth) { UpdateMaxHealth(Mathf::SaturatingAdd(maxHealth, addMaxHealth)); }
   void RemoveMaxHealth(int addMaxHealth) { UpdateMaxHealth(Mathf::SaturatingAdd(maxHealth, -addMaxHealth)); }
   void UpdateMaxHealth(int newMaxHealth);

@@ -31,6 +31,8 @@ void Plantsx::Fields(FieldVisitor& v) {
   Field(v, "criticalRate", criticalRate);
   Field(v, "criticalDamageMultiplier", criticalDamageMultiplier);
   Field(v, "maxAttackSpeed", maxAttackSpeed);
+  Field(v, "damageReduction", damageReduction);
+  Field(v, "lifeSteal", lifeSteal);
 }
 
 void Plantsx::Methods(MethodBinder& m) { m.Method("OnPlantDestroyed", &Plantsx::OnPlantDestroyed); }

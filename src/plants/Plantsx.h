@@ -31,6 +31,8 @@ class Plantsx final : public Behaviour {
   float criticalRate = 0.1f;
   float criticalDamageMultiplier = 2.0f;
   float maxAttackSpeed = 5.0f;
+  int damageReduction = 0;  // taken off every hit the plant takes (a hit still takes 1)
+  float lifeSteal = 0.0f;   // share of the attack power healed with each attack
   Ref<PlantHealth> plantHealth;
   Ref<PlantAttack> plantAttack;
   std::vector<Ref<Item>> equippedItems;  // in equip order

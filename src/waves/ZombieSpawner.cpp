@@ -1,6 +1,7 @@
 #include "waves/ZombieSpawner.h"
 
 #include <charconv>
+#include <utility>
 
 #include "equipment/EnhancementManager.h"
 #include "platform/core/Log.h"
@@ -30,6 +31,7 @@ void ZombieSpawner::Fields(FieldVisitor& v) {
   Field(v, "uiParent", uiParent);
   Field(v, "isEndless", isEndless);
   Field(v, "zombieHealthMultiplier", zombieHealthMultiplier);
+  Field(v, "plannedPoints", plannedPoints);
 }
 
 void ZombieSpawner::Methods(MethodBinder& m) { m.Method("StartWave", &ZombieSpawner::StartWave); }
@@ -51,7 +53,35 @@ void ZombieSpawner::Start() {
   for (Transform* child : transform()->children()) spawnPoints.emplace_back(child);
 }
 
-void ZombieSpawner::StartWave() { StartCoroutine(DelayBeforeFirstWave(10.0f)); }
+void ZombieSpawner::StartWave() {
+  PlanWave(currentWaveIndex);
+  StartCoroutine(DelayBeforeFirstWave(10.0f));
+}
+
+void ZombieSpawner::PlanWave(int index) {
+  plannedPoints.clear();
+  const WaveData* wave = nullptr;
+  if (index >= 0 && index < static_cast<int>(waves.size())) wave = &waves[static_cast<std::size_t>(index)];
+  else if (isEndless && !waves.empty()) wave = &waves.back();
+  if (!wave || spawnPoints.empty()) return;
+  const int points = static_cast<int>(spawnPoints.size());
+  for (int i = ZombieCount(*wave); i > 0; --i) plannedPoints.push_back(Random::Range(0, points));
+}
+
+int ZombieSpawner::ZombieCount(const WaveData& wave) {
+  int count = 0;
+  for (const WaveData::WavePrefab& entry : *wave.prefabsToSpawn) count = Mathf::SaturatingAdd(count, std::max(entry.count, 0));
+  return count;
+}
+
+int ZombieSpawner::PlannedZombiesInRow(int row) const {
+  int count = 0;
+  for (const int point : plannedPoints) {
+    const Transform* t = point >= 0 && point < static_cast<int>(spawnPoints.size()) ? spawnPoints[static_cast<std::size_t>(point)].get() : nullptr;
+    if (t && GetRowNumberFromSpawnPointName(t->gameObject()->name) == row) ++count;
+  }
+  return count;
+}
 
 Routine ZombieSpawner::DelayBeforeFirstWave(float delay) {
   co_await WaitForSeconds{delay};
@@ -76,6 +106,9 @@ Routine ZombieSpawner::SpawnWave() {
       currentWave.waveName = Format("无尽-{0}", endlessCounter);
       ++endlessCounter;
     }
+    // A plan made for another wave (the battle went on into endless mode after the last one was planned)
+    // is drawn again.
+    if (static_cast<int>(plannedPoints.size()) != ZombieCount(currentWave)) PlanWave(currentWaveIndex);
     currentWaveName_ = currentWave.waveName;
     if (waveNumberText) waveNumberText->text = "阶段: " + currentWave.waveName;
     if (waveStartHint) {
@@ -104,6 +137,8 @@ Routine ZombieSpawner::SpawnWave() {
         Log::Info("当前波次完成，准备触发OnWaveStart事件.");
         waveCompleted = true;
         ++wavesCleared_;
+        // Before anything else draws at the clearing (the shop's free refresh), so a seed plans alike.
+        PlanWave(currentWaveIndex + 1);
         OnWaveStart.Raise();
       } else {
         co_await NextFrame{};
@@ -130,6 +165,9 @@ Routine ZombieSpawner::SpawnPrefabs(WaveData wave) {
   currentWaveOrderOffset = 0;
   // The list may be shared with endless waves: walk a copy, so nothing changes under the loop.
   const std::vector<WaveData::WavePrefab> entries = *wave.prefabsToSpawn;
+  // The wave has started: its rows are no longer a preview.
+  const std::vector<int> points = std::exchange(plannedPoints, {});
+  std::size_t next = 0;
   for (const WaveData::WavePrefab& entry : entries) {
     for (int i = 0; i < entry.count; ++i) {
       co_await WaitForSeconds{wave.spawnInterval};
@@ -137,7 +175,9 @@ Routine ZombieSpawner::SpawnPrefabs(WaveData wave) {
         Log::Error("ZombieSpawner has no spawn points");
         continue;
       }
-      Transform* point = spawnPoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))].get();
+      const int at = next < points.size() ? points[next] : -1;
+      ++next;
+      Transform* point = at >= 0 && at < static_cast<int>(spawnPoints.size()) ? spawnPoints[static_cast<std::size_t>(at)].get() : nullptr;
       if (point) SpawnZombie(point, entry, currentWaveIndex, zombieHealthMultiplier, 0.0f);
     }
   }

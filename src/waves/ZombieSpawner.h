@@ -39,11 +39,20 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   float zombieHealthMultiplier = 1.0f;
   WaveStartEventHandler OnWaveStart;
   int healthIncreaseCount = 0;
+  // The spawn points (indices into spawnPoints) of the coming wave's zombies, in spawn order. They are
+  // drawn when its countdown starts (the battle's start, or the clearing of the wave before), so that its
+  // rows can be shown before it comes; the wave then spawns exactly there. Empty from its first spawn on.
+  std::vector<int> plannedPoints;
 
   void StartWave();
   void SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier,
                    float xOffset);
   static int GetRowNumberFromSpawnPointName(const std::string& spawnPointName);
+  // How many of the coming wave's zombies will walk row `row` (the number in its spawn point's name);
+  // 0 for every row once the wave has started.
+  int PlannedZombiesInRow(int row) const;
+  // The coming wave's rows are still ahead: planned, and neither spawning nor held by the boss.
+  bool waveAhead() const { return !plannedPoints.empty() && !bossAlive(); }
 
   // For the run summary: the running wave's name and how many waves were cleared.
   const std::string& currentWaveName() const { return currentWaveName_; }
@@ -65,6 +74,9 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   Routine DelayBeforeFirstWave(float delay);
   Routine SpawnWave();
   Routine SpawnPrefabs(WaveData wave);
+  // Draws plannedPoints for the wave at `index` (past the list: the endless repeat of the last wave).
+  void PlanWave(int index);
+  static int ZombieCount(const WaveData& wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
   void SetSortingLayerAndOrderRecursively(Transform* transform, int sortingLayer, int orderOffset);
   void OnPrefabDestroyed(GameObject* prefab);

@@ -74,10 +74,11 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
-# The board by script, as a player would, on seed 22's first shop (small spray mushroom in slot 3, ice
-# shooter for 2 in 4, pea shooter in 5): the three bought land on bench 1 to 3; the pea shooter on bench 3
-# is dragged onto the lawn at row 3, column 3; the ice shooter on bench 2 to row 2 and back; F buys
-# experience (4 of the 6 sun left for 4); E takes the shovel, whose click removes the small spray mushroom from bench 1.
+# The board by script, as a player would, on seed 14's first shop (pea shooter in slot 1, small spray
+# mushroom in 2, cabbage in 5, 1 sun each): the three bought land on bench 1 to 3 in the order clicked
+# (mushroom, cabbage, pea shooter); the pea shooter on bench 3 is dragged onto the lawn at row 3, column 3;
+# the cabbage on bench 2 to row 2 and back; F buys experience (4 of the 7 sun left for 4); E takes the
+# shovel, whose click removes the small spray mushroom from bench 1.
 drag() {  # drag FRAME X1 Y1 X2 Y2: press, jerk past the threshold, move, release, one frame each
   printf '{"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "down", "button": 0, "x": %d, "y": %d},
  {"frame": %d, "mouse": "move", "x": %d, "y": %d}, {"frame": %d, "mouse": "move", "x": %d, "y": %d},
@@ -90,9 +91,9 @@ click() {  # click FRAME X Y
 }
 {
   echo '['
-  click 2 1220 1002
-  click 6 1380 1002
-  click 10 1540 1002
+  click 2 1060 1002
+  click 6 1540 1002
+  click 10 900 1002
   drag 15 570 840 570 440
   drag 25 455 840 800 315
   drag 35 800 315 455 840
@@ -101,18 +102,19 @@ click() {  # click FRAME X Y
   echo '{"frame": 52, "mouse": "move", "x": 340, "y": 840}, {"frame": 53, "mouse": "down", "button": 0, "x": 340, "y": 840},'
   echo '{"frame": 54, "mouse": "up", "button": 0, "x": 340, "y": 840}]'
 } >"$work/board.json"
-run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
+run 0 --headless --scene battle --seconds 2 --seed 14 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
   --dump "$work/board-dump.json"
-for want in '"plantsBought":3' '"sun":2' '"level":3' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1' \
+for want in '"plantsBought":3' '"sun":3' '"level":3' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1' \
   '"bonds":{"绿叶":1,"射手":1}'; do
   case "$(tail -n 1 "$work/out")" in *"$want"*) ;; *) fail "the scripted board: the summary lacks $want: $(tail -n 1 "$work/out")" ;; esac
 done
 grep -q '"path": "/Field/Field 3-3/豌豆射手_1(Clone)"' "$work/board-dump.json" || fail "the dragged pea shooter is not on Field 3-3"
-grep -q '"path": "/Bench/Bench 2/寒冰射手_1(Clone)"' "$work/board-dump.json" || fail "the ice shooter did not come back to bench 2"
+grep -q '"path": "/Bench/Bench 2/卷心菜_1(Clone)"' "$work/board-dump.json" || fail "the cabbage did not come back to bench 2"
 grep -q '"path": "/Bench/Bench 1/' "$work/board-dump.json" && fail "the shovel left the plant on bench 1"
 
-# The skirmish: the standing plants shoot zombies dead, and the lone plant out in front is eaten; the
-# marigold's coins make gift boxes, kills feed the gold-light counter, the big-mouth flower devours.
+# The skirmish: the standing plants shoot zombies dead, and a lone plant out in front is eaten; the
+# marigold's coins make gift boxes, kills feed the gold-light counter, the big-mouth flower out in front
+# of row 2 devours (further back, the row's fighters kill everything before it comes in reach).
 run 0 --headless --scene skirmish --seconds 140 --seed 1 --content "$content" --config-dir "$work/cfg"
 summary=$(tail -n 1 "$work/out")
 for field in zombiesKilled plantsEaten shotsFired damageDealt giftBoxes goldLightCounter devourPower; do
@@ -155,7 +157,7 @@ grep -q '"outcome":"time-out","exit":"seconds"' "$work/short.jsonl" || fail "an 
 run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --stats "$work/no/such/dir/stats.jsonl"
 
 # --check holds every frame of a played battle (the scripted board above, then waves), and changes nothing.
-run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
+run 0 --headless --scene battle --seconds 2 --seed 14 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
 case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":1'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac
 run 0 --headless --scene battle --seconds 60 --seed 3 --content "$content" --config-dir "$work/cfg" --check
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/BoardFixture.h"
 #include "board/FreeD.h"
 #include "board/FreeDgl.h"
 #include "board/PlantsJ.h"
 #include "board/SuijiCard.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
 #include "waves/RunStatistics.h"
@@ -351,6 +354,37 @@ TEST_F(ShippedShopTest, EveryTierListSellsItsOwnPlantsAtItsPrice) {
     }
   }
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// A newcomer's first shop can cover the rows: on every seed at least four of its five cards are opening
+// cards (long-range tier-1 attackers), at places the seed draws, and the fifth is a real card too.
+TEST_F(ShippedShopTest, TheBattlesFirstShopHoldsFourOpeningCardsOnEverySeed) {
+  std::set<std::vector<std::string>> shops;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Restart(FIVEROWS_CONTENT_DIR);
+    Random::InitState(seed);
+    ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+    Step();
+    const PlantsJ* shop = PlantsJ::Instance();
+    ASSERT_NE(shop, nullptr);
+    std::set<std::string> opening;
+    for (const Ref<GameObject>& card : shop->openingCards) opening.insert(card->name);
+    ASSERT_EQ(opening, (std::set<std::string>{"Card 1001", "Card 1005"}));
+    std::vector<std::string> shown;
+    int openingShown = 0;
+    for (const Ref<GameObject>& card : shop->spawnedPrefabs) {
+      ASSERT_TRUE(card);
+      ASSERT_NE(card->GetComponent<SuijiCard>(), nullptr);
+      std::string name = card->name.substr(0, card->name.find("(Clone)"));
+      if (opening.contains(name)) ++openingShown;
+      shown.push_back(std::move(name));
+    }
+    EXPECT_EQ(shown.size(), 5u);
+    EXPECT_GE(openingShown, 4);
+    shops.insert(shown);
+  }
+  EXPECT_GT(shops.size(), 5u) << "the seed draws the shop";
 }
 
 }  // namespace

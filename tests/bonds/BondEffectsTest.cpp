@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bonds/BondRp.h"
 #include "bonds/BondsFixture.h"
 #include "bonds/Jbuimanager.h"
 #include "platform/core/World.h"
@@ -20,16 +21,32 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {{"BondSs", "1001"}, {"BondLy", "1001"},   {"BondZz", "1001"}, {"BondRd", "1001"}, {"BondRp", "1001"},
                            {"BondJw", "1001"}, {"BondGdz", "1001"},  {"BondTs", "1001"}, {"BondJc", "2003"}, {"BondYm", "2001"},
-                           {"BondBs", "1001"}, {"BondQg", "1001"}, {"BondJgzi", "1001"}};
+                           {"BondBs", "1001"}, {"BondQg", "1001"}, {"BondJgzi", "1001"}, {"BondHw", "3005"},
+                           {"BondFz", "3004"}};
+
+// The pumpkin the bark bond gives, with a health of this fixture's own.
+constexpr int kShieldHealth = 500;
 
 class BondEffectsTest : public BondsFixture {
  protected:
+  void SetUp() override {
+    files.Write("project.json", R"({"layers": ["Plant"], "sortingLayers": ["Plant-0", "Plant-1"]})");
+    files.Write("scenes/scenes.json", R"(["S"])");
+    files.Write("scenes/S.json", R"({"objects": []})");
+    files.Write("templates/bonds/PumpkinShield.json", R"({"name": "PumpkinShield", "components": [
+      {"type": "SpriteRenderer", "sortingLayer": "Plant-0"},
+      {"type": "PumpkinShield", "maxHealth": )" + std::to_string(kShieldHealth) + R"(, "look": "#SpriteRenderer"}]})");
+    Restart(files.path());
+  }
+
   // What a plant of `code` shows with only `type` applied at `level` (nothing applied at 0).
   Stats Alone(const char* type, const char* code, int level) {
     GameObject* p = MakePlant(code);
     if (level > 0) Apply(AddEffect(p, type), p, level);
     return Read(p);
   }
+
+  TempContent files;
 };
 
 TEST_F(BondEffectsTest, EveryClassFollowsItsLevelBands) {
@@ -46,9 +63,11 @@ TEST_F(BondEffectsTest, EveryClassFollowsItsLevelBands) {
       {"BondRd", "health", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
       {"BondRd", "maxHealth", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
       {"BondRd", "currentHealth", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
-      {"BondRp", nullptr, {}},
+      {"BondRp", "shieldHealth", {0, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth,
+                                  kShieldHealth, kShieldHealth}},
       {"BondJw", "addSpeed", {0, 0, .2f, .3f, .3f, .8f, .8f, 1.5f, 1.5f}},
-      {"BondGdz", nullptr, {}},
+      {"BondGdz", "attackPower", {100, 120, 120, 130, 130, 150, 150, 150, 150}},
+      {"BondGdz", "lifeSteal", {0, .2f, .2f, .3f, .3f, .5f, .5f, .5f, .5f}},
       {"BondTs", "hasExtraProjectiles", {0, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"BondTs", "extraProjectileProbability", {0, .3f, .3f, .55f, .55f, .8f, .8f, .8f, .8f}},
       {"BondTs", "projectilesPerAttack", {1, 1, 1, 2, 2, 3, 3, 3, 3}},
@@ -60,6 +79,8 @@ TEST_F(BondEffectsTest, EveryClassFollowsItsLevelBands) {
       {"BondBs", "hasAlternativeProjectile", {0, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"BondQg", "attackPower", {100, 120, 120, 160, 160, 220, 220, 220, 220}},
       {"BondJgzi", "attackPower", {100, 107, 107, 114, 114, 123, 123, 150, 150}},  // two rewards counted
+      {"BondHw", "damageReduction", {0, 20, 20, 20, 20, 20, 20, 20, 20}},
+      {"BondFz", "damageReduction", {0, 20, 20, 20, 20, 20, 20, 20, 20}},
   };
   for (const Kind& kind : kKinds) {
     const Stats untouched = Alone(kind.type, kind.code, 0);
@@ -262,6 +283,95 @@ TEST_F(BondEffectsTest, AnEmblemBondComesAndGoesWithoutTrace) {
   Step();
   EXPECT_EQ(p->GetComponent("BondJc"), nullptr);
   ExpectStats(Read(p), untouched);
+}
+
+TEST_F(BondEffectsTest, GuardBondsStackAndTakeNeverMoreThanAHitLessOne) {
+  GameObject* p = MakePlant("3005");
+  auto* health = p->GetComponent<PlantHealth>();
+  IBondEffect* guard = AddEffect(p, "BondHw");
+  IBondEffect* support = AddEffect(p, "BondFz");
+  struct Case {
+    int guardLevel;
+    int supportLevel;
+    int hit;
+    int lost;
+  };
+  const Case cases[] = {
+      {0, 0, 25, 25}, {1, 1, 25, 25},                 // below level 2 nothing is taken off
+      {2, 0, 25, 5},  {2, 0, 21, 1},  {2, 0, 20, 1},  // a hit the reduction swallows still takes 1
+      {2, 0, 3, 1},   {2, 0, 0, 0},                   // and no hit is no damage
+      {2, 2, 50, 10}, {3, 2, 40, 1},                  // the two bonds add up
+      {0, 2, 50, 30}, {0, 0, 50, 50},                 // each one given back as its level drops
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.guardLevel) + "/" + std::to_string(c.supportLevel) + " hit " + std::to_string(c.hit));
+    Apply(guard, p, c.guardLevel);
+    Apply(support, p, c.supportLevel);
+    health->currentHealth = health->maxHealth;
+    health->TakeDamage(c.hit);
+    EXPECT_EQ(health->maxHealth - health->currentHealth, c.lost);
+  }
+}
+
+TEST_F(BondEffectsTest, FighterHealsItsShareOfAttackPowerWithEachAttackUpToTheMaximum) {
+  GameObject* p = MakePlant("2003");
+  auto* health = p->GetComponent<PlantHealth>();
+  IBondEffect* fighter = AddEffect(p, "BondGdz");
+  struct Case {
+    int level;
+    int healed;  // from 100 health down, with the plant's attack 100 plus the bond's
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 24}, Case{4, 39}, Case{6, 75}, Case{3, 24}, Case{0, 0}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    Apply(fighter, p, c.level);
+    health->currentHealth = 100;
+    p->GetComponent<PlantAttack>()->OnShootAnimationComplete();
+    EXPECT_EQ(health->currentHealth - 100, c.healed);
+  }
+  Apply(fighter, p, 6);
+  health->currentHealth = health->maxHealth - 10;
+  p->GetComponent<PlantAttack>()->OnShootAnimationComplete();
+  EXPECT_EQ(health->currentHealth, health->maxHealth) << "healing stops at the maximum";
+}
+
+TEST_F(BondEffectsTest, PumpkinShieldTakesHitsFirstAndIsRenewedAtTheLevelsInterval) {
+  GameObject* p = MakePlant("1002");
+  auto* health = p->GetComponent<PlantHealth>();
+  auto* bark = dynamic_cast<BondRp*>(AddEffect(p, "BondRp"));
+  Apply(bark, p, 2);
+  PumpkinShield* shield = bark->shield();
+  ASSERT_NE(shield, nullptr);
+  EXPECT_EQ(shield->transform()->parent(), p->transform()) << "worn by the plant";
+  health->TakeDamage(kShieldHealth - 100);
+  EXPECT_EQ(health->currentHealth, health->maxHealth) << "the shield holds the hit";
+  health->TakeDamage(150);
+  EXPECT_EQ(health->maxHealth - health->currentHealth, 50) << "what the shield cannot hold reaches the plant";
+  EXPECT_TRUE(shield->broken());
+  EXPECT_FALSE(shield->look->enabled()) << "a broken shield is not shown";
+
+  struct Case {
+    int level;
+    float interval;
+  };
+  for (const Case c : {Case{2, 60.0f}, Case{3, 40.0f}, Case{5, 40.0f}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    Apply(bark, p, c.level);
+    ASSERT_EQ(bark->shield(), shield) << "a level change keeps the shield";
+    shield->currentHealth = 0;
+    bark->sinceRenewal = 0.0f;
+    AdvanceSeconds(c.interval - 1.0f);
+    EXPECT_TRUE(shield->broken()) << "not yet renewed";
+    AdvanceSeconds(1.5f);
+    EXPECT_EQ(shield->currentHealth, kShieldHealth) << "renewed whole";
+    EXPECT_TRUE(shield->look->enabled());
+  }
+  Apply(bark, p, 1);
+  EXPECT_EQ(bark->shield(), nullptr);
+  const int before = health->currentHealth;
+  health->TakeDamage(30);
+  EXPECT_EQ(before - health->currentHealth, 30) << "the shield left with the level, in the same frame";
+  Step();
+  EXPECT_EQ(p->GetComponentInChildren<PumpkinShield>(), nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class BondFixture : public EngineFixture {
           &RegisterTestBondEffect<"TestBondRd">, &RegisterTestBondEffect<"TestBondRp">, &RegisterTestBondEffect<"TestBondJw">,
           &RegisterTestBondEffect<"TestBondGdz">, &RegisterTestBondEffect<"TestBondTs">, &RegisterTestBondEffect<"TestBondJc">,
           &RegisterTestBondEffect<"TestBondYm">, &RegisterTestBondEffect<"TestBondBs">, &RegisterTestBondEffect<"TestBondQg">,
-          &RegisterTestBondEffect<"TestBondJgzi">}) {
+          &RegisterTestBondEffect<"TestBondJgzi">, &RegisterTestBondEffect<"TestBondHw">, &RegisterTestBondEffect<"TestBondFz">}) {
       registerEffect();
     }
     files.Write("project.json", R"({"tags": ["BattlePosition"], "layers": ["UI"], "sortingLayers": ["Row1"]})");

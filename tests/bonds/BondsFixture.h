@@ -10,6 +10,7 @@
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
+#include "plants/PumpkinShield.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -54,7 +55,11 @@ class BondsFixture : public EngineFixture {
       s["addSpeed"] = a->addSpeed;
       s["criticalRate"] = a->criticalRate;
       s["criticalDamageMultiplier"] = a->criticalDamageMultiplier;
+      s["damageReduction"] = static_cast<float>(a->damageReduction);
+      s["lifeSteal"] = a->lifeSteal;
     }
+    const auto* shield = p->GetComponentInChildren<PumpkinShield>();
+    s["shieldHealth"] = shield ? static_cast<float>(shield->currentHealth) : 0.0f;
     if (const auto* h = p->GetComponent<PlantHealth>()) {
       s["maxHealth"] = static_cast<float>(h->maxHealth);
       s["currentHealth"] = static_cast<float>(h->currentHealth);

@@ -15,6 +15,7 @@
 #include "waves/OpenHouse.h"
 #include "platform/core/Time.h"
 #include "waves/BattleOutcome.h"
+#include "waves/Zombie.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -215,6 +216,32 @@ TEST_F(BattleSceneTest, TheHouseLosesTheBattleTryAgainStartsAfreshAndTheKillZone
   EXPECT_EQ(BattleOutcome::Instance()->outcome(), BattleOutcome::Outcome::Playing);
   EXPECT_FALSE(BattleOutcome::Instance()->loseUI->activeSelf());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The kill zone meets zombies alone, charmed ones (on the plants' layer) too: a plant's shot that flies
+// past the street passes through it without a word.
+TEST_F(BattleSceneTest, TheKillZoneFellsACharmedZombieAndLetsShotsThrough) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  const GameObject* zombie = Resources::Load<GameObject>("zombies/NormalZombie");
+  const GameObject* spike = Resources::Load<GameObject>("shots/Spike");
+  ASSERT_NE(zombie, nullptr);
+  ASSERT_NE(spike, nullptr);
+  log.Clear();
+  Instantiate(spike, Vector3{11.0f, 2.0f}, 0.0f);
+  AdvanceSeconds(0.2);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "the shot never met the kill zone";
+
+  Ref<GameObject> charmed(Instantiate(zombie, Vector3{5.0f, 1.0f}, 0.0f));
+  Step(2);
+  charmed->GetComponent<Zombie>()->isCharming = true;
+  Step();
+  ASSERT_EQ(charmed->layer(), LayerMask::NameToLayer("Plant"));
+  charmed->transform()->SetPosition(Vector3{11.0f, 1.0f});
+  AdvanceSeconds(0.2);
+  ASSERT_TRUE(charmed);
+  EXPECT_TRUE(charmed->GetComponent<ZombieHealth>()->isDead);
 }
 
 }  // namespace

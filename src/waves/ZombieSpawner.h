@@ -61,6 +61,8 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   Routine SpawnWave();
   Routine SpawnPrefabs(WaveData wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
+  // "阶段: " and the wave's name in the top bar.
+  void ShowWaveName(const std::string& name);
   void SetSortingLayerAndOrderRecursively(Transform* transform, int sortingLayer, int orderOffset);
   void OnPrefabDestroyed(GameObject* prefab);
   void SpawnTaco();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "board/PlantingSystem.h"
 #include "board/PlantsJ.h"
@@ -47,8 +48,24 @@ TEST_F(BattleSceneTest, TheRealBattleRunsItsWavesHeadless) {
   int guard = 0;
   while (spawner->currentWaveName() != "1-2" && guard++ < 60 * 240) Step();
   EXPECT_EQ(spawner->currentWaveName(), "1-2");
+  EXPECT_EQ(spawner->waveNumberText->text, "阶段: 1-2");
   EXPECT_EQ(spawner->wavesCleared(), 1);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The top bar names the coming wave from the first frame, while the battle still waits for it.
+TEST_F(BattleSceneTest, TheWaveLabelNamesTheFirstWaveBeforeItStarts) {
+  const std::pair<const char*, const char*> cases[] = {{"Battle", "阶段: 1-1"}, {"BossFight", "阶段: 5-7"}};
+  for (const auto& [scene, label] : cases) {
+    SCOPED_TRACE(scene);
+    Restart(FIVEROWS_CONTENT_DIR);
+    ASSERT_TRUE(engine().LoadSceneNow(scene));
+    Step();
+    ZombieSpawner* spawner = ZombieSpawner::Instance();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->waveNumberText->text, label);
+    EXPECT_EQ(spawner->currentWaveName(), "") << "no wave has started";
+  }
 }
 
 TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {

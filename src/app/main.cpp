@@ -96,10 +96,11 @@ int Run(const fr::app::Options& o, const char* argv0) {
   }
   std::unique_ptr<fr::Backend> backend;
   fr::sdl::SdlBackend* window = nullptr;
+  const fr::DisplaySettings opened = o.headless ? fr::DisplaySettings{} : StoredDisplay(o.configDir);
   if (o.headless) {
     backend = std::make_unique<fr::HeadlessBackend>(std::move(script));
   } else {
-    auto sdlBackend = std::make_unique<fr::sdl::SdlBackend>(StoredDisplay(o.configDir), font);
+    auto sdlBackend = std::make_unique<fr::sdl::SdlBackend>(opened, font);
     window = sdlBackend.get();
     backend = std::move(sdlBackend);
   }
@@ -108,6 +109,8 @@ int Run(const fr::app::Options& o, const char* argv0) {
   config.configDir = o.configDir;
   config.seed = seed;
   fr::Engine engine(*backend, config);
+  // The engine's display starts as the window opened, so that a change of one setting keeps the others.
+  engine.display() = opened;
   try {
     engine.LoadContent();
   } catch (const fr::ContentError& e) {

@@ -51,6 +51,7 @@ void PlantsJ::Fields(FieldVisitor& v) {
   Field(v, "freeD", freeD);
   Field(v, "freeCs", freeCs);
   Field(v, "Shuaxin", Shuaxin);
+  Field(v, "refreshPrice", refreshPrice);
   Field(v, "toggle", toggle);
   Field(v, "isToggleOn", isToggleOn);
   Field(v, "enableFreeRefreshOnDraw", enableFreeRefreshOnDraw);
@@ -173,6 +174,7 @@ void PlantsJ::AddFreeRefreshes(int count) {
 
 void PlantsJ::ShowFreeRefreshes() {
   if (Shuaxin) Shuaxin->SetActive(freeD > 0);
+  if (refreshPrice) refreshPrice->SetActive(freeD == 0);
   if (freeCs) freeCs->text = std::to_string(freeD);
 }
 

@@ -36,6 +36,8 @@ class PlantsJ final : public Singleton<PlantsJ> {
   std::vector<Ref<GameObject>> spawnedPrefabs;
   Ref<Text> freeCs;
   Ref<GameObject> Shuaxin;
+  // The refresh button's sun price, hidden while a free refresh is banked: the next one costs nothing.
+  Ref<GameObject> refreshPrice;
   Ref<Toggle> toggle;
   bool isToggleOn = false;
   bool enableFreeRefreshOnDraw = false;

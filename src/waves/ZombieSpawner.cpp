@@ -51,6 +51,14 @@ void ZombieSpawner::Start() {
   if (!canvas) Log::Error("canvas is not assigned in the inspector.");
   spawnPoints.clear();
   for (Transform* child : transform()->children()) spawnPoints.emplace_back(child);
+  // The top bar names the wave that is coming while the battle waits for it.
+  if (waveNumberText && currentWaveIndex >= 0 && currentWaveIndex < static_cast<int>(waves.size())) {
+    ShowWaveName(waves[static_cast<std::size_t>(currentWaveIndex)].waveName);
+  }
+}
+
+void ZombieSpawner::ShowWaveName(const std::string& name) {
+  if (waveNumberText) waveNumberText->text = "阶段: " + name;
 }
 
 void ZombieSpawner::StartWave() {
@@ -110,7 +118,7 @@ Routine ZombieSpawner::SpawnWave() {
     // is drawn again.
     if (static_cast<int>(plannedPoints.size()) != ZombieCount(currentWave)) PlanWave(currentWaveIndex);
     currentWaveName_ = currentWave.waveName;
-    if (waveNumberText) waveNumberText->text = "阶段: " + currentWave.waveName;
+    ShowWaveName(currentWave.waveName);
     if (waveStartHint) {
       if (Text* text = waveStartHint->GetComponentInChildren<Text>(true)) text->text = currentWave.waveName;
       waveStartHint->SetActive(true);

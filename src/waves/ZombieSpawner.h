@@ -78,6 +78,8 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   void PlanWave(int index);
   static int ZombieCount(const WaveData& wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
+  // "阶段: " and the wave's name in the top bar.
+  void ShowWaveName(const std::string& name);
   void SetSortingLayerAndOrderRecursively(Transform* transform, int sortingLayer, int orderOffset);
   void OnPrefabDestroyed(GameObject* prefab);
   void SpawnTaco();

@@ -32,6 +32,7 @@ class PlantsJTest : public BoardFixture {
       cards.push_back(Card(tier, tier - 1));
     }
     badge = Make("Shuaxin");
+    price = Make("Price");
     count = Add<Text>(Make("FreeCount"));
     keep = Add<Toggle>(Make("Keep"));
     sun->totalValue = 10;
@@ -58,6 +59,7 @@ class PlantsJTest : public BoardFixture {
                                               &shop->prefabList4f, &shop->prefabList5f};
     for (int tier : tiers) lists[tier - 1]->emplace_back(cards[static_cast<std::size_t>(tier - 1)]);
     shop->Shuaxin.Reset(badge);
+    shop->refreshPrice.Reset(price);
     shop->freeCs.Reset(count);
     shop->toggle.Reset(keep);
     Step();
@@ -85,6 +87,7 @@ class PlantsJTest : public BoardFixture {
   AudioClip refuseClip;
   std::vector<GameObject*> cards;
   GameObject* badge = nullptr;
+  GameObject* price = nullptr;
   Text* count = nullptr;
   Toggle* keep = nullptr;
   PlantsJ* shop = nullptr;
@@ -147,6 +150,7 @@ TEST_F(PlantsJTest, RefreshesPayWithFreeRefreshesFirstThenTwoSun) {
     EXPECT_EQ(shop->freeD, c.freeAfter);
     EXPECT_EQ(sun->totalValue, c.sunAfter);
     EXPECT_EQ(badge->activeSelf(), c.badgeAfter);
+    EXPECT_EQ(price->activeSelf(), !c.badgeAfter) << "the sun price shows only when the next refresh costs it";
     EXPECT_EQ(count->text, std::to_string(c.freeAfter));
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "board/PlantingSystem.h"
 #include "board/PlantsJ.h"
@@ -15,6 +16,7 @@
 #include "waves/OpenHouse.h"
 #include "platform/core/Time.h"
 #include "waves/BattleOutcome.h"
+#include "waves/Zombie.h"
 #include "waves/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
@@ -46,8 +48,24 @@ TEST_F(BattleSceneTest, TheRealBattleRunsItsWavesHeadless) {
   int guard = 0;
   while (spawner->currentWaveName() != "1-2" && guard++ < 60 * 240) Step();
   EXPECT_EQ(spawner->currentWaveName(), "1-2");
+  EXPECT_EQ(spawner->waveNumberText->text, "阶段: 1-2");
   EXPECT_EQ(spawner->wavesCleared(), 1);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The top bar names the coming wave from the first frame, while the battle still waits for it.
+TEST_F(BattleSceneTest, TheWaveLabelNamesTheFirstWaveBeforeItStarts) {
+  const std::pair<const char*, const char*> cases[] = {{"Battle", "阶段: 1-1"}, {"BossFight", "阶段: 5-7"}};
+  for (const auto& [scene, label] : cases) {
+    SCOPED_TRACE(scene);
+    Restart(FIVEROWS_CONTENT_DIR);
+    ASSERT_TRUE(engine().LoadSceneNow(scene));
+    Step();
+    ZombieSpawner* spawner = ZombieSpawner::Instance();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->waveNumberText->text, label);
+    EXPECT_EQ(spawner->currentWaveName(), "") << "no wave has started";
+  }
 }
 
 TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
@@ -215,6 +233,32 @@ TEST_F(BattleSceneTest, TheHouseLosesTheBattleTryAgainStartsAfreshAndTheKillZone
   EXPECT_EQ(BattleOutcome::Instance()->outcome(), BattleOutcome::Outcome::Playing);
   EXPECT_FALSE(BattleOutcome::Instance()->loseUI->activeSelf());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The kill zone meets zombies alone, charmed ones (on the plants' layer) too: a plant's shot that flies
+// past the street passes through it without a word.
+TEST_F(BattleSceneTest, TheKillZoneFellsACharmedZombieAndLetsShotsThrough) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Step(2);
+  const GameObject* zombie = Resources::Load<GameObject>("zombies/NormalZombie");
+  const GameObject* spike = Resources::Load<GameObject>("shots/Spike");
+  ASSERT_NE(zombie, nullptr);
+  ASSERT_NE(spike, nullptr);
+  log.Clear();
+  Instantiate(spike, Vector3{11.0f, 2.0f}, 0.0f);
+  AdvanceSeconds(0.2);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "the shot never met the kill zone";
+
+  Ref<GameObject> charmed(Instantiate(zombie, Vector3{5.0f, 1.0f}, 0.0f));
+  Step(2);
+  charmed->GetComponent<Zombie>()->isCharming = true;
+  Step();
+  ASSERT_EQ(charmed->layer(), LayerMask::NameToLayer("Plant"));
+  charmed->transform()->SetPosition(Vector3{11.0f, 1.0f});
+  AdvanceSeconds(0.2);
+  ASSERT_TRUE(charmed);
+  EXPECT_TRUE(charmed->GetComponent<ZombieHealth>()->isDead);
 }
 
 }  // namespace

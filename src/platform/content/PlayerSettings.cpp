@@ -129,7 +129,12 @@ void SettingsStore::Put(const std::string& key, const V& value) {
   const nlohmann::ordered_json next = value;
   if (const auto it = values_->json.find(key); it != values_->json.end() && it->type() == next.type() && *it == next) return;
   values_->json[key] = next;
+  Changed();
+}
+
+void SettingsStore::Changed() {
   dirty_ = true;
+  ++revision_;
 }
 
 void SettingsStore::SetInt(const std::string& key, int value) { Put(key, value); }
@@ -140,12 +145,12 @@ void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, sta
 void SettingsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void SettingsStore::DeleteKey(const std::string& key) {
-  if (values_->json.erase(key) > 0) dirty_ = true;
+  if (values_->json.erase(key) > 0) Changed();
 }
 
 void SettingsStore::DeleteAll() {
   values_->json = nlohmann::ordered_json::object();
-  dirty_ = true;
+  Changed();
 }
 
 bool PlayerSettings::HasKey(const std::string& key) { return Engine::Current().settings().HasKey(key); }

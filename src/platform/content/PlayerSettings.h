@@ -3,6 +3,7 @@
 // folder. Writes go to a temporary file that is renamed over the old one, so a crash never leaves half a
 // file. A file that cannot be read as JSON (bad syntax, an out-of-range number, nesting deeper than 64
 // levels) is moved aside as settings.json.bad (then .bad.1, .bad.2, ...), reported once, and defaults are used.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class SettingsStore {
   // False, with an error logged, when the file could not be written; the values stay in memory.
   bool Save();
   bool dirty() const { return dirty_; }
+  // Counts the changes since the store was made: tells a change apart from a save that failed before.
+  std::uint64_t revision() const { return revision_; }
   const std::filesystem::path& file() const { return file_; }
 
   bool HasKey(const std::string& key) const;
@@ -35,11 +38,13 @@ class SettingsStore {
  private:
   template <class V>
   void Put(const std::string& key, const V& value);
+  void Changed();
 
   std::filesystem::path file_;
   struct Values;  // the parsed file, kept out of this header
   std::unique_ptr<Values> values_;
   bool dirty_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 // The current engine's settings, as game code reads them. A key stored as another kind reads as the

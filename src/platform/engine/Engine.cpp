@@ -130,8 +130,16 @@ void Engine::Frame(double unscaledDelta) {
 
   scene_->ProcessDestroyQueue(clock_.time());
   ApplyPendingSceneLoad();
+  SaveSettingsWhenDue();
   if (quitRequested()) Shutdown();
   clock_.EndFrame();
+}
+
+void Engine::SaveSettingsWhenDue() {
+  if (!settings_.dirty() || settings_.revision() == settingsTried_ || clock_.unscaledTime() < settingsDueAt_) return;
+  settingsTried_ = settings_.revision();
+  settingsDueAt_ = clock_.unscaledTime() + kSettingsSavePeriod;
+  settings_.Save();
 }
 
 void Engine::Shutdown() {

@@ -5,8 +5,8 @@
 //
 // One frame, in order: read input; route the pointer to controls and colliders; Start what is new; the fixed steps due (Start what is new,
 // FixedUpdate, the physics step with its trigger callbacks); Start what is new; Update; routines and
-// delayed calls; animation; LateUpdate; sound; end-of-frame destruction; a requested scene load; quit when
-// asked.
+// delayed calls; animation; LateUpdate; sound; end-of-frame destruction; a requested scene load; changed settings
+// written when due (see SaveSettingsWhenDue); quit when asked.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -88,6 +88,10 @@ class Engine {
  private:
   void LoadScene(const SceneDefinition& definition);
   void ApplyPendingSceneLoad();
+  // A killed game keeps what the player set: changed settings are written within a real second, at most
+  // once a second; a write that failed is tried again after a further change (or at quit), not every second.
+  void SaveSettingsWhenDue();
+  static constexpr double kSettingsSavePeriod = 1.0;
 
   Backend& backend_;
   EngineConfig config_;
@@ -108,6 +112,8 @@ class Engine {
   EventSystem events_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
+  std::uint64_t settingsTried_ = 0;  // the settings revision last written (or tried)
+  double settingsDueAt_ = 0.0;       // unscaled time before which no further write is made
   bool shutDown_ = false;
   // Before the scene, so that it outlives the objects whose callbacks may use it.
   Services services_;

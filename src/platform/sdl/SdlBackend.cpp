@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -64,16 +65,24 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::CollectInput(std::uint64_t, std::vector<InputEvent>& events) {
-  int windowW = 0;
-  int windowH = 0;
-  SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
-  int logicalW = 0;
-  int logicalH = 0;
-  SDL_GetWindowSize(window_, &logicalW, &logicalH);
-  // Mouse events come in window points; drawing is in output pixels (they differ on high-density screens).
-  const float sx = logicalW > 0 ? static_cast<float>(windowW) / logicalW : 1.0f;
-  const float sy = logicalH > 0 ? static_cast<float>(windowH) / logicalH : 1.0f;
-  const Letterbox box = Letterbox::Fit(windowW, windowH);
+  float sx = 1.0f;
+  float sy = 1.0f;
+  Letterbox box;
+  // The same sizes Present draws with; read again when the window changes size, so that the events after
+  // the change map as the next frame is drawn.
+  auto measure = [&] {
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_GetWindowSize(window_, &logicalW, &logicalH);
+    // Mouse events come in window points; drawing is in output pixels (they differ on high-density screens).
+    sx = logicalW > 0 ? static_cast<float>(windowW) / logicalW : 1.0f;
+    sy = logicalH > 0 ? static_cast<float>(windowH) / logicalH : 1.0f;
+    box = Letterbox::Fit(windowW, windowH);
+  };
+  measure();
   auto design = [&](int x, int y) { return box.DesignFromWindow(Vector2{x * sx, y * sy}); };
   auto mouse = [&](InputEvent::Kind kind, int button, int x, int y) {
     InputEvent event;
@@ -111,6 +120,7 @@ void SdlBackend::CollectInput(std::uint64_t, std::vector<InputEvent>& events) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back(InputEvent{InputEvent::Kind::ReleaseAll, KeyCode::None, 0, {}});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
         break;
       default:
         break;
@@ -120,9 +130,21 @@ void SdlBackend::CollectInput(std::uint64_t, std::vector<InputEvent>& events) {
 
 void SdlBackend::ApplyDisplay(const DisplaySettings& display) {
   const bool resize = DisplaySettings::ResizesWindow(display_, display);
+  const bool leaving = resize && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   display_ = display;
+  const int index = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (display.fullScreen && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    // Where no window manager takes the window to full screen, SDL still takes the desktop's size for its
+    // drawing and mouse mapping while the window keeps its own: cover the desktop first, so all three agree.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(index, &bounds) == 0) {
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
+  }
   SDL_SetWindowFullscreen(window_, display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (resize) SDL_SetWindowSize(window_, display.width, display.height);
+  if (leaving) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(index), SDL_WINDOWPOS_CENTERED_DISPLAY(index));
   SDL_RenderSetVSync(renderer_, display.vSync ? 1 : 0);
   if (display.sleepTimeout == -1) {
     SDL_DisableScreenSaver();

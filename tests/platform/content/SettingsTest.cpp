@@ -68,6 +68,34 @@ TEST_F(SettingsTest, QuitFlushesUnsavedSettings) {
   EXPECT_NE(Read(file()).find("\"IsFullScreen\": 0"), std::string::npos);
 }
 
+TEST_F(SettingsTest, AChangeIsWrittenWithinARealSecondWithoutAQuitAndAtMostOnceASecond) {
+  engine().clock().SetTimeScale(0.0f);  // a stopped game still saves: the period is real time
+  PlayerSettings::SetInt("ScreenWidth", 1280);
+  Step();
+  EXPECT_NE(Read(file()).find("\"ScreenWidth\": 1280"), std::string::npos);
+  EXPECT_FALSE(engine().settings().dirty());
+  PlayerSettings::SetInt("ScreenWidth", 1600);
+  Step(30);  // half a second after the last write: not yet
+  EXPECT_NE(Read(file()).find("\"ScreenWidth\": 1280"), std::string::npos);
+  EXPECT_TRUE(engine().settings().dirty());
+  Step(30);
+  EXPECT_NE(Read(file()).find("\"ScreenWidth\": 1600"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(configDir() / "settings.json.tmp"));
+}
+
+TEST_F(SettingsTest, AWriteThatFailedIsTriedAgainAfterAChangeNotEverySecond) {
+  std::filesystem::remove_all(configDir());
+  std::ofstream(configDir()) << "a file where the folder should be";
+  PlayerSettings::SetInt("k", 1);
+  Step(300);  // five seconds
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  std::filesystem::remove(configDir());
+  PlayerSettings::SetInt("k", 2);
+  Step();
+  EXPECT_NE(Read(file()).find("\"k\": 2"), std::string::npos);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
 TEST_F(SettingsTest, AGarbageFileIsKeptAsideOnceAndDefaultsAreUsed) {
   const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
   const std::vector<std::string> garbages = {"{ not json", "[1, 2, 3]", "{\"ScreenWidth\": 1e400}", deep};

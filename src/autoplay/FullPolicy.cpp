@@ -1,7 +1,10 @@
 #include "autoplay/FullPolicy.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <regex>
+#include <utility>
 
 #include "autoplay/PanelHandling.h"
 
@@ -10,14 +13,70 @@ namespace {
 
 constexpr int kExperiencePrice = 4;
 constexpr int kRefreshPrice = 2;
-constexpr int kMaxBank = 10;
+constexpr int kTopBank = 50;      // the fifth sunflower
+constexpr int kTopLevel = 10;
+constexpr float kDangerX = 1000;  // a zombie this far into the lawn presses its row
 
 int Rows(const BoardView& view) { return static_cast<int>(view.zombiesByRow.size()); }
 
-// A row's need for attackers: its zombies, or a base need so that empty rows are covered too.
-int Need(const BoardView& view, int row) { return 1 + 2 * view.zombiesByRow[row]; }
+int Tier(const std::string& code) { return code.empty() ? 0 : std::max(1, code[0] - '0'); }
+
+int FreeBenchPlaces(const BoardView& view) {
+  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); }));
+}
+
+int OnBench(const BoardView& view, const std::string& code, int stars) {
+  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
+    return p.plant.code == code && p.plant.stars == stars;
+  }));
+}
+
+// A group of three waits for its merge (or is merging): its plants stay where they are.
+bool MergePending(const BoardView& view, const PlantSeen& plant) {
+  return plant.stars < 3 && view.Count(plant.code, plant.stars) >= 3;
+}
+
+// What all plants of a kind on the board are worth; helpers count half, for they do not fight.
+int KindWorth(const BoardView& view, const std::string& code) {
+  int worth = 0;
+  for (const auto* list : {&view.bench, &view.lawn}) {
+    for (const PlaceSeen& p : *list) {
+      if (p.plant.code == code) worth += FullPolicy::Power(p.plant) * (p.plant.attacks ? 2 : 1);
+    }
+  }
+  return worth;
+}
+
+bool Danger(const BoardView& view) {
+  return std::any_of(view.nearestZombieX.begin(), view.nearestZombieX.end(), [](float x) { return x < kDangerX; });
+}
 
 }  // namespace
+
+int FullPolicy::Power(const PlantSeen& plant) {
+  int power = Tier(plant.code);
+  for (int s = 1; s < plant.stars; ++s) power *= 3;
+  return power;
+}
+
+int FullPolicy::OfferWorth(const std::string& text) {
+  // Sun per wave pays over the rest of the battle; experience is worth its price; a free refresh a bit
+  // less than its price, since not every refresh is wanted; a chance per draw over some fifty draws.
+  static const std::vector<std::pair<std::regex, int>> kTerms = {
+      {std::regex("每波多掉落(\\d+)个阳光"), 14},
+      {std::regex("(\\d+)点经验"), 1},
+      {std::regex("(\\d+)次免费刷新"), 1},
+      {std::regex("(\\d+)%几率"), 1},
+      {std::regex("前(\\d+)朵向日葵"), 5},
+  };
+  int worth = 0;
+  for (const auto& [pattern, factor] : kTerms) {
+    std::smatch m;
+    if (std::regex_search(text, m, pattern)) worth += std::stoi(m[1].str()) * factor;
+  }
+  if (text.find("全部可升级为双子") != std::string::npos) worth += 5 * 5;
+  return worth;
+}
 
 int FullPolicy::Attackers(const BoardView& view, int row) {
   return static_cast<int>(std::count_if(view.lawn.begin(), view.lawn.end(), [&](const PlaceSeen& p) {
@@ -25,11 +84,35 @@ int FullPolicy::Attackers(const BoardView& view, int row) {
   }));
 }
 
+int FullPolicy::Firepower(const BoardView& view, int row) {
+  int power = 0;
+  for (const PlaceSeen& p : view.lawn) {
+    if (p.row == row && p.plant.attacks) power += Power(p.plant);
+  }
+  return power;
+}
+
 const PlaceSeen* FullPolicy::FreeLawn(const BoardView& view, int row) {
   for (const PlaceSeen& p : view.lawn) {  // by row, then from the house outwards
     if (p.row == row && p.plant.code.empty()) return &p;
   }
   return nullptr;
+}
+
+bool FullPolicy::Covered(const BoardView& view) {
+  for (int row = 0; row < Rows(view); ++row) {
+    if (Attackers(view, row) == 0) return false;
+  }
+  return true;
+}
+
+std::optional<Action> FullPolicy::TakeOffer(const BoardView& view) const {
+  if (view.offers.empty()) return std::nullopt;
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < view.offers.size() && i < view.offerTexts.size(); ++i) {
+    if (OfferWorth(view.offerTexts[i]) > OfferWorth(view.offerTexts[best])) best = i;
+  }
+  return Action::Click(view.offers[best]);
 }
 
 std::optional<Action> FullPolicy::CoverRows(const BoardView& view) const {
@@ -57,37 +140,83 @@ std::optional<Action> FullPolicy::CoverRows(const BoardView& view) const {
   return std::nullopt;
 }
 
+std::optional<Action> FullPolicy::Merge(const BoardView& view) const {
+  const PlaceSeen* free = PanelHandling::FreeBench(view);
+  if (!free) return std::nullopt;
+  // Two-star groups first: a three-star plant is worth nine cards.
+  for (int stars = 2; stars >= 1; --stars) {
+    for (const PlaceSeen& from : view.lawn) {
+      const PlantSeen& p = from.plant;
+      if (p.code.empty() || p.stars != stars || !MergePending(view, p) || OnBench(view, p.code, stars) >= 3) continue;
+      if (!SetAsideHas(Action::Drag(from.at, free->at))) return Action::Drag(from.at, free->at);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Action> FullPolicy::Sell(const BoardView& view) const {
+  // A bench nearly full: what neither merges nor fits the lawn goes; a merge that waits for a place on
+  // a full bench takes the place of the weakest plant outside a group.
+  const int free = FreeBenchPlaces(view);
+  if (free <= 1) {
+    bool mergeWaits = false;
+    for (const PlaceSeen& p : view.lawn) mergeWaits = mergeWaits || (!p.plant.code.empty() && MergePending(view, p.plant));
+    const PlaceSeen* worst = nullptr;
+    const PlaceSeen* weakest = nullptr;
+    for (const PlaceSeen& p : view.bench) {
+      if (p.plant.code.empty() || MergePending(view, p.plant)) continue;
+      if (!weakest || Power(p.plant) < Power(weakest->plant)) weakest = &p;
+      if (PanelHandling::LawnTakes(view, p.plant.code) || view.Count(p.plant.code, p.plant.stars) >= 2) continue;
+      if (!worst || Power(p.plant) < Power(worst->plant)) worst = &p;
+    }
+    if (worst) return Action::Shovel(worst->at);
+    if (free == 0 && mergeWaits && weakest) return Action::Shovel(weakest->at);
+  }
+  // The kind limit keeps a stronger kind on the bench: the weakest kind on the lawn makes room.
+  if (view.LawnKinds() < view.plantLimit) return std::nullopt;
+  const PlaceSeen* candidate = nullptr;
+  for (const PlaceSeen& p : view.bench) {
+    if (p.plant.code.empty() || !p.plant.attacks || view.OnLawn(p.plant.code) || MergePending(view, p.plant)) continue;
+    if (!candidate || KindWorth(view, p.plant.code) > KindWorth(view, candidate->plant.code)) candidate = &p;
+  }
+  if (!candidate) return std::nullopt;
+  const PlaceSeen* weakest = nullptr;
+  for (const PlaceSeen& p : view.lawn) {
+    if (p.plant.code.empty()) continue;
+    const int w = KindWorth(view, p.plant.code);
+    if (!weakest || w < KindWorth(view, weakest->plant.code) ||
+        (w == KindWorth(view, weakest->plant.code) && Power(p.plant) < Power(weakest->plant))) {
+      weakest = &p;
+    }
+  }
+  if (!weakest || KindWorth(view, candidate->plant.code) <= KindWorth(view, weakest->plant.code)) return std::nullopt;
+  // The row it leaves must keep an attacker when zombies walk it.
+  if (weakest->plant.attacks && view.zombiesByRow[weakest->row] > 0 && Attackers(view, weakest->row) <= 1) return std::nullopt;
+  return Action::Shovel(weakest->at);
+}
+
 std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
-  bool covered = true;
-  for (int row = 0; row < Rows(view); ++row) covered = covered && (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0);
   for (const PlaceSeen& from : view.bench) {
-    if (from.plant.code.empty() || !PanelHandling::LawnTakes(view, from.plant.code)) continue;
-    // Merges happen on the bench: a pair waits there for its third while the rows are held.
-    const int onBench = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
-      return p.plant.code == from.plant.code && p.plant.stars == from.plant.stars;
-    }));
-    if (covered && onBench == 2) continue;
+    if (from.plant.code.empty() || MergePending(view, from.plant) || !PanelHandling::LawnTakes(view, from.plant.code)) continue;
+    const PlaceSeen* best = nullptr;
     if (from.plant.attacks) {
-      // The row that most lacks attackers for its zombies.
-      const PlaceSeen* best = nullptr;
-      int bestGap = -1000;
+      // The row with the least firepower for its zombies, nearest the house.
+      int bestNeed = 0;
       for (int row = 0; row < Rows(view); ++row) {
         const PlaceSeen* to = FreeLawn(view, row);
-        const int gap = Need(view, row) - 2 * Attackers(view, row);
-        if (to && gap > bestGap) {
+        const int need = 4 * view.zombiesByRow[row] - Firepower(view, row);
+        if (to && (!best || need > bestNeed)) {
           best = to;
-          bestGap = gap;
+          bestNeed = need;
         }
       }
-      if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
     } else {
       // Helpers stand behind the attackers: the free place furthest from the street.
-      const PlaceSeen* best = nullptr;
       for (const PlaceSeen& to : view.lawn) {
         if (to.plant.code.empty() && (!best || to.column < best->column)) best = &to;
       }
-      if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
     }
+    if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
   }
   return std::nullopt;
 }
@@ -95,54 +224,56 @@ std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
 std::optional<Action> FullPolicy::EquipItem(const BoardView& view) const {
   if (view.items.empty()) return std::nullopt;
   const PlaceSeen* best = nullptr;
-  auto worth = [](const PlaceSeen& p) { return p.plant.stars * 1000 + p.plant.attack - 300 * p.plant.items; };
+  auto worth = [](const PlaceSeen& p) { return Power(p.plant) * 1000 + p.plant.attack; };
   for (const PlaceSeen& p : view.lawn) {
-    if (p.plant.attacks && (!best || worth(p) > worth(*best))) best = &p;
+    if (p.plant.attacks && p.plant.items < 3 && (!best || worth(p) > worth(*best))) best = &p;
   }
   if (!best || SetAsideHas(Action::Drag(view.items.front(), best->at))) return std::nullopt;
   return Action::Drag(view.items.front(), best->at);
 }
 
 std::optional<Action> FullPolicy::Shop(const BoardView& view) const {
-  bool covered = true;
-  for (int row = 0; row < Rows(view); ++row) covered = covered && (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0);
-  const bool lawnFull = std::none_of(view.lawn.begin(), view.lawn.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); });
-  const bool kindsFull = view.LawnKinds() >= view.plantLimit;
-  // A bank for interest once the lawn stands; everything goes into the board while it does not.
-  const bool safe = covered && view.LawnKinds() >= std::min(view.plantLimit, 3);
-  const int bank = safe ? std::min(kMaxBank, 2 * view.level) : 0;
+  // A bank for interest while every row stands, rising with the level; everything into the board while not.
+  const bool safe = Covered(view) && !Danger(view);
+  const int bank = safe ? std::min(kTopBank, 10 * (view.level - 2)) : 0;
   const int spendable = view.sun - bank;
-  const bool benchFree = PanelHandling::FreeBench(view) != nullptr;
+  const int freeBench = FreeBenchPlaces(view);
   const CardSeen* best = nullptr;
   int bestScore = 0;
   for (const CardSeen& card : view.cards) {
-    if (card.price > view.sun || !benchFree) continue;
-    const int owned = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
-      return p.plant.code == card.code && p.plant.stars == 1;
-    }));
-    int score = 0;
-    if (owned > 0) score += 6 + 4 * owned;  // toward a merge (three of a kind)
-    if (PanelHandling::LawnTakes(view, card.code)) score += card.attacks ? 5 : 2;
-    if (!covered && card.attacks) score += 6;
-    // A merge is worth the bank; anything else only spends above it.
-    if (owned == 0 && card.price > spendable) continue;
-    score -= card.price / 2;
+    if (card.price > view.sun || freeBench == 0 || card.code.empty()) continue;
+    const int pairs = view.Count(card.code, 1);
+    const int higher = view.Count(card.code, 2) + view.Count(card.code, 3);
+    const bool owned = pairs + higher > 0;
+    const bool placeable = PanelHandling::LawnTakes(view, card.code);
+    if (!owned && (!placeable || !card.attacks)) continue;
+    // Completing three of a kind may dip into the bank; anything else spends only above it.
+    if (pairs % 3 != 2 && card.price > spendable) continue;
+    // Keep a place for the third of a pair.
+    if (freeBench == 1 && pairs % 3 != 2 && !placeable) continue;
+    const int score = 2 * Tier(card.code) + (card.attacks ? 6 : 0) + 10 * (pairs % 3) + 4 * higher + (placeable ? 3 : 0) - card.price;
     if (score > bestScore) {
       best = &card;
       bestScore = score;
     }
   }
   if (best) return Action::Click(best->at);
-  if (kindsFull && lawnFull && spendable >= kExperiencePrice && view.level < 10) return Action::Press(KeyCode::F);
-  if (kindsFull && spendable >= kExperiencePrice + kRefreshPrice && view.level < 10) return Action::Press(KeyCode::F);
-  if (spendable >= kRefreshPrice + 1 && benchFree) return Action::Press(KeyCode::D);
+  if (view.freeRefreshes > 0 && freeBench >= 2) return Action::Press(KeyCode::D);
+  const bool room = std::any_of(view.lawn.begin(), view.lawn.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); });
+  if (view.level < kTopLevel && room && spendable >= kExperiencePrice && (view.level < 6 || spendable >= 2 * kExperiencePrice)) {
+    return Action::Press(KeyCode::F);
+  }
+  if (spendable >= kRefreshPrice + 2 && freeBench >= 2) return Action::Press(KeyCode::D);
   return std::nullopt;
 }
 
 Action FullPolicy::Decide(const BoardView& view) {
+  if (view.over) return Action::Stop();
+  if (view.shovelCarried) return Action::Press(KeyCode::E);  // a removal that missed: put the shovel back
+  if (const auto offer = TakeOffer(view)) return *offer;
   if (const auto panel = panels_.Next(view)) return *panel;
   if (!view.battle) return Action::Wait();
-  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
+  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::Merge, &FullPolicy::Sell, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
     if (const auto action = (this->*step)(view)) return *action;
   }
   return Action::Wait();

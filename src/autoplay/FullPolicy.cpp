@@ -116,26 +116,31 @@ std::optional<Action> FullPolicy::TakeOffer(const BoardView& view) const {
 }
 
 std::optional<Action> FullPolicy::CoverRows(const BoardView& view) const {
+  // The rows zombies walk, the one whose zombie is nearest the house first: each wants an attacker more
+  // than its zombies (three at most), from the bench or from a row that no zombie walks.
+  auto wanted = [&](int row) { return view.zombiesByRow[row] == 0 ? 0 : std::min(3, 1 + view.zombiesByRow[row]); };
   std::vector<int> rows(Rows(view));
   std::iota(rows.begin(), rows.end(), 0);
-  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return view.zombiesByRow[a] > view.zombiesByRow[b]; });
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return view.nearestZombieX[a] < view.nearestZombieX[b]; });
   for (int row : rows) {
-    if (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0) continue;
+    if (Attackers(view, row) >= wanted(row)) continue;
     const PlaceSeen* to = FreeLawn(view, row);
     if (!to) continue;
     for (const PlaceSeen& from : view.bench) {
-      if (from.plant.attacks && PanelHandling::LawnTakes(view, from.plant.code) && !SetAsideHas(Action::Drag(from.at, to->at))) {
+      if (from.plant.attacks && !MergePending(view, from.plant) && PanelHandling::LawnTakes(view, from.plant.code) &&
+          !SetAsideHas(Action::Drag(from.at, to->at))) {
         return Action::Drag(from.at, to->at);
       }
     }
-    // An attacker from a row without zombies, or from one that has two or more.
+    // The strongest attacker a quiet row can spare (an uncovered row takes its first from any row that has two).
+    const PlaceSeen* best = nullptr;
     for (const PlaceSeen& from : view.lawn) {
-      if (!from.plant.attacks || from.row == row) continue;
+      if (!from.plant.attacks || from.row == row || SetAsideHas(Action::Drag(from.at, to->at))) continue;
       const int there = Attackers(view, from.row);
-      if ((view.zombiesByRow[from.row] == 0 || there >= 2) && !SetAsideHas(Action::Drag(from.at, to->at))) {
-        return Action::Drag(from.at, to->at);
-      }
+      const bool spare = view.zombiesByRow[from.row] == 0 || (Attackers(view, row) == 0 && there >= 2 && there > wanted(from.row));
+      if (spare && (!best || Power(from.plant) > Power(best->plant))) best = &from;
     }
+    if (best) return Action::Drag(best->at, to->at);
   }
   return std::nullopt;
 }
@@ -155,31 +160,7 @@ std::optional<Action> FullPolicy::Merge(const BoardView& view) const {
 }
 
 std::optional<Action> FullPolicy::Sell(const BoardView& view) const {
-  // A bench nearly full: what neither merges nor fits the lawn goes; a merge that waits for a place on
-  // a full bench takes the place of the weakest plant outside a group.
-  const int free = FreeBenchPlaces(view);
-  if (free <= 1) {
-    bool mergeWaits = false;
-    for (const PlaceSeen& p : view.lawn) mergeWaits = mergeWaits || (!p.plant.code.empty() && MergePending(view, p.plant));
-    const PlaceSeen* worst = nullptr;
-    const PlaceSeen* weakest = nullptr;
-    for (const PlaceSeen& p : view.bench) {
-      if (p.plant.code.empty() || MergePending(view, p.plant)) continue;
-      if (!weakest || Power(p.plant) < Power(weakest->plant)) weakest = &p;
-      if (PanelHandling::LawnTakes(view, p.plant.code) || view.Count(p.plant.code, p.plant.stars) >= 2) continue;
-      if (!worst || Power(p.plant) < Power(worst->plant)) worst = &p;
-    }
-    if (worst) return Action::Shovel(worst->at);
-    if (free == 0 && mergeWaits && weakest) return Action::Shovel(weakest->at);
-  }
-  // The kind limit keeps a stronger kind on the bench: the weakest kind on the lawn makes room.
-  if (view.LawnKinds() < view.plantLimit) return std::nullopt;
-  const PlaceSeen* candidate = nullptr;
-  for (const PlaceSeen& p : view.bench) {
-    if (p.plant.code.empty() || !p.plant.attacks || view.OnLawn(p.plant.code) || MergePending(view, p.plant)) continue;
-    if (!candidate || KindWorth(view, p.plant.code) > KindWorth(view, candidate->plant.code)) candidate = &p;
-  }
-  if (!candidate) return std::nullopt;
+  // The weakest kind on the lawn, the one to give up for a stronger kind.
   const PlaceSeen* weakest = nullptr;
   for (const PlaceSeen& p : view.lawn) {
     if (p.plant.code.empty()) continue;
@@ -189,10 +170,36 @@ std::optional<Action> FullPolicy::Sell(const BoardView& view) const {
       weakest = &p;
     }
   }
-  if (!weakest || KindWorth(view, candidate->plant.code) <= KindWorth(view, weakest->plant.code)) return std::nullopt;
-  // The row it leaves must keep an attacker when zombies walk it.
-  if (weakest->plant.attacks && view.zombiesByRow[weakest->row] > 0 && Attackers(view, weakest->row) <= 1) return std::nullopt;
-  return Action::Shovel(weakest->at);
+  const int weakestWorth = weakest ? KindWorth(view, weakest->plant.code) : 0;
+  const bool kindsFull = view.LawnKinds() >= view.plantLimit;
+  // The kind limit keeps a stronger attacker on the bench: the weakest kind on the lawn makes room, one
+  // plant at a time, unless it is the only attacker of a row that zombies walk.
+  if (kindsFull && weakest) {
+    for (const PlaceSeen& p : view.bench) {
+      if (p.plant.code.empty() || !p.plant.attacks || view.OnLawn(p.plant.code) || MergePending(view, p.plant)) continue;
+      if (KindWorth(view, p.plant.code) <= weakestWorth) continue;
+      if (weakest->plant.attacks && view.zombiesByRow[weakest->row] > 0 && Attackers(view, weakest->row) <= 1) break;
+      return Action::Shovel(weakest->at);
+    }
+  }
+  // A bench nearly full: what neither merges, nor fits the lawn, nor would replace a kind there goes; a
+  // merge that waits for a place on a full bench takes the place of the weakest plant outside a group.
+  const int free = FreeBenchPlaces(view);
+  if (free > 1) return std::nullopt;
+  bool mergeWaits = false;
+  for (const PlaceSeen& p : view.lawn) mergeWaits = mergeWaits || (!p.plant.code.empty() && MergePending(view, p.plant));
+  const PlaceSeen* worst = nullptr;
+  const PlaceSeen* weakestOnBench = nullptr;
+  for (const PlaceSeen& p : view.bench) {
+    if (p.plant.code.empty() || MergePending(view, p.plant)) continue;
+    if (!weakestOnBench || Power(p.plant) < Power(weakestOnBench->plant)) weakestOnBench = &p;
+    if (PanelHandling::LawnTakes(view, p.plant.code) || view.Count(p.plant.code, p.plant.stars) >= 2) continue;
+    if (p.plant.attacks && KindWorth(view, p.plant.code) > weakestWorth) continue;
+    if (!worst || Power(p.plant) < Power(worst->plant)) worst = &p;
+  }
+  if (worst) return Action::Shovel(worst->at);
+  if (free == 0 && mergeWaits && weakestOnBench) return Action::Shovel(weakestOnBench->at);
+  return std::nullopt;
 }
 
 std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
@@ -259,6 +266,8 @@ std::optional<Action> FullPolicy::Shop(const BoardView& view) const {
   }
   if (best) return Action::Click(best->at);
   if (view.freeRefreshes > 0 && freeBench >= 2) return Action::Press(KeyCode::D);
+  // Rows without an attacker: look for attackers before anything else.
+  if (!Covered(view) && view.sun >= kRefreshPrice + 1 && freeBench >= 2) return Action::Press(KeyCode::D);
   const bool room = std::any_of(view.lawn.begin(), view.lawn.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); });
   if (view.level < kTopLevel && room && spendable >= kExperiencePrice && (view.level < 6 || spendable >= 2 * kExperiencePrice)) {
     return Action::Press(KeyCode::F);

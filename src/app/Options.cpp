@@ -27,6 +27,8 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
   app.add_option("--autoplay", o.autoplay, "Let the autoplayer play, through the same input as a mouse: the full player, or \"naive\" for a newcomer")
       ->expected(0, 1)->default_str("")->check(CLI::IsMember({"", "full", "naive"}));
   app.add_option("--record", o.record, "Write the input events the run received (a person's or the autoplayer's) to this file as an --input script");
+  app.add_option("--stats", o.stats, "Write one JSON line per cleared wave to this file, and a final one when the run ends");
+  app.add_flag("--until-outcome", o.untilOutcome, "Stop once the battle is won or lost (the summary's exit is \"outcome\")");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

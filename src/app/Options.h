@@ -25,6 +25,8 @@ struct Options {
   std::string font;
   std::optional<std::string> autoplay;  // the player's skill: "" (full) or "naive"
   std::string record;
+  std::string stats;
+  bool untilOutcome = false;
 };
 
 // Reads the command line into `o`; false when the run is over already (help, or a bad option), with the

@@ -3,12 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/BoardFigures.h"
 #include "board/Card.h"
-#include "board/PlantingSystem.h"
 #include "board/RefreshHandler.h"
 #include "board/SunValueManager.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/BondItemUI.h"
 #include "bonds/BondJg.h"
 #include "bonds/MoneyManager.h"
 #include "bonds/Zwjc.h"
@@ -43,15 +41,9 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   // Plants a luck draw shows are offers and a seed card's preview is not planted yet: not the player's.
   summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size() -
                            Card::Previews().size();
-  int onField = 0, onBench = 0;
-  if (const PlantingSystem* board = PlantingSystem::Instance()) {
-    for (const Transform* position : board->GetAllPlantingPositions()) {
-      if (!PlantingSystem::PlantOn(position)) continue;
-      ++(PlantingSystem::IsBattlePosition(position) ? onBench : onField);
-    }
-  }
-  summary["plantsOnField"] = onField;
-  summary["plantsOnBench"] = onBench;
+  const BoardFigures board = CountBoard();
+  summary["plantsOnField"] = board.onField;
+  summary["plantsOnBench"] = board.onBench;
   summary["plantsEaten"] = stats.plantsEaten;
   summary["shotsFired"] = stats.shotsFired;
   summary["shotsConverted"] = stats.shotsConverted;
@@ -66,13 +58,7 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["waterDropsFired"] = stats.waterDropsFired;
   summary["trapsPlaced"] = stats.trapsPlaced;
   summary["pickupsShovelled"] = stats.pickupsShovelled;
-  nlohmann::ordered_json bonds = nlohmann::ordered_json::object();
-  if (const BondDisplaySystem* tracker = BondDisplaySystem::Instance()) {
-    for (const auto& [code, entry] : tracker->displayedBonds) {
-      if (entry) bonds[code] = entry->level;
-    }
-  }
-  summary["bonds"] = bonds;
+  summary["bonds"] = BondLevels();
   const MoneyManager* purse = MoneyManager::Instance();
   summary["money"] = purse ? purse->money : 0;
   summary["giftBoxes"] = stats.giftBoxes;

@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/RunSummary.h"
+#include "app/StatsWriter.h"
 #include "autoplay/Autoplayer.h"
 #include "board/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "waves/BattleOutcome.h"
 
 namespace {
 
@@ -130,6 +132,15 @@ int Run(const fr::app::Options& o, const char* argv0) {
   std::unique_ptr<fr::InvariantChecker> checker;
   if (o.check) checker = std::make_unique<fr::InvariantChecker>(engine);
 
+  std::unique_ptr<fr::app::StatsWriter> stats;
+  if (!o.stats.empty()) {
+    stats = std::make_unique<fr::app::StatsWriter>(engine, o.stats);
+    if (!stats->good()) {
+      std::cerr << "fiverows: the stats file " << o.stats << " could not be opened\n";
+      return 1;
+    }
+  }
+
   const double frameTime = 1.0 / o.fps;
   // Headless frames are fixed steps, so --seconds is a whole number of them; a summed float clock would
   // fall just short of the mark and run one frame too many.
@@ -162,6 +173,14 @@ int Run(const fr::app::Options& o, const char* argv0) {
         return 3;
       }
     }
+    if (stats) stats->Poll();
+    if (o.untilOutcome) {
+      if (const fr::BattleOutcome* outcome = fr::BattleOutcome::Instance();
+          outcome && outcome->outcome() != fr::BattleOutcome::Outcome::Playing) {
+        exit = "outcome";
+        break;
+      }
+    }
     if (window) {
       window->Present(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
       window->PaceFrame();
@@ -169,6 +188,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
     if (!o.screenshot.empty() && o.screenshotAt && frames == *o.screenshotAt) shot = TakeScreenshot(engine, font, o.screenshot);
     if (engine.quitRequested()) break;
   }
+  if (stats) stats->Finish(exit);
   engine.Shutdown();
   if (!o.screenshot.empty() && !shot && !TakeScreenshot(engine, font, o.screenshot)) return 1;
 

@@ -8,7 +8,9 @@
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/core/Time.h"
 #include "waves/Zombie.h"
+#include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
 
 namespace fr {
@@ -84,9 +86,13 @@ Routine ZombieSpawner::SpawnWave() {
     }
     spawnedPrefabs.clear();
     generationCompleted = false;
+    waveStartedAt_ = Time::time();
+    waveHealthSent_ = 0;
     if (currentWave.waveName == "5-7" && zBoss) {
       zBoss->SetActive(true);
+      CountHealthSent(zBoss.get());
       co_await WaitWhile{[this] { return zBoss && zBoss->activeInHierarchy(); }};
+      bossSeconds_ = Time::time() - waveStartedAt_;
       Log::Info("zBoss 已被摧毁，准备进入下一波...");
     }
     StartCoroutine(SpawnPrefabs(currentWave));
@@ -150,6 +156,7 @@ void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePref
   SetSortingLayerAndOrder(randomPoint, copy, Mathf::SaturatingAdd(currentWaveOrderOffset, Mathf::SaturatingMul(waveIndex, 20)));
   auto* health = copy->GetComponent<ZombieHealth>();
   if (health) health->initialHealth = Mathf::SaturatingMul(health->initialHealth, Mathf::TruncToInt(healthMultiplier));
+  CountHealthSent(copy);
   if (auto* destroyable = copy->GetComponent<Destroyable>()) {
     spawnedPrefabs.emplace_back(copy);
     Ref<GameObject> ref(copy);
@@ -162,6 +169,12 @@ void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePref
   }
   if (auto* zombie = copy->GetComponent<Zombie>()) zombie->pos_row = GetRowNumberFromSpawnPointName(randomPoint->gameObject()->name);
   currentWaveOrderOffset = Mathf::SaturatingAdd(currentWaveOrderOffset, 100);
+}
+
+void ZombieSpawner::CountHealthSent(const GameObject* zombie) {
+  if (const auto* health = zombie->GetComponent<ZombieHealth>()) waveHealthSent_ += health->initialHealth;
+  // Armour's durability is set from its maximum when it starts, which a fresh copy has not done yet.
+  for (const ZombieArmor* armor : zombie->GetComponentsInChildren<ZombieArmor>(true)) waveHealthSent_ += armor->maxDurability;
 }
 
 int ZombieSpawner::GetRowNumberFromSpawnPointName(const std::string& spawnPointName) {

@@ -50,6 +50,11 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   int wavesCleared() const { return wavesCleared_; }
   // The boss is on the board: activated for its wave and neither destroyed nor deactivated since.
   bool bossAlive() const { return zBoss && zBoss->activeInHierarchy(); }
+  // For the per-wave record: when the running wave began sending (after its hint), the health and armour
+  // of what it sent so far (the boss included), and how long the boss lived (negative until it is gone).
+  float waveStartedAt() const { return waveStartedAt_; }
+  long long waveHealthSent() const { return waveHealthSent_; }
+  float bossSeconds() const { return bossSeconds_; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;
@@ -67,8 +72,13 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   void OnTacoClicked();
   void OnShopUIClosed();
 
+  void CountHealthSent(const GameObject* zombie);
+
   std::string currentWaveName_;
   int wavesCleared_ = 0;
+  float waveStartedAt_ = 0.0f;
+  long long waveHealthSent_ = 0;
+  float bossSeconds_ = -1.0f;
 };
 
 }  // namespace fr

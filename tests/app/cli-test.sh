@@ -120,6 +120,40 @@ for field in zombiesKilled plantsEaten shotsFired damageDealt giftBoxes goldLigh
     *) fail "the skirmish summary lacks $field: $summary" ;; esac
 done
 
+# --stats: one line per cleared wave in order, totals that only grow and add up, the decided battle's final
+# line; --until-outcome ends the run there. The skirmish is won after its third wave.
+run 0 --headless --scene skirmish --seconds 600 --seed 1 --content "$content" --config-dir "$work/cfg" --stats "$work/stats.jsonl" --until-outcome
+case "$(tail -n 1 "$work/out")" in *'"exit":"outcome"'*'"outcome":"won"'*) ;; *) fail "--until-outcome did not end the won skirmish: $(tail -n 1 "$work/out")" ;; esac
+python3 - "$work/stats.jsonl" "$(tail -n 1 "$work/out")" <<'PY' || fail "the skirmish's stats lines are inconsistent: $(cat "$work/stats.jsonl")"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+summary = json.loads(sys.argv[2])
+waves, final = lines[:-1], lines[-1]
+assert [l["waveIndex"] for l in waves] == [0, 1, 2] and [l["wavesCleared"] for l in waves] == [1, 2, 3], waves
+assert all("exit" not in l for l in waves) and final["exit"] == "outcome" and final["outcome"] == "won"
+assert [l["outcome"] for l in waves[:2]] == ["playing", "playing"]
+for key in ("gameSeconds", "zombiesKilled", "plantsEaten", "damageDealtTotal"):
+    assert all(a[key] <= b[key] for a, b in zip(lines, lines[1:])), key
+assert sum(l["damageDealt"] for l in lines) == final["damageDealtTotal"] == summary["damageDealt"]
+assert all(l["healthSent"] > 0 and l["damageDealt"] > 0 and l["waveSeconds"] > 0 for l in waves)
+assert all(abs(l["damagePerSecond"] - l["damageDealt"] / l["waveSeconds"]) < 0.01 * l["damagePerSecond"] for l in waves)
+assert final["healthSent"] == 0 and final["damageDealt"] == 0, "the win came with the last clear: no wave after it"
+for key in ("zombiesKilled", "plantsEaten", "plantsOnField", "plantsOnBench", "sun", "level", "bonds"):
+    assert final[key] == summary[key], key
+assert len(final["lawn"]) == final["plantsOnField"] and all(name.rsplit("_", 1)[1].isdigit() for name in final["lawn"])
+PY
+# Left alone, the battle's record is only its final line: lost in the first wave, whose health it names.
+run 0 --headless --scene battle --seconds 600 --seed 2 --content "$content" --config-dir "$work/cfg" --stats "$work/idle.jsonl"
+[ "$(wc -l <"$work/idle.jsonl")" -eq 1 ] || fail "the idle battle's record should be one final line: $(cat "$work/idle.jsonl")"
+for want in '"wave":"1-1"' '"waveIndex":0' '"outcome":"lost"' '"exit":"outcome"' '"zombiesReachedHouse":1'; do
+  grep -q "$want" "$work/idle.jsonl" || fail "the idle battle's final line lacks $want: $(cat "$work/idle.jsonl")"
+done
+grep -q '"healthSent":0,' "$work/idle.jsonl" && fail "the lost wave sent zombies: $(cat "$work/idle.jsonl")"
+# Run out of time undecided, the final line says so.
+run 0 --headless --scene battle --seconds 20 --seed 2 --content "$content" --config-dir "$work/cfg" --stats "$work/short.jsonl"
+grep -q '"outcome":"time-out","exit":"seconds"' "$work/short.jsonl" || fail "an undecided run's final line: $(cat "$work/short.jsonl")"
+run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --stats "$work/no/such/dir/stats.jsonl"
+
 # --check holds every frame of a played battle (the scripted board above, then waves), and changes nothing.
 run 0 --headless --scene battle --seconds 2 --seed 22 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
 case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":1'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac

@@ -283,9 +283,11 @@ TEST_F(DrMorvathTest, TheBossWaveGoesOnOnceTheBossIsGoneWhateverItDropped) {
   EXPECT_EQ(spawner->spawnedPrefabs.size(), 2u);
   AdvanceSeconds(2);
   EXPECT_EQ(cleared, 0) << "the boss still stands";
+  EXPECT_LT(spawner->bossSeconds(), 0.0f);
   Destroy(bossObject);
   Step(3);
   EXPECT_FALSE(spawner->bossAlive());
+  EXPECT_NEAR(spawner->bossSeconds(), 2.1f, 0.1f) << "from its arrival at 10 s to its end";
   EXPECT_TRUE(log.Contains(LogLevel::Info, "zBoss 已被摧毁，准备进入下一波..."));
   EXPECT_EQ(cleared, 1);
 }

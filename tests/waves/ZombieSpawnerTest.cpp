@@ -5,6 +5,7 @@
 #include "equipment/EnhancementManager.h"
 #include "platform/ui/Selectable.h"
 #include "waves/WavesFixture.h"
+#include "waves/ZombieArmor.h"
 
 namespace fr::test {
 namespace {
@@ -174,6 +175,41 @@ TEST_F(ZombieSpawnerTest, HealthMultipliesAndSaturatesAndRowsComeFromNames) {
   EXPECT_EQ(ZombieSpawner::GetRowNumberFromSpawnPointName("Row3"), 3);
   EXPECT_EQ(ZombieSpawner::GetRowNumberFromSpawnPointName("Lane"), -1);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid spawn point name format: Lane"));
+}
+
+// The per-wave record's figures: what each wave sent (multiplied health plus armour, counted before the
+// armour has started) and when it began sending, both afresh for every wave.
+TEST_F(ZombieSpawnerTest, EachWaveCountsTheHealthAndArmourItSentFromItsOwnStart) {
+  ZombieSpawner* s = Spawner(1);
+  s->zombieHealthMultiplier = 2.0f;
+  GameObject* plain = Prefab();
+  GameObject* armoured = ZombieTemplate(50);
+  armoured->transform()->SetPosition({0, 100});
+  Add<ZombieArmor>(Make("Cone", armoured))->maxDurability = 70;
+  WaveData first = Wave("1-1", plain, 2, 0.5f, 0.0f);
+  first.prefabsToSpawn->push_back(WaveData::WavePrefab{Ref<GameObject>(armoured), 1});
+  s->waves.push_back(first);
+  s->waves.push_back(Wave("1-2", plain, 1, 0.5f, 0.0f));
+  int cleared = 0;
+  long long sentAtClear = 0;
+  s->OnWaveStart.Subscribe([&] {
+    ++cleared;
+    sentAtClear = s->waveHealthSent();
+  });
+  Step();
+  s->StartWave();
+  AdvanceSeconds(11.6);
+  ASSERT_EQ(spawned(s), 3);
+  EXPECT_NEAR(s->waveStartedAt(), 10.0f, 0.05f);
+  EXPECT_EQ(s->waveHealthSent(), 2 * 300 * 2 + 50 * 2 + 70);
+  for (const Ref<GameObject>& z : std::vector<Ref<GameObject>>(s->spawnedPrefabs)) Destroy(z.get());
+  Step(2);
+  ASSERT_EQ(cleared, 1);
+  EXPECT_EQ(sentAtClear, 1370);
+  AdvanceSeconds(1.0 + 0.6);  // the pause, 1-2's first interval
+  EXPECT_NEAR(s->waveStartedAt(), 12.65f, 0.1f);  // cleared at 11.65, then the pause (no hint object to wait for)
+  EXPECT_EQ(s->waveHealthSent(), 600);
+  EXPECT_LT(s->bossSeconds(), 0.0f) << "no boss was fought";
 }
 
 TEST_F(ZombieSpawnerTest, SortingFollowsTheRowAndTheSpawnOrder) {

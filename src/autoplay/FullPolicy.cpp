@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
-#include <regex>
-#include <utility>
+#include <cctype>
 
 #include "autoplay/PanelHandling.h"
 
@@ -47,6 +46,24 @@ int KindWorth(const BoardView& view, const std::string& code) {
   return worth;
 }
 
+// The number written right before or after `marker` in a card's text, 0 without one.
+int NumberBefore(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  if (at == std::string::npos) return 0;
+  std::size_t start = at;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+  return start == at ? 0 : std::stoi(text.substr(start, at - start));
+}
+
+int NumberAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  if (at == std::string::npos) return 0;
+  const std::size_t start = at + marker.size();
+  std::size_t end = start;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  return end == start ? 0 : std::stoi(text.substr(start, end - start));
+}
+
 bool Danger(const BoardView& view) {
   return std::any_of(view.nearestZombieX.begin(), view.nearestZombieX.end(), [](float x) { return x < kDangerX; });
 }
@@ -62,18 +79,8 @@ int FullPolicy::Power(const PlantSeen& plant) {
 int FullPolicy::OfferWorth(const std::string& text) {
   // Sun per wave pays over the rest of the battle; experience is worth its price; a free refresh a bit
   // less than its price, since not every refresh is wanted; a chance per draw over some fifty draws.
-  static const std::vector<std::pair<std::regex, int>> kTerms = {
-      {std::regex("每波多掉落(\\d+)个阳光"), 14},
-      {std::regex("(\\d+)点经验"), 1},
-      {std::regex("(\\d+)次免费刷新"), 1},
-      {std::regex("(\\d+)%几率"), 1},
-      {std::regex("前(\\d+)朵向日葵"), 5},
-  };
-  int worth = 0;
-  for (const auto& [pattern, factor] : kTerms) {
-    std::smatch m;
-    if (std::regex_search(text, m, pattern)) worth += std::stoi(m[1].str()) * factor;
-  }
+  int worth = 14 * NumberAfter(text, "每波多掉落") + NumberBefore(text, "点经验") + NumberBefore(text, "次免费刷新") +
+              NumberBefore(text, "%几率") + 5 * NumberAfter(text, "前");
   if (text.find("全部可升级为双子") != std::string::npos) worth += 5 * 5;
   return worth;
 }

@@ -46,13 +46,15 @@ int KindWorth(const BoardView& view, const std::string& code) {
   return worth;
 }
 
-// The number written right before or after `marker` in a card's text, 0 without one.
+// The number written right before (at the first mention that has one) or after `marker` in a card's
+// text, 0 without one.
 int NumberBefore(const std::string& text, const std::string& marker) {
-  const std::size_t at = text.find(marker);
-  if (at == std::string::npos) return 0;
-  std::size_t start = at;
-  while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
-  return start == at ? 0 : std::stoi(text.substr(start, at - start));
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+    std::size_t start = at;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+    if (start != at) return std::stoi(text.substr(start, at - start));
+  }
+  return 0;
 }
 
 int NumberAfter(const std::string& text, const std::string& marker) {

@@ -101,6 +101,8 @@ TEST(PolicyTest, TheKindLimitMakesRoomForAStrongerKind) {
 TEST(PolicyTest, TheFullPlayerTakesTheOfferWorthMost) {
   EXPECT_GT(FullPolicy::OfferWorth("此后每波多掉落2个阳光"), FullPolicy::OfferWorth("立即获得20点经验"));
   EXPECT_GT(FullPolicy::OfferWorth("立即获得20点经验；获得16次免费刷新"), FullPolicy::OfferWorth("立即获得30点经验"));
+  EXPECT_EQ(FullPolicy::OfferWorth("此后每次抽卡有35%几率获得一次免费刷新；获得16次免费刷新"), 35 + 16)
+      << "the refreshes counted where a number stands, not at the first mention";
   EXPECT_GT(FullPolicy::OfferWorth("阳光栏的向日葵全部可升级为双子向日葵"), FullPolicy::OfferWorth("阳光栏前3朵向日葵可升级为双子向日葵"));
   BoardView v = Board();
   v.offers = {{500, 600}, {960, 600}, {1400, 600}};

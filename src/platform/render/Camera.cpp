@@ -28,6 +28,12 @@ Vector2 Letterbox::WindowFromDesign(Vector2 p) const {
   return {x + p.x * width / kDesignWidth, y + p.y * height / kDesignHeight};
 }
 
+Vector2 Letterbox::DesignFromPoint(Vector2 point, int pointsWidth, int pointsHeight, int pixelsWidth, int pixelsHeight) {
+  const float sx = pointsWidth > 0 ? static_cast<float>(pixelsWidth) / pointsWidth : 1.0f;
+  const float sy = pointsHeight > 0 ? static_cast<float>(pixelsHeight) / pointsHeight : 1.0f;
+  return Fit(pixelsWidth, pixelsHeight).DesignFromWindow({point.x * sx, point.y * sy});
+}
+
 void Camera::Fields(FieldVisitor& v) {
   Field(v, "orthographicSize", orthographicSize);
   Field(v, "backgroundColor", backgroundColor);

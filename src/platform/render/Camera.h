@@ -13,6 +13,9 @@ struct Letterbox {
   static Letterbox Fit(int windowWidth, int windowHeight);
   Vector2 DesignFromWindow(Vector2 windowPixel) const;
   Vector2 WindowFromDesign(Vector2 designPixel) const;
+  // A mouse position in window points to design pixels, for a window of points (its size as the mouse sees
+  // it) that draws into pixels (they differ on high-density screens); a size not known yet counts as equal.
+  static Vector2 DesignFromPoint(Vector2 point, int pointsWidth, int pointsHeight, int pixelsWidth, int pixelsHeight);
 };
 
 class Camera final : public Behaviour {

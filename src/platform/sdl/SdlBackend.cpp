@@ -41,7 +41,12 @@ int ButtonOf(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT 
 
 SdlBackend::SdlBackend(const DisplaySettings& display, const FontFace& font) : display_(display) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (display.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Five Rows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.width, display.height, flags);
+  // SDL draws and maps the mouse for the desktop's size as soon as the window is full screen, but only a
+  // window manager would resize the window itself: open it covering the desktop, so the two agree without one.
+  SDL_Rect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, display.width, display.height};
+  SDL_Rect bounds;
+  if (display.fullScreen && SDL_GetDisplayBounds(0, &bounds) == 0) at = bounds;
+  window_ = SDL_CreateWindow("Five Rows", at.x, at.y, at.w, at.h, flags);
   if (!window_) throw std::runtime_error(std::string("the window could not be opened: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) {
@@ -65,25 +70,20 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::CollectInput(std::uint64_t, std::vector<InputEvent>& events) {
-  float sx = 1.0f;
-  float sy = 1.0f;
-  Letterbox box;
+  int pointsW = 0;
+  int pointsH = 0;
+  int pixelsW = 0;
+  int pixelsH = 0;
   // The same sizes Present draws with; read again when the window changes size, so that the events after
   // the change map as the next frame is drawn.
   auto measure = [&] {
-    int windowW = 0;
-    int windowH = 0;
-    SDL_GetRendererOutputSize(renderer_, &windowW, &windowH);
-    int logicalW = 0;
-    int logicalH = 0;
-    SDL_GetWindowSize(window_, &logicalW, &logicalH);
-    // Mouse events come in window points; drawing is in output pixels (they differ on high-density screens).
-    sx = logicalW > 0 ? static_cast<float>(windowW) / logicalW : 1.0f;
-    sy = logicalH > 0 ? static_cast<float>(windowH) / logicalH : 1.0f;
-    box = Letterbox::Fit(windowW, windowH);
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
   };
   measure();
-  auto design = [&](int x, int y) { return box.DesignFromWindow(Vector2{x * sx, y * sy}); };
+  auto design = [&](int x, int y) {
+    return Letterbox::DesignFromPoint(Vector2{static_cast<float>(x), static_cast<float>(y)}, pointsW, pointsH, pixelsW, pixelsH);
+  };
   auto mouse = [&](InputEvent::Kind kind, int button, int x, int y) {
     InputEvent event;
     event.kind = kind;

@@ -135,6 +135,29 @@ TEST_F(DrawingTest, CameraMapsDesignPixelsToTheWorldAndBack) {
   EXPECT_NEAR(p.y, 540, 1e-3f);
 }
 
+// The mouse lands on what is drawn under it: window points scaled to the output's pixels, then through
+// the letterbox of those pixels.
+TEST(LetterboxTest, MousePointsMapToTheDesignPointDrawnThere) {
+  struct Case {
+    const char* what;
+    int pointsW, pointsH, pixelsW, pixelsH;
+    Vector2 point, design;
+  };
+  const Case cases[] = {
+      {"desktop-sized window", 1920, 1080, 1920, 1080, {960, 845}, {960, 845}},
+      {"smaller window", 1280, 720, 1280, 720, {640, 494}, {960, 741}},
+      {"high density: half the points", 960, 540, 1920, 1080, {480, 422.5f}, {960, 845}},
+      {"bars left and right", 1600, 700, 1600, 700, {242.5926f, 0}, {100, 0}},
+      {"bars above and below", 1280, 1024, 1280, 1024, {0, 152}, {0, 0}},
+      {"size not known yet", 0, 0, 1920, 1080, {100, 200}, {100, 200}},
+  };
+  for (const Case& c : cases) {
+    const Vector2 got = Letterbox::DesignFromPoint(c.point, c.pointsW, c.pointsH, c.pixelsW, c.pixelsH);
+    EXPECT_NEAR(got.x, c.design.x, 0.01f) << c.what;
+    EXPECT_NEAR(got.y, c.design.y, 0.01f) << c.what;
+  }
+}
+
 TEST_F(DrawingTest, ParticlesBurstFadeAndEnd) {
   GameObject* o = Make("dirt");
   auto* ps = Add<ParticleSystem>(o);

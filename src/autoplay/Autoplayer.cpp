@@ -65,6 +65,10 @@ void Autoplayer::Do(const Action& action) {
     case Action::Kind::Key:
       hand_.Key(action.key);
       break;
+    case Action::Kind::Shovel:
+      hand_.Key(KeyCode::E);
+      hand_.Click(action.from);
+      break;
     case Action::Kind::Wait:
     case Action::Kind::Stop:
       break;

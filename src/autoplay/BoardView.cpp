@@ -6,6 +6,7 @@
 
 #include "board/PlantingSystem.h"
 #include "board/PlantsJ.h"
+#include "board/ShovelScript.h"
 #include "board/SjplantManager.h"
 #include "board/SuijiCard.h"
 #include "board/SunValueManager.h"
@@ -81,7 +82,10 @@ BoardView BoardView::Look() {
     Vector2 at;
     if (name.rfind("VictoryPanel", 0) == 0 || name.rfind("LosePanel", 0) == 0) v.over = true;
     if (!ControlCentre(b, at)) continue;
-    if (b->gameObject()->GetComponent<Guanbiqianghua>()) v.offers.push_back(at);
+    if (b->gameObject()->GetComponent<Guanbiqianghua>()) {
+      v.offers.push_back(at);
+      v.offerTexts.push_back(LabelOf(b));
+    }
     else if (name.rfind("Taco", 0) == 0) v.taco.push_back(at);
     else if (LabelOf(b) == "领取") v.drawButtons.insert(v.drawButtons.begin(), at);
     else if (LabelOf(b) == "收下") v.drawButtons.push_back(at);
@@ -95,6 +99,8 @@ BoardView BoardView::Look() {
   v.sun = sun->totalValue;
   v.level = sun->currentLevel;
   v.plantLimit = planting->PlantingLimit();
+  v.freeRefreshes = shop->freeD;
+  for (const ShovelScript* shovel : scene.FindObjectsOfType<ShovelScript>()) v.shovelCarried = v.shovelCarried || shovel->isDragging;
   for (const Ref<GameObject>& card : shop->spawnedPrefabs) {
     if (!card || !card->activeInHierarchy()) continue;
     const SuijiCard* c = card->GetComponent<SuijiCard>();
@@ -134,6 +140,7 @@ BoardView BoardView::Look() {
     return a.row != b.row ? a.row < b.row : a.column < b.column;
   });
   v.zombiesByRow.assign(std::max<std::size_t>(rowY.size(), 5), 0);
+  v.nearestZombieX.assign(v.zombiesByRow.size(), 1e9f);
   for (const Zombie* z : scene.FindObjectsOfType<Zombie>()) {
     if (rowY.empty()) break;
     const Vector2 at = ScreenOfWorld(z->transform()->position());
@@ -143,6 +150,7 @@ BoardView BoardView::Look() {
       if (std::abs(rowY[r] - at.y) < std::abs(rowY[best] - at.y)) best = r;
     }
     ++v.zombiesByRow[best];
+    v.nearestZombieX[best] = std::min(v.nearestZombieX[best], at.x);
   }
   if (const GameObject* area = GameObject::Find("/ItemCanvas/ItemArea")) {
     for (Transform* child : area->transform()->children()) {

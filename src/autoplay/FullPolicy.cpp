@@ -1,7 +1,9 @@
 #include "autoplay/FullPolicy.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <cctype>
 
 #include "autoplay/PanelHandling.h"
 
@@ -10,19 +12,93 @@ namespace {
 
 constexpr int kExperiencePrice = 4;
 constexpr int kRefreshPrice = 2;
-constexpr int kMaxBank = 10;
+constexpr int kTopBank = 50;      // the fifth sunflower
+constexpr int kTopLevel = 10;
+constexpr float kDangerX = 1000;  // a zombie this far into the lawn presses its row
 
 int Rows(const BoardView& view) { return static_cast<int>(view.zombiesByRow.size()); }
 
-// A row's need for attackers: its zombies, or a base need so that empty rows are covered too.
-int Need(const BoardView& view, int row) { return 1 + 2 * view.zombiesByRow[row]; }
+int Tier(const std::string& code) { return code.empty() ? 0 : std::max(1, code[0] - '0'); }
+
+int FreeBenchPlaces(const BoardView& view) {
+  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); }));
+}
+
+int OnBench(const BoardView& view, const std::string& code, int stars) {
+  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
+    return p.plant.code == code && p.plant.stars == stars;
+  }));
+}
+
+// A group of three waits for its merge (or is merging): its plants stay where they are.
+bool MergePending(const BoardView& view, const PlantSeen& plant) {
+  return plant.stars < 3 && view.Count(plant.code, plant.stars) >= 3;
+}
+
+// What all plants of a kind on the board are worth; helpers count half, for they do not fight.
+int KindWorth(const BoardView& view, const std::string& code) {
+  int worth = 0;
+  for (const auto* list : {&view.bench, &view.lawn}) {
+    for (const PlaceSeen& p : *list) {
+      if (p.plant.code == code) worth += FullPolicy::Power(p.plant) * (p.plant.attacks ? 2 : 1);
+    }
+  }
+  return worth;
+}
+
+// The number written right before (at the first mention that has one) or after `marker` in a card's
+// text, 0 without one.
+int NumberBefore(const std::string& text, const std::string& marker) {
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+    std::size_t start = at;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1]))) --start;
+    if (start != at) return std::stoi(text.substr(start, at - start));
+  }
+  return 0;
+}
+
+int NumberAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  if (at == std::string::npos) return 0;
+  const std::size_t start = at + marker.size();
+  std::size_t end = start;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  return end == start ? 0 : std::stoi(text.substr(start, end - start));
+}
+
+bool Danger(const BoardView& view) {
+  return std::any_of(view.nearestZombieX.begin(), view.nearestZombieX.end(), [](float x) { return x < kDangerX; });
+}
 
 }  // namespace
+
+int FullPolicy::Power(const PlantSeen& plant) {
+  int power = Tier(plant.code);
+  for (int s = 1; s < plant.stars; ++s) power *= 3;
+  return power;
+}
+
+int FullPolicy::OfferWorth(const std::string& text) {
+  // Sun per wave pays over the rest of the battle; experience is worth its price; a free refresh a bit
+  // less than its price, since not every refresh is wanted; a chance per draw over some fifty draws.
+  int worth = 14 * NumberAfter(text, "每波多掉落") + NumberBefore(text, "点经验") + NumberBefore(text, "次免费刷新") +
+              NumberBefore(text, "%几率") + 5 * NumberAfter(text, "前");
+  if (text.find("全部可升级为双子") != std::string::npos) worth += 5 * 5;
+  return worth;
+}
 
 int FullPolicy::Attackers(const BoardView& view, int row) {
   return static_cast<int>(std::count_if(view.lawn.begin(), view.lawn.end(), [&](const PlaceSeen& p) {
     return p.row == row && p.plant.attacks;
   }));
+}
+
+int FullPolicy::Firepower(const BoardView& view, int row) {
+  int power = 0;
+  for (const PlaceSeen& p : view.lawn) {
+    if (p.row == row && p.plant.attacks) power += Power(p.plant);
+  }
+  return power;
 }
 
 const PlaceSeen* FullPolicy::FreeLawn(const BoardView& view, int row) {
@@ -32,62 +108,131 @@ const PlaceSeen* FullPolicy::FreeLawn(const BoardView& view, int row) {
   return nullptr;
 }
 
+bool FullPolicy::Covered(const BoardView& view) {
+  for (int row = 0; row < Rows(view); ++row) {
+    if (Attackers(view, row) == 0) return false;
+  }
+  return true;
+}
+
+std::optional<Action> FullPolicy::TakeOffer(const BoardView& view) const {
+  if (view.offers.empty()) return std::nullopt;
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < view.offers.size() && i < view.offerTexts.size(); ++i) {
+    if (OfferWorth(view.offerTexts[i]) > OfferWorth(view.offerTexts[best])) best = i;
+  }
+  return Action::Click(view.offers[best]);
+}
+
 std::optional<Action> FullPolicy::CoverRows(const BoardView& view) const {
+  // The rows zombies walk, the one whose zombie is nearest the house first: each wants an attacker more
+  // than its zombies (three at most), from the bench or from a row that no zombie walks.
+  auto wanted = [&](int row) { return view.zombiesByRow[row] == 0 ? 0 : std::min(3, 1 + view.zombiesByRow[row]); };
   std::vector<int> rows(Rows(view));
   std::iota(rows.begin(), rows.end(), 0);
-  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return view.zombiesByRow[a] > view.zombiesByRow[b]; });
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return view.nearestZombieX[a] < view.nearestZombieX[b]; });
   for (int row : rows) {
-    if (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0) continue;
+    if (Attackers(view, row) >= wanted(row)) continue;
     const PlaceSeen* to = FreeLawn(view, row);
     if (!to) continue;
     for (const PlaceSeen& from : view.bench) {
-      if (from.plant.attacks && PanelHandling::LawnTakes(view, from.plant.code) && !SetAsideHas(Action::Drag(from.at, to->at))) {
+      if (from.plant.attacks && !MergePending(view, from.plant) && PanelHandling::LawnTakes(view, from.plant.code) &&
+          !SetAsideHas(Action::Drag(from.at, to->at))) {
         return Action::Drag(from.at, to->at);
       }
     }
-    // An attacker from a row without zombies, or from one that has two or more.
+    // The strongest attacker a quiet row can spare (an uncovered row takes its first from any row that has two).
+    const PlaceSeen* best = nullptr;
     for (const PlaceSeen& from : view.lawn) {
-      if (!from.plant.attacks || from.row == row) continue;
+      if (!from.plant.attacks || from.row == row || SetAsideHas(Action::Drag(from.at, to->at))) continue;
       const int there = Attackers(view, from.row);
-      if ((view.zombiesByRow[from.row] == 0 || there >= 2) && !SetAsideHas(Action::Drag(from.at, to->at))) {
-        return Action::Drag(from.at, to->at);
-      }
+      const bool spare = view.zombiesByRow[from.row] == 0 || (Attackers(view, row) == 0 && there >= 2 && there > wanted(from.row));
+      if (spare && (!best || Power(from.plant) > Power(best->plant))) best = &from;
+    }
+    if (best) return Action::Drag(best->at, to->at);
+  }
+  return std::nullopt;
+}
+
+std::optional<Action> FullPolicy::Merge(const BoardView& view) const {
+  const PlaceSeen* free = PanelHandling::FreeBench(view);
+  if (!free) return std::nullopt;
+  // Two-star groups first: a three-star plant is worth nine cards.
+  for (int stars = 2; stars >= 1; --stars) {
+    for (const PlaceSeen& from : view.lawn) {
+      const PlantSeen& p = from.plant;
+      if (p.code.empty() || p.stars != stars || !MergePending(view, p) || OnBench(view, p.code, stars) >= 3) continue;
+      if (!SetAsideHas(Action::Drag(from.at, free->at))) return Action::Drag(from.at, free->at);
     }
   }
   return std::nullopt;
 }
 
+std::optional<Action> FullPolicy::Sell(const BoardView& view) const {
+  // The weakest kind on the lawn, the one to give up for a stronger kind.
+  const PlaceSeen* weakest = nullptr;
+  for (const PlaceSeen& p : view.lawn) {
+    if (p.plant.code.empty()) continue;
+    const int w = KindWorth(view, p.plant.code);
+    if (!weakest || w < KindWorth(view, weakest->plant.code) ||
+        (w == KindWorth(view, weakest->plant.code) && Power(p.plant) < Power(weakest->plant))) {
+      weakest = &p;
+    }
+  }
+  const int weakestWorth = weakest ? KindWorth(view, weakest->plant.code) : 0;
+  const bool kindsFull = view.LawnKinds() >= view.plantLimit;
+  // The kind limit keeps a stronger attacker on the bench: the weakest kind on the lawn makes room, one
+  // plant at a time, unless it is the only attacker of a row that zombies walk.
+  if (kindsFull && weakest) {
+    for (const PlaceSeen& p : view.bench) {
+      if (p.plant.code.empty() || !p.plant.attacks || view.OnLawn(p.plant.code) || MergePending(view, p.plant)) continue;
+      if (KindWorth(view, p.plant.code) <= weakestWorth) continue;
+      if (weakest->plant.attacks && view.zombiesByRow[weakest->row] > 0 && Attackers(view, weakest->row) <= 1) break;
+      return Action::Shovel(weakest->at);
+    }
+  }
+  // A bench nearly full: what neither merges, nor fits the lawn, nor would replace a kind there goes; a
+  // merge that waits for a place on a full bench takes the place of the weakest plant outside a group.
+  const int free = FreeBenchPlaces(view);
+  if (free > 1) return std::nullopt;
+  bool mergeWaits = false;
+  for (const PlaceSeen& p : view.lawn) mergeWaits = mergeWaits || (!p.plant.code.empty() && MergePending(view, p.plant));
+  const PlaceSeen* worst = nullptr;
+  const PlaceSeen* weakestOnBench = nullptr;
+  for (const PlaceSeen& p : view.bench) {
+    if (p.plant.code.empty() || MergePending(view, p.plant)) continue;
+    if (!weakestOnBench || Power(p.plant) < Power(weakestOnBench->plant)) weakestOnBench = &p;
+    if (PanelHandling::LawnTakes(view, p.plant.code) || view.Count(p.plant.code, p.plant.stars) >= 2) continue;
+    if (p.plant.attacks && KindWorth(view, p.plant.code) > weakestWorth) continue;
+    if (!worst || Power(p.plant) < Power(worst->plant)) worst = &p;
+  }
+  if (worst) return Action::Shovel(worst->at);
+  if (free == 0 && mergeWaits && weakestOnBench) return Action::Shovel(weakestOnBench->at);
+  return std::nullopt;
+}
+
 std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
-  bool covered = true;
-  for (int row = 0; row < Rows(view); ++row) covered = covered && (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0);
   for (const PlaceSeen& from : view.bench) {
-    if (from.plant.code.empty() || !PanelHandling::LawnTakes(view, from.plant.code)) continue;
-    // Merges happen on the bench: a pair waits there for its third while the rows are held.
-    const int onBench = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
-      return p.plant.code == from.plant.code && p.plant.stars == from.plant.stars;
-    }));
-    if (covered && onBench == 2) continue;
+    if (from.plant.code.empty() || MergePending(view, from.plant) || !PanelHandling::LawnTakes(view, from.plant.code)) continue;
+    const PlaceSeen* best = nullptr;
     if (from.plant.attacks) {
-      // The row that most lacks attackers for its zombies.
-      const PlaceSeen* best = nullptr;
-      int bestGap = -1000;
+      // The row with the least firepower for its zombies, nearest the house.
+      int bestNeed = 0;
       for (int row = 0; row < Rows(view); ++row) {
         const PlaceSeen* to = FreeLawn(view, row);
-        const int gap = Need(view, row) - 2 * Attackers(view, row);
-        if (to && gap > bestGap) {
+        const int need = 4 * view.zombiesByRow[row] - Firepower(view, row);
+        if (to && (!best || need > bestNeed)) {
           best = to;
-          bestGap = gap;
+          bestNeed = need;
         }
       }
-      if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
     } else {
       // Helpers stand behind the attackers: the free place furthest from the street.
-      const PlaceSeen* best = nullptr;
       for (const PlaceSeen& to : view.lawn) {
         if (to.plant.code.empty() && (!best || to.column < best->column)) best = &to;
       }
-      if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
     }
+    if (best && !SetAsideHas(Action::Drag(from.at, best->at))) return Action::Drag(from.at, best->at);
   }
   return std::nullopt;
 }
@@ -95,54 +240,58 @@ std::optional<Action> FullPolicy::PlantBench(const BoardView& view) const {
 std::optional<Action> FullPolicy::EquipItem(const BoardView& view) const {
   if (view.items.empty()) return std::nullopt;
   const PlaceSeen* best = nullptr;
-  auto worth = [](const PlaceSeen& p) { return p.plant.stars * 1000 + p.plant.attack - 300 * p.plant.items; };
+  auto worth = [](const PlaceSeen& p) { return Power(p.plant) * 1000 + p.plant.attack; };
   for (const PlaceSeen& p : view.lawn) {
-    if (p.plant.attacks && (!best || worth(p) > worth(*best))) best = &p;
+    if (p.plant.attacks && p.plant.items < 3 && (!best || worth(p) > worth(*best))) best = &p;
   }
   if (!best || SetAsideHas(Action::Drag(view.items.front(), best->at))) return std::nullopt;
   return Action::Drag(view.items.front(), best->at);
 }
 
 std::optional<Action> FullPolicy::Shop(const BoardView& view) const {
-  bool covered = true;
-  for (int row = 0; row < Rows(view); ++row) covered = covered && (view.zombiesByRow[row] == 0 || Attackers(view, row) > 0);
-  const bool lawnFull = std::none_of(view.lawn.begin(), view.lawn.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); });
-  const bool kindsFull = view.LawnKinds() >= view.plantLimit;
-  // A bank for interest once the lawn stands; everything goes into the board while it does not.
-  const bool safe = covered && view.LawnKinds() >= std::min(view.plantLimit, 3);
-  const int bank = safe ? std::min(kMaxBank, 2 * view.level) : 0;
+  // A bank for interest while every row stands, rising with the level; everything into the board while not.
+  const bool safe = Covered(view) && !Danger(view);
+  const int bank = safe ? std::min(kTopBank, 10 * (view.level - 2)) : 0;
   const int spendable = view.sun - bank;
-  const bool benchFree = PanelHandling::FreeBench(view) != nullptr;
+  const int freeBench = FreeBenchPlaces(view);
   const CardSeen* best = nullptr;
   int bestScore = 0;
   for (const CardSeen& card : view.cards) {
-    if (card.price > view.sun || !benchFree) continue;
-    const int owned = static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
-      return p.plant.code == card.code && p.plant.stars == 1;
-    }));
-    int score = 0;
-    if (owned > 0) score += 6 + 4 * owned;  // toward a merge (three of a kind)
-    if (PanelHandling::LawnTakes(view, card.code)) score += card.attacks ? 5 : 2;
-    if (!covered && card.attacks) score += 6;
-    // A merge is worth the bank; anything else only spends above it.
-    if (owned == 0 && card.price > spendable) continue;
-    score -= card.price / 2;
+    if (card.price > view.sun || freeBench == 0 || card.code.empty()) continue;
+    const int pairs = view.Count(card.code, 1);
+    const int higher = view.Count(card.code, 2) + view.Count(card.code, 3);
+    const bool owned = pairs + higher > 0;
+    const bool placeable = PanelHandling::LawnTakes(view, card.code);
+    if (!owned && (!placeable || !card.attacks)) continue;
+    // Completing three of a kind may dip into the bank; anything else spends only above it.
+    if (pairs % 3 != 2 && card.price > spendable) continue;
+    // Keep a place for the third of a pair.
+    if (freeBench == 1 && pairs % 3 != 2 && !placeable) continue;
+    const int score = 2 * Tier(card.code) + (card.attacks ? 6 : 0) + 10 * (pairs % 3) + 4 * higher + (placeable ? 3 : 0) - card.price;
     if (score > bestScore) {
       best = &card;
       bestScore = score;
     }
   }
   if (best) return Action::Click(best->at);
-  if (kindsFull && lawnFull && spendable >= kExperiencePrice && view.level < 10) return Action::Press(KeyCode::F);
-  if (kindsFull && spendable >= kExperiencePrice + kRefreshPrice && view.level < 10) return Action::Press(KeyCode::F);
-  if (spendable >= kRefreshPrice + 1 && benchFree) return Action::Press(KeyCode::D);
+  if (view.freeRefreshes > 0 && freeBench >= 2) return Action::Press(KeyCode::D);
+  // Rows without an attacker: look for attackers before anything else.
+  if (!Covered(view) && view.sun >= kRefreshPrice + 1 && freeBench >= 2) return Action::Press(KeyCode::D);
+  const bool room = std::any_of(view.lawn.begin(), view.lawn.end(), [](const PlaceSeen& p) { return p.plant.code.empty(); });
+  if (view.level < kTopLevel && room && spendable >= kExperiencePrice && (view.level < 6 || spendable >= 2 * kExperiencePrice)) {
+    return Action::Press(KeyCode::F);
+  }
+  if (spendable >= kRefreshPrice + 2 && freeBench >= 2) return Action::Press(KeyCode::D);
   return std::nullopt;
 }
 
 Action FullPolicy::Decide(const BoardView& view) {
+  if (view.over) return Action::Stop();
+  if (view.shovelCarried) return Action::Press(KeyCode::E);  // a removal that missed: put the shovel back
+  if (const auto offer = TakeOffer(view)) return *offer;
   if (const auto panel = panels_.Next(view)) return *panel;
   if (!view.battle) return Action::Wait();
-  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
+  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::Merge, &FullPolicy::Sell, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
     if (const auto action = (this->*step)(view)) return *action;
   }
   return Action::Wait();

@@ -96,26 +96,29 @@ void PlantsJ::GeneratePrefabsOnStart() {
 }
 
 void PlantsJ::GenerateOpeningShop() {
-  const int count = openingCards.empty() ? 0 : std::clamp(openingCardCount, 0, kSlots);
+  const int count = std::clamp(openingCardCount, 0, std::min(kSlots, static_cast<int>(openingCards.size())));
   if (count == 0) {
     GeneratePrefabsOnStart();
     return;
   }
-  // Which slots hold the opening cards: a partial shuffle of the slot numbers, so the same seed shows the
-  // same shop.
+  // Which slots hold the opening cards, and in which order the hand is dealt: partial shuffles, so the
+  // same seed shows the same shop. Each opening card is dealt once, so the hand's mix of kinds is the
+  // content's (no three of a kind that would merge into fewer plants than rows).
   std::array<std::size_t, kSlots> order{};
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   for (int i = 0; i < count; ++i) {
     const int pick = Random::Range(i, kSlots);
     std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(pick)]);
   }
-  std::array<bool, kSlots> opening{};
-  for (int i = 0; i < count; ++i) opening[order[static_cast<std::size_t>(i)]] = true;
-  for (std::size_t i = 0; i < opening.size(); ++i) {
-    GameObject* card = opening[i] ? openingCards[static_cast<std::size_t>(Random::Range(0, static_cast<int>(openingCards.size())))].get()
-                                  : GetRandomPrefab();
-    PutCard(i, card);
+  std::vector<std::size_t> hand(openingCards.size());
+  for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = i;
+  for (int i = 0; i < count; ++i) {
+    const int pick = Random::Range(i, static_cast<int>(hand.size()));
+    std::swap(hand[static_cast<std::size_t>(i)], hand[static_cast<std::size_t>(pick)]);
   }
+  std::array<GameObject*, kSlots> dealt{};
+  for (int i = 0; i < count; ++i) dealt[order[static_cast<std::size_t>(i)]] = openingCards[hand[static_cast<std::size_t>(i)]].get();
+  for (std::size_t i = 0; i < dealt.size(); ++i) PutCard(i, dealt[i] ? dealt[i] : GetRandomPrefab());
 }
 
 void PlantsJ::DestroyAndGenerateNewPrefabs() {

@@ -3,7 +3,8 @@
 // player's level. A refresh costs 2 sun or one banked free refresh and may earn a free refresh by luck;
 // a cleared wave refreshes for nothing unless the keep toggle is on. D does what the refresh button does.
 // The battle's first shop is learnable: `openingCardCount` of its slots (at places drawn by the seed) hold
-// cards from `openingCards` (the long-range attackers of tier 1), the rest are drawn as usual.
+// cards dealt from `openingCards` (each entry at most once: a hand of attackers that covers the rows), the
+// rest are drawn as usual.
 #include <array>
 #include <vector>
 

@@ -74,7 +74,7 @@ done
 grep -q '"pos_row"' "$work/battle.json" && grep -q '"currentHealth"' "$work/battle.json" ||
   fail "the dump shows no live zombie with its health and row"
 
-# The board by script, as a player would, on seed 14's first shop (pea shooter in slot 1, small spray
+# The board by script, as a player would, on seed 7's first shop (pea shooter in slot 1, small spray
 # mushroom in 2, cabbage in 5, 1 sun each): the three bought land on bench 1 to 3 in the order clicked
 # (mushroom, cabbage, pea shooter); the pea shooter on bench 3 is dragged onto the lawn at row 3, column 3;
 # the cabbage on bench 2 to row 2 and back; F buys experience (4 of the 7 sun left for 4); E takes the
@@ -102,7 +102,7 @@ click() {  # click FRAME X Y
   echo '{"frame": 52, "mouse": "move", "x": 340, "y": 840}, {"frame": 53, "mouse": "down", "button": 0, "x": 340, "y": 840},'
   echo '{"frame": 54, "mouse": "up", "button": 0, "x": 340, "y": 840}]'
 } >"$work/board.json"
-run 0 --headless --scene battle --seconds 2 --seed 14 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
+run 0 --headless --scene battle --seconds 2 --seed 7 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" \
   --dump "$work/board-dump.json"
 for want in '"plantsBought":3' '"sun":3' '"level":3' '"experience":4' '"plantsAlive":2' '"plantsOnField":1' '"plantsOnBench":1' \
   '"bonds":{"绿叶":1,"射手":1}'; do
@@ -157,7 +157,7 @@ grep -q '"outcome":"time-out","exit":"seconds"' "$work/short.jsonl" || fail "an 
 run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --stats "$work/no/such/dir/stats.jsonl"
 
 # --check holds every frame of a played battle (the scripted board above, then waves), and changes nothing.
-run 0 --headless --scene battle --seconds 2 --seed 14 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
+run 0 --headless --scene battle --seconds 2 --seed 7 --input "$work/board.json" --content "$content" --config-dir "$work/cfg" --check
 case "$(tail -n 1 "$work/out")" in *'"plantsOnField":1,"plantsOnBench":1'*) ;; *) fail "--check changed the scripted board: $(tail -n 1 "$work/out")" ;; esac
 run 0 --headless --scene battle --seconds 60 --seed 3 --content "$content" --config-dir "$work/cfg" --check
 

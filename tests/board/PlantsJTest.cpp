@@ -360,9 +360,10 @@ TEST_F(ShippedShopTest, EveryTierListSellsItsOwnPlantsAtItsPrice) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
-// A newcomer's first shop can cover the rows: on every seed at least four of its five cards are opening
-// cards (long-range tier-1 attackers), at places the seed draws, and the fifth is a real card too.
-TEST_F(ShippedShopTest, TheBattlesFirstShopHoldsFourOpeningCardsOnEverySeed) {
+// A newcomer's first shop covers the rows: on every seed its five cards are the opening hand, each
+// dealt once (two pea shooters, two cabbages, a small spray mushroom: three kinds, which level 3 plants,
+// and no three of a kind to merge into fewer plants), at places the seed draws.
+TEST_F(ShippedShopTest, TheBattlesFirstShopDealsTheOpeningHandOnEverySeed) {
   std::set<std::vector<std::string>> shops;
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -372,23 +373,19 @@ TEST_F(ShippedShopTest, TheBattlesFirstShopHoldsFourOpeningCardsOnEverySeed) {
     Step();
     const PlantsJ* shop = PlantsJ::Instance();
     ASSERT_NE(shop, nullptr);
-    std::set<std::string> opening;
-    for (const Ref<GameObject>& card : shop->openingCards) opening.insert(card->name);
-    ASSERT_EQ(opening, (std::set<std::string>{"Card 1001", "Card 1005"}));
+    std::multiset<std::string> hand;
+    for (const Ref<GameObject>& card : shop->openingCards) hand.insert(card->name);
+    ASSERT_EQ(hand, (std::multiset<std::string>{"Card 1001", "Card 1001", "Card 1003", "Card 1005", "Card 1005"}));
     std::vector<std::string> shown;
-    int openingShown = 0;
     for (const Ref<GameObject>& card : shop->spawnedPrefabs) {
       ASSERT_TRUE(card);
       ASSERT_NE(card->GetComponent<SuijiCard>(), nullptr);
-      std::string name = card->name.substr(0, card->name.find("(Clone)"));
-      if (opening.contains(name)) ++openingShown;
-      shown.push_back(std::move(name));
+      shown.push_back(card->name.substr(0, card->name.find("(Clone)")));
     }
-    EXPECT_EQ(shown.size(), 5u);
-    EXPECT_GE(openingShown, 4);
+    EXPECT_EQ(std::multiset<std::string>(shown.begin(), shown.end()), hand);
     shops.insert(shown);
   }
-  EXPECT_GT(shops.size(), 5u) << "the seed draws the shop";
+  EXPECT_GT(shops.size(), 5u) << "the seed draws the places";
 }
 
 }  // namespace

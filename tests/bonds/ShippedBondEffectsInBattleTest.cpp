@@ -11,6 +11,7 @@
 #include "plants/Plantsx.h"
 #include "plants/PumpkinShield.h"
 #include "platform/content/Resources.h"
+#include "waves/ZombieAttack.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -55,8 +56,9 @@ class ShippedBondEffectsInBattleTest : public BattleFixture {
   }
 };
 
-// "护卫" at level 2 (leaf umbrella and garlic) takes 20 off every hit: a 100 hit takes 80, and a zombie's
-// bite of 10 only the least a hit takes, where the same bite takes all 10 from a nut wall.
+// "护卫" at level 2 (leaf umbrella and garlic) takes 20 off every hit: a 100 hit takes 80, a hit below the
+// reduction still the least a hit takes, and a zombie's bite its damage less 20, where the same bite takes
+// all of it from a nut wall.
 TEST_F(ShippedBondEffectsInBattleTest, TheGuardBondTakesTwentyOffEveryHit) {
   GameObject* umbrella = Planted("cards/2004", "/Field/Field 3-6");
   Planted("cards/3005", "/Field/Field 1-1");
@@ -68,12 +70,28 @@ TEST_F(ShippedBondEffectsInBattleTest, TheGuardBondTakesTwentyOffEveryHit) {
   const int full = guarded->currentHealth;
   guarded->TakeDamage(100);
   EXPECT_EQ(full - guarded->currentHealth, 80);
+  const int before = guarded->currentHealth;
+  guarded->TakeDamage(10);
+  EXPECT_EQ(before - guarded->currentHealth, PlantHealth::kLeastDamage);
 
   ZombieBefore("/Field/Field 3-6", 3);
   ZombieBefore("/Field/Field 5-6", 5);
-  EXPECT_EQ(Changes(guarded, 3), (std::vector<int>{-PlantHealth::kLeastDamage, -PlantHealth::kLeastDamage, -PlantHealth::kLeastDamage}));
+  const int bite = Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
+  EXPECT_EQ(Changes(guarded, 3), (std::vector<int>{20 - bite, 20 - bite, 20 - bite}));
   const PlantHealth* bare = nut->GetComponent<PlantHealth>();
-  EXPECT_EQ(Changes(bare, 1), std::vector<int>{-10});
+  EXPECT_EQ(Changes(bare, 1), std::vector<int>{-bite});
+}
+
+// Every kind's bite outweighs the guard bonds' 20, so a guarded wall still wears down, only slower.
+TEST_F(ShippedBondEffectsInBattleTest, EveryZombieBiteOutweighsTheGuardReduction) {
+  for (const char* kind : {"NormalZombie", "FastZombie", "ConeZombie", "BucketZombie", "HelmetZombie", "BossMinion", "BossBrute"}) {
+    SCOPED_TRACE(kind);
+    const GameObject* zombie = Resources::Load<GameObject>(std::string("zombies/") + kind);
+    ASSERT_NE(zombie, nullptr);
+    const ZombieAttack* attack = zombie->transform()->Find("Range")->GetComponent<ZombieAttack>();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_GT(attack->attackDamage, 20);
+  }
 }
 
 // "格斗" at level 2 (small spray mushroom and gloom mushroom) adds 20 attack, and every attack heals the
@@ -128,8 +146,9 @@ TEST_F(ShippedBondEffectsInBattleTest, TheBarkBondsPumpkinTakesTheBitesFirst) {
   ASSERT_TRUE(StepUntil([&] { return shield->currentHealth < shield->maxHealth; }, 20));
   AdvanceSeconds(3);
   EXPECT_EQ(health->currentHealth, full) << "the nut itself is not bitten while its pumpkin holds";
-  EXPECT_EQ((shield->maxHealth - shield->currentHealth) % 10, 0) << "whole bites of 10";
-  EXPECT_GE(shield->maxHealth - shield->currentHealth, 20);
+  const int bite = Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
+  EXPECT_EQ((shield->maxHealth - shield->currentHealth) % bite, 0) << "whole bites";
+  EXPECT_GE(shield->maxHealth - shield->currentHealth, 2 * bite);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "board/Card.h"
+#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 
@@ -21,13 +22,13 @@ FR_REGISTER_COMPONENT(Card);
 void Card::Fields(FieldVisitor& v) {
   Field(v, "cardState", cardState);
   Field(v, "plantManager", plantManager);
-  Field(v, "plantIndex", plantIndex);
+  Field(v, "plantIndex", plantIndex, IntRange{0, kMaxContentIndex});
   Field(v, "ui_cardLight", ui_cardLight);
   Field(v, "ui_cardGray", ui_cardGray);
   Field(v, "ui_cardMask", ui_cardMask);
   Field(v, "cdTime", cdTime);
   Field(v, "cdTimer", cdTimer);
-  Field(v, "needSun", needSun);
+  Field(v, "needSun", needSun, IntRange{0, kMaxContentAmount});
   Field(v, "sunValueManager", sunValueManager);
   Field(v, "mainCamera", mainCamera);
   Field(v, "audioSource", audioSource);

@@ -39,6 +39,22 @@ constexpr float kTierBounds[kHighestLevel - kLowestLevel + 1][PlantsJ::kTiers] =
 
 }  // namespace
 
+// The shop deals cards: every tier list and the opening hand name card templates.
+Component::FieldProblem PlantsJ::CheckFields() const {
+  const std::pair<const char*, const std::vector<Ref<GameObject>>*> lists[] = {
+      {"prefabList1f", &prefabList1f}, {"prefabList2f", &prefabList2f}, {"prefabList3f", &prefabList3f},
+      {"prefabList4f", &prefabList4f}, {"prefabList5f", &prefabList5f}, {"openingCards", &openingCards}};
+  for (const auto& [name, list] : lists) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      const GameObject* card = (*list)[i].get();
+      if (card && !card->GetComponent<SuijiCard>()) {
+        return {std::string("/") + name + "/" + std::to_string(i), "expected a template of a shop card (with a SuijiCard), got " + card->name};
+      }
+    }
+  }
+  return {};
+}
+
 void PlantsJ::Fields(FieldVisitor& v) {
   Field(v, "sunValueManager", sunValueManager);
   Field(v, "prefabList1f", prefabList1f);

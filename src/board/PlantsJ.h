@@ -58,6 +58,7 @@ class PlantsJ final : public Singleton<PlantsJ> {
   void AddFreeRefreshes(int count);
 
   void Fields(FieldVisitor& v) override;
+  FieldProblem CheckFields() const override;
   void Methods(MethodBinder& m) override;
   void Start() override;
   void Update() override;

@@ -1,4 +1,5 @@
 #include "board/SuijiCard.h"
+#include "platform/core/ContentLimits.h"
 
 #include "board/PlantingSystem.h"
 #include "board/Refusal.h"
@@ -23,8 +24,8 @@ void SuijiCard::Fields(FieldVisitor& v) {
   Field(v, "baZe", baZe);
   Field(v, "sjcardState", sjcardState);
   Field(v, "ui_cardGray", ui_cardGray);
-  Field(v, "needSun", needSun);
-  Field(v, "plantIndex", plantIndex);
+  Field(v, "needSun", needSun, IntRange{0, kMaxContentAmount});
+  Field(v, "plantIndex", plantIndex, IntRange{0, kMaxContentIndex});
 }
 
 void SuijiCard::Start() {

@@ -1,4 +1,5 @@
 #include "board/SunSpawner.h"
+#include "platform/core/ContentLimits.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,7 +16,7 @@ void SunSpawner::Fields(FieldVisitor& v) {
   Field(v, "maxX", maxX);
   Field(v, "fixedY", fixedY);
   Field(v, "fixedZ", fixedZ);
-  Field(v, "yanggShu", yanggShu);
+  Field(v, "yanggShu", yanggShu, IntRange{0, kMaxContentCount});
 }
 
 void SunSpawner::Methods(MethodBinder& m) { m.Method("HandleWaveStart", &SunSpawner::HandleWaveStart); }

@@ -1,4 +1,5 @@
 #include "board/SunValueManager.h"
+#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ void SunValueManager::Fields(FieldVisitor& v) {
   Field(v, "destroySound", destroySound);
   Field(v, "spawnParticleEffect", spawnParticleEffect);
   Field(v, "particleDuration", particleDuration);
-  Field(v, "totalValue", totalValue);
+  Field(v, "totalValue", totalValue, IntRange{0, std::numeric_limits<int>::max()});
   Field(v, "updateDuration", updateDuration);
   Field(v, "instantiatedPrefabs", instantiatedPrefabs);
   Field(v, "thresholds", thresholds);

@@ -1,4 +1,5 @@
 #include "bonds/BondJg.h"
+#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ void BondJg::Fields(FieldVisitor& v) {
   Field(v, "isNewTargetSet", isNewTargetSet);
   Field(v, "spawnPosition", spawnPosition);
   Field(v, "objectToToggle", objectToToggle);
-  Field(v, "maxLivePrizes", maxLivePrizes);
+  Field(v, "maxLivePrizes", maxLivePrizes, IntRange{0, kMaxContentCount});
 }
 
 BondJg* BondJg::Reach() { return InstanceOrWarnOnce<BondJg>("BondJg instance not found: zombie deaths add no gold-light points."); }

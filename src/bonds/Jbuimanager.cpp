@@ -8,6 +8,7 @@
 #include "bonds/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -49,6 +50,20 @@ void BondInfo::Fields(FieldVisitor& v) {
   Field(v, "effectType", effectType);
   Field(v, "requiredPlant", requiredPlant);
   Field(v, "showAddPower", showAddPower);
+}
+
+// A bond's effect is added to plants by its type name, so the name must be a bond effect's.
+Component::FieldProblem Jbuimanager::CheckFields() const {
+  for (std::size_t i = 0; i < bondRecords.size(); ++i) {
+    const std::string& type = bondRecords[i].effectType;
+    if (type.empty()) continue;
+    const ComponentType* found = TypeRegistry::Find(type);
+    const std::unique_ptr<Component> probe = found ? found->create() : nullptr;
+    if (!dynamic_cast<const IBondEffect*>(probe.get())) {
+      return {"/bondRecords/" + std::to_string(i) + "/effectType", "\"" + type + "\" is not a bond effect's component type"};
+    }
+  }
+  return {};
 }
 
 void Jbuimanager::Fields(FieldVisitor& v) {

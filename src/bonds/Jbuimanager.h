@@ -54,6 +54,7 @@ class Jbuimanager final : public Singleton<Jbuimanager> {
   void Start() override;
   void Update() override;
   void Fields(FieldVisitor& v) override;
+  FieldProblem CheckFields() const override;
   void Methods(MethodBinder& m) override;
 
  private:

@@ -1,4 +1,5 @@
 #include "plants/Plantsx.h"
+#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void Plantsx::Fields(FieldVisitor& v) {
   Field(v, "xsname", xsname);
   Field(v, "gn", gn);
   Field(v, "plantCode", plantCode);
-  Field(v, "plantIndex", plantIndex);
+  Field(v, "plantIndex", plantIndex, IntRange{0, kMaxContentIndex});
   Field(v, "bonds", bonds);
   Field(v, "health", health);
   Field(v, "attackPower", attackPower);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/GameObject.h"
+#include "platform/core/ContentLimits.h"
 
 namespace fr {
 
@@ -14,8 +15,8 @@ struct DropItem {
   void Fields(FieldVisitor& v) {
     Field(v, "prefab", prefab);
     Field(v, "dropChance", dropChance);
-    Field(v, "minDropCount", minDropCount);
-    Field(v, "maxDropCount", maxDropCount);
+    Field(v, "minDropCount", minDropCount, IntRange{0, kMaxContentCount});
+    Field(v, "maxDropCount", maxDropCount, IntRange{0, kMaxContentCount});
   }
 };
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "bonds/BondJg.h"
+#include "equipment/Item.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -26,6 +28,21 @@ FR_REGISTER_COMPONENT(ZombieHealth);
 namespace {
 const int kDie = Animator::ParameterId("Die");
 }  // namespace
+
+// Loot is items, each entry dropping a count range that is not reversed.
+Component::FieldProblem ZombieHealth::CheckFields() const {
+  for (std::size_t i = 0; i < dropItems.size(); ++i) {
+    const DropItem& d = dropItems[i];
+    const std::string at = "/dropItems/" + std::to_string(i);
+    if (d.minDropCount > d.maxDropCount) {
+      return {at + "/maxDropCount", Format("expected at least minDropCount ({0}), got {1}", d.minDropCount, d.maxDropCount)};
+    }
+    if (d.prefab && !d.prefab->GetComponent<Item>()) {
+      return {at + "/prefab", "expected a template of an item (with an Item), got " + d.prefab->name};
+    }
+  }
+  return {};
+}
 
 void ZombieHealth::Fields(FieldVisitor& v) {
   Field(v, "zombieAttack", zombieAttack);

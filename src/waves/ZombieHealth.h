@@ -65,6 +65,7 @@ class ZombieHealth final : public Behaviour, public Destroyable {
   bool HasDied() const { return died_; }
 
   void Fields(FieldVisitor& v) override;
+  FieldProblem CheckFields() const override;
   void Methods(MethodBinder& m) override;
   void Start() override;
   void OnTriggerEnter2D(Collider2D* other) override;

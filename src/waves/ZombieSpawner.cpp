@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "equipment/EnhancementManager.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -17,6 +18,15 @@
 namespace fr {
 
 FR_REGISTER_COMPONENT(ZombieSpawner);
+
+// The wave to start with is one of the list (past it only in play, for the endless repeat).
+Component::FieldProblem ZombieSpawner::CheckFields() const {
+  if (currentWaveIndex < 0 || (!waves.empty() && currentWaveIndex >= static_cast<int>(waves.size()))) {
+    return {"/currentWaveIndex", Format("expected the position of one of the {0} waves, from 0 to {1}, got {2}", waves.size(),
+                                        static_cast<int>(waves.size()) - 1, currentWaveIndex)};
+  }
+  return {};
+}
 
 void ZombieSpawner::Fields(FieldVisitor& v) {
   Field(v, "waves", waves);

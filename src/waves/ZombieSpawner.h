@@ -66,6 +66,7 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   float bossSeconds() const { return bossSeconds_; }
 
   void Fields(FieldVisitor& v) override;
+  FieldProblem CheckFields() const override;
   void Methods(MethodBinder& m) override;
   void Awake() override;
   void Start() override;

@@ -171,6 +171,14 @@ class JsonFieldReader final : public FieldVisitor {
       v = j->get<int>();
     }
   }
+  void RangedValue(const char* name, int& v, IntRange range) override {
+    const Json* j = Enter(name);
+    Value(name, v);
+    if (j && (v < range.min || v > range.max)) {
+      Fail(name, "expected an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max) + ", got " +
+                     Describe(*j));
+    }
+  }
   void Value(const char* name, float& v) override {
     if (const Json* j = Enter(name)) {
       if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
@@ -742,6 +750,9 @@ void ContentReader::LoadFields() {
     reader.CheckUnknown(*p.allowed, p.component->type().name);
     if (const std::string problem = p.component->CheckContent(content_.project()); !problem.empty()) {
       Fail(p.pointer, problem);
+    }
+    if (const Component::FieldProblem problem = p.component->CheckFields(); !problem.problem.empty()) {
+      Fail(p.pointer + problem.field, problem.problem);
     }
   }
   pending_.clear();

@@ -22,6 +22,13 @@ class Component : public Object {
   // After loading from content: what is wrong with the loaded values (empty when nothing is), so the
   // load fails with the file and place named.
   virtual std::string CheckContent(const ProjectSettings&) const { return {}; }
+  // The same for one field (or a part of it): `field` is its JSON pointer below the component
+  // ("/waves/2/prefab"), so the error names it.
+  struct FieldProblem {
+    std::string field;
+    std::string problem;
+  };
+  virtual FieldProblem CheckFields() const { return {}; }
 
   GameObject* gameObject() const { return gameObject_; }
   Transform* transform() const;

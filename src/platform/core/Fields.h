@@ -77,6 +77,13 @@ class RecordField {
   virtual void Visit(FieldVisitor& visitor) = 0;
 };
 
+// The values content may give an integer field: `Field(v, "count", count, IntRange{0, kMaxCount})`. The
+// loader rejects anything outside it, so code that uses the value may rely on the range.
+struct IntRange {
+  int min;
+  int max;
+};
+
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;
@@ -93,6 +100,8 @@ class FieldVisitor {
   virtual void AssetRef(const char* name, AssetField& asset) = 0;
   virtual void List(const char* name, ListField& list) = 0;
   virtual void Record(const char* name, RecordField& record) = 0;
+  // A field with a range; only the loader checks it, every other visitor sees a plain integer.
+  virtual void RangedValue(const char* name, int& value, IntRange) { Value(name, value); }
 };
 
 // Set and ExpectedType are defined in GameObject.h, which every component includes.
@@ -181,5 +190,7 @@ void Field(FieldVisitor& v, const char* name, T& value) {
     static_assert(sizeof(T) == 0, "this type cannot be a reflected field");
   }
 }
+
+inline void Field(FieldVisitor& v, const char* name, int& value, IntRange range) { v.RangedValue(name, value, range); }
 
 }  // namespace fr

@@ -1,6 +1,7 @@
 #include "bonds/BondJc.h"
 
 #include "bonds/LevelBand.h"
+#include "board/SjplantManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 
@@ -28,7 +29,8 @@ void BondJc::ApplyEffect(GameObject* plant) {
   auto* attributes = plant->GetComponent<Plantsx>();
   if (!attack || !attributes) return;
   Spike spike = ForLevel(kSpike, bondLevel);
-  if (attributes->plantname == "Mwc_3") {
+  // The three-star cattail always pierces; matched by kind and star, since its name is the content's to choose.
+  if (attributes->plantCode == "5001" && SjplantManager::GetStarLevel(attributes->plantname) == 3) {
     spike = {1.0f, 0};
   } else if (attributes->plantCode != "2003") {
     spike.attack = 0;  // only the ground thorn gains attack

@@ -12,6 +12,7 @@
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -89,7 +90,9 @@ bool DragAndDropSystem::IsMouseOverCollider(const Transform* position, Vector3 w
 void DragAndDropSystem::StopDragging() {
   GameObject* item = draggingObject.get();
   if (!item) return;
-  if (plantingSystem) {
+  // A control over the board (an open panel) takes the drop, as it takes the board's own plant drags.
+  const bool overControl = EventSystem::current().RaycastUI(Input::mousePosition(), item->transform()) != nullptr;
+  if (plantingSystem && !overControl) {
     const Vector3 mouse = MousePoint();
     for (Transform* position : plantingSystem->GetAllPlantingPositions()) {
       if (!IsMouseOverCollider(position, mouse) || position->children().empty()) continue;

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "waves/Zombie.h"
 
 namespace fr {
 
@@ -57,6 +58,13 @@ bool BulletGenerator::IsWithinSquareRange(Vector2 center, Vector2 point, float h
   return std::fabs(point.x - center.x) <= halfSize && std::fabs(point.y - center.y) <= halfSize;
 }
 
+std::vector<GameObject*> BulletGenerator::Zombies() {
+  // A zombie's bite range carries the zombies' tag too: only the zombie itself counts.
+  std::vector<GameObject*> zombies = GameObject::FindGameObjectsWithTag("Zombie");
+  std::erase_if(zombies, [](const GameObject* o) { return !o->GetComponent<Zombie>(); });
+  return zombies;
+}
+
 int BulletGenerator::CountNearbyZombies(const GameObject* targetZombie, const std::vector<GameObject*>& zombies) {
   const Vector2 center = targetZombie->transform()->position();
   int count = 0;
@@ -69,7 +77,7 @@ int BulletGenerator::CountNearbyZombies(const GameObject* targetZombie, const st
 void BulletGenerator::SpawnBulletAtMostCrowdedZombie() {
   const float roll = Random::value();
   if (animator) animator->SetBool(kBoom, false);
-  const std::vector<GameObject*> zombies = GameObject::FindGameObjectsWithTag("Zombie");
+  const std::vector<GameObject*> zombies = Zombies();
   if (zombies.empty()) {
     Log::Warning("No zombies found in the scene.");
     return;

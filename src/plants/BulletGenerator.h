@@ -19,6 +19,8 @@ class BulletGenerator final : public Behaviour {
   Ref<Animator> animator;
 
   void SpawnBulletAtMostCrowdedZombie();
+  // The zombies on the lawn, each once.
+  static std::vector<GameObject*> Zombies();
   // Other tagged zombies within the square of half size 1.5 around `targetZombie`, edges included.
   static int CountNearbyZombies(const GameObject* targetZombie, const std::vector<GameObject*>& zombies);
   static bool IsWithinSquareRange(Vector2 center, Vector2 point, float halfSize);

@@ -201,6 +201,14 @@ Routine PlantAttack::ShootProjectiles() {
 void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject* prefab, bool isTracking, float launchAngle) {
   const RaycastHit2D hit = Physics2D::Raycast(RayOrigin(), direction, attackLineLength, zombieMask_);
   Zombie* zombie = hit ? hit.collider->GetComponent<Zombie>() : nullptr;
+  Vector2 landing = hit.point;
+  // A tracking lobber with nothing on its line lobs at the nearest zombie, in whichever row.
+  if (useProjectileArc && circularTracking && !zombie) {
+    if (Transform* nearest = FindNearestTarget(RayOrigin())) {
+      zombie = nearest->GetComponent<Zombie>();
+      landing = nearest->position();
+    }
+  }
   const int row = zombie ? zombie->pos_row : -1;
   const float distance = hit ? hit.distance : attackLineLength;
   const bool crit = plantAttributes && Random::value() < plantAttributes->criticalRate;
@@ -215,9 +223,10 @@ void PlantAttack::ShootProjectile(Vector2 origin, Vector2 direction, GameObject*
     const int attack = plantAttributes ? plantAttributes->attackPower : 0;
     const int power = crit ? ScaleDamage(plantAttributes->criticalDamageMultiplier, attack) : attack;
     const int damage = DistanceDamage(distance, damageIncreasePerUnit, power);
-    InitializeProjectile(*projectile, damage, isTracking || circularTracking, unit, launchAngle);
+    // A lob flies its arc to where it was aimed: steering it as well would fight the arc.
+    InitializeProjectile(*projectile, damage, !useProjectileArc && (isTracking || circularTracking), unit, launchAngle);
     if (crit) copy->transform()->SetLocalScale(copy->transform()->localScale() * 1.2f);
-    if (useProjectileArc && zombie) projectile->InitializeProjectile(Vector3{hit.point.x, hit.point.y, 0.0f}, row);
+    if (useProjectileArc && zombie) projectile->InitializeProjectile(Vector3{landing.x, landing.y, 0.0f}, row);
     if (!useProjectileArc) {
       if (auto* body = copy->GetComponent<Rigidbody2D>()) body->SetVelocity(unit * projectile->speed);
     }

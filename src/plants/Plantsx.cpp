@@ -96,9 +96,9 @@ void Plantsx::ApplyBondEffect(const std::string& bond) {
   }
   PlantAttack* attack = GetComponent<PlantAttack>();
   if (!attack) return;
+  // A lobber keeps its arc: its shots have no speed of their own, and tracking aims the lob instead.
   if (bond == "追踪") {
     attack->circularTracking = true;
-    attack->useProjectileArc = false;
   } else if (bond == "射手") {
     attack->lineLength = 13.0f;
     if (attack->attackLines.empty()) attack->AddAttackLine(0.0f);
@@ -112,7 +112,6 @@ void Plantsx::RemoveBond(const std::string& bond) {
   if (PlantAttack* attack = GetComponent<PlantAttack>()) {
     if (bond == "追踪") {
       attack->circularTracking = false;
-      if (plantCode == "2001" || plantCode == "1005" || plantCode == "3002" || plantCode == "4002") attack->useProjectileArc = true;
     } else if (bond == "射手") {
       // An emblem's shooter line may be gone already (a plant that never had one): nothing to remove then.
       attack->RemoveAttackLine(0);

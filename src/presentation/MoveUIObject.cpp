@@ -16,6 +16,12 @@ void MoveUIObject::Fields(FieldVisitor& v) {
   Field(v, "maxBackward", maxBackward);
 }
 
+std::string MoveUIObject::CheckContent(const ProjectSettings&) const {
+  if (maxBackward == kUnset) return "maxBackward: missing (the pages after the first)";
+  if (maxBackward < 0) return "maxBackward: " + std::to_string(maxBackward) + " is below 0 (the pages after the first)";
+  return {};
+}
+
 void MoveUIObject::Methods(MethodBinder& m) {
   m.Method("MoveForward", &MoveUIObject::MoveForward);
   m.Method("MoveBackward", &MoveUIObject::MoveBackward);

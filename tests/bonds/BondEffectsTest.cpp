@@ -179,7 +179,8 @@ TEST_F(BondEffectsTest, SpikeGivesEveryPlantPenetrationButOnlyTheGroundThornAtta
     int attack;
   };
   const Case cases[] = {{"2003", "Dc_1", 5, 1.0f, 140}, {"1001", "Wd_1", 5, 1.0f, 100}, {"1001", "Wd_1", 1, 0.5f, 100},
-                        {"2003", "Mwc_3", 1, 1.0f, 100}, {"4001", "Mwc_3", 3, 1.0f, 100}};
+                        {"5001", "Cattail_3", 1, 1.0f, 100}, {"5001", "Cattail_2", 3, 0.7f, 100},
+                        {"2003", "Dc_3", 1, 0.5f, 110},      {"4001", "Cattail_3", 3, 0.7f, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.plantname) + " level " + std::to_string(c.level));
     GameObject* p = MakePlant(c.code, c.plantname);

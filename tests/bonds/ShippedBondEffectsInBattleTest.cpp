@@ -7,11 +7,14 @@
 #include "board/BattleFixture.h"
 #include "board/PlantingSystem.h"
 #include "board/SunValueManager.h"
+#include "equipment/DragAndDropSystem.h"
+#include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "plants/PumpkinShield.h"
 #include "platform/content/Resources.h"
 #include "waves/ZombieAttack.h"
+#include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -149,6 +152,36 @@ TEST_F(ShippedBondEffectsInBattleTest, TheBarkBondsPumpkinTakesTheBitesFirst) {
   const int bite = Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
   EXPECT_EQ((shield->maxHealth - shield->currentHealth) % bite, 0) << "whole bites";
   EXPECT_GE(shield->maxHealth - shield->currentHealth, 2 * bite);
+}
+
+// The tracking emblem on each shipped lobber: its lobs still land, on the zombie in its row and, with
+// nothing in the row, on the nearest zombie in another.
+TEST_F(ShippedBondEffectsInBattleTest, ALobberWithTheTrackingEmblemStillHitsItsTarget) {
+  for (const char* code : {"1005", "2001", "3002", "4002"}) {
+    for (const bool ownRow : {true, false}) {
+      SCOPED_TRACE(std::string(code) + (ownRow ? " in its row" : " in the next row"));
+      const std::string field = "/Field/Field 3-1";
+      SunValueManager::Instance()->AddValue(10);
+      GameObject* plant = Planted(std::string("cards/") + code, field);
+      ASSERT_NE(plant, nullptr);
+      DragAndDropSystem::Instance()->EquipToPlant(plant, Instantiate(Resources::Load<GameObject>("items/101"), Vector3{5, 0, 0}, 0.0f));
+      Step();
+      ASSERT_TRUE(plant->GetComponent<PlantAttack>()->circularTracking);
+      const std::vector<ZombieHealth*> earlier = FindObjectsOfType<ZombieHealth>();
+      ZombieBefore(field, ownRow ? 3 : 2, 4.0f);
+      Step();
+      Ref<ZombieHealth> zombie;
+      for (ZombieHealth* z : FindObjectsOfType<ZombieHealth>()) {
+        if (std::find(earlier.begin(), earlier.end(), z) == earlier.end()) zombie.Reset(z);
+      }
+      ASSERT_TRUE(zombie);
+      const int full = zombie->currentHealth;
+      EXPECT_TRUE(StepUntil([&] { return !zombie || zombie->currentHealth < full; }, 8.0));
+      for (ZombieHealth* z : FindObjectsOfType<ZombieHealth>()) Destroy(z->gameObject());
+      PlantingSystem::Instance()->DestroyPlant(plant);
+      Step(2);
+    }
+  }
 }
 
 }  // namespace

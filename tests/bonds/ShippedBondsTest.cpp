@@ -8,7 +8,9 @@
 #include "bonds/BondColorConfigManager.h"
 #include "bonds/BondDisplaySystem.h"
 #include "bonds/BondItemUI.h"
+#include "bonds/IBondEffect.h"
 #include "bonds/Jbuimanager.h"
+#include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -92,6 +94,32 @@ TEST_F(ShippedBondsTest, EveryRosterPlantCarriesItsBondsAtEveryStar) {
       const GameObject* stored = Resources::Load<GameObject>(path);
       ASSERT_NE(stored, nullptr) << path;
       EXPECT_EQ(stored->GetComponent<Plantsx>()->bonds, row.bonds) << path;
+    }
+  }
+}
+
+// "尖刺" on the shipped plants: the three-star cattail always pierces, every other plant by the bond's level.
+TEST_F(ShippedBondsTest, TheSpikeBondMakesTheShippedThreeStarCattailAlwaysPierce) {
+  struct Row {
+    const char* plant;
+    std::vector<float> probabilityByLevel;  // levels 1 to 5
+  };
+  const Row rows[] = {{"plants/5001_3", {1, 1, 1, 1, 1}},
+                      {"plants/5001_2", {.5f, .5f, .7f, .7f, 1}},
+                      {"plants/5001_1", {.5f, .5f, .7f, .7f, 1}},
+                      {"plants/2003_3", {.5f, .5f, .7f, .7f, 1}},
+                      {"plants/3001_3", {.5f, .5f, .7f, .7f, 1}}};
+  for (const Row& row : rows) {
+    for (int level = 1; level <= 5; ++level) {
+      SCOPED_TRACE(std::string(row.plant) + " level " + std::to_string(level));
+      GameObject* plant = Instantiate(Resources::Load<GameObject>(row.plant));
+      ASSERT_NE(plant, nullptr);
+      auto* effect = dynamic_cast<IBondEffect*>(plant->AddComponent("BondJc"));
+      ASSERT_NE(effect, nullptr);
+      effect->SetBondLevel(level);
+      effect->ApplyEffect(plant);
+      EXPECT_TRUE(plant->GetComponent<PlantAttack>()->canPenetrate);
+      EXPECT_FLOAT_EQ(plant->GetComponent<PlantAttack>()->penetrationProbability, row.probabilityByLevel[level - 1]);
     }
   }
 }

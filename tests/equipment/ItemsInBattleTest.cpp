@@ -8,14 +8,17 @@
 
 #include "board/PlantingSystem.h"
 #include "equipment/DragAndDropSystem.h"
+#include "equipment/EnhancementManager.h"
 #include "equipment/Item.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
 #include "waves/RunStatistics.h"
+#include "waves/ZombieSpawner.h"
 
 namespace fr::test {
 namespace {
@@ -241,6 +244,55 @@ TEST_F(ManyItemsTest, ReturnedItemsLandInSightAndNoneIsLost) {
     EXPECT_TRUE(Inside(ScreenRect(item->gameObject()), bounds)) << c.what;
   }
   EXPECT_EQ(RunStatistics::Current().itemsEquipped, 2);
+}
+
+}  // namespace
+}  // namespace fr::test
+
+namespace fr::test {
+namespace {
+
+// The enhancement offer opens while an item is carried: released over a plant the panel hides, the item
+// goes back to the item area, as the board refuses its own drags there.
+TEST_F(ItemsInBattleTest, AnItemReleasedOverAnOpenPanelGoesBackToTheItemArea) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  Item* item = Instantiate(Resources::Load<GameObject>("items/205"), Vector3{5, 0, 0}, 0.0f)->GetComponent<Item>();
+  Step(2);
+  Transform* area = DragAndDropSystem::Instance()->fallbackUIObject.get();
+  ASSERT_EQ(item->transform()->parent(), area);
+  const Vector2 from = ScreenOf(item->transform());
+  MouseMove(from);
+  Step();
+  MouseDown(0, from);
+  Step();
+  MouseMove(from + Vector2{0, -40});
+  Step();
+  ASSERT_TRUE(DragAndDropSystem::Instance()->draggingObject);
+
+  ZombieSpawner::Instance()->endOfWaveUI->SetActive(true);
+  EnhancementManager::Instance()->OnUIActive(true);
+  Step();
+  Transform* position = nullptr;
+  for (int row = 1; row <= 5 && !position; ++row) {
+    for (int column = 1; column <= 9 && !position; ++column) {
+      Transform* field = GameObject::Find("/Field/Field " + std::to_string(row) + "-" + std::to_string(column))->transform();
+      if (EventSystem::current().RaycastUI(ScreenOf(field), item->transform())) position = field;
+    }
+  }
+  ASSERT_NE(position, nullptr) << "the panel covers some of the lawn";
+  GameObject* plant = Instantiate(Resources::Load<GameObject>("plants/1001_1"), position->position(), 0.0f, position);
+  PlantingSystem::Instance()->NotifyPlantPlaced(plant, position);
+  Step();
+  const int before = plant->GetComponent<Plantsx>()->attackPower;
+
+  MouseMove(ScreenOf(position));
+  Step();
+  MouseUp(0, ScreenOf(position));
+  Step(2);
+  EXPECT_EQ(item->transform()->parent(), area);
+  EXPECT_EQ(plant->GetComponent<Plantsx>()->attackPower, before);
+  EXPECT_EQ(RunStatistics::Current().itemsEquipped, 0);
 }
 
 }  // namespace

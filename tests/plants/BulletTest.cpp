@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "plants/BulletGenerator.h"
 #include "plants/BulletShooter.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
+#include "platform/content/Resources.h"
+#include "support/EngineFixture.h"
 #include "waves/WavesFixture.h"
+#include "waves/Zombie.h"
 
 namespace fr::test {
 namespace {
@@ -160,6 +164,28 @@ TEST_F(BulletTest, TheShooterFiresFromEachFirePointThatIsLeftAndRemovesItself) {
   for (Projectile* d : drops) EXPECT_EQ(d->direction, Vector2(1, 0));
   Step();
   EXPECT_FALSE(self);
+}
+
+// The shipped zombie's bite range carries the zombies' tag: it is neither a zombie nor a neighbour.
+class ShippedBulletTest : public EngineFixture {};
+
+TEST_F(ShippedBulletTest, EachShippedZombieIsCountedOnce) {
+  Restart(FIVEROWS_CONTENT_DIR);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));
+  const GameObject* stored = Resources::Load<GameObject>("zombies/NormalZombie");
+  ASSERT_NE(stored->transform()->Find("Range"), nullptr);
+  ASSERT_EQ(stored->transform()->Find("Range")->gameObject()->tag, "Zombie") << "the case this guards against";
+  std::vector<GameObject*> placed;
+  for (const Vector3 at : {Vector3{0, 0, 0}, Vector3{1, 1, 0}, Vector3{5, 0, 0}}) {
+    placed.push_back(Instantiate(stored, at, 0.0f));
+  }
+  Step();
+  const std::vector<GameObject*> zombies = BulletGenerator::Zombies();
+  EXPECT_EQ(zombies.size(), FindObjectsOfType<Zombie>().size());
+  for (GameObject* zombie : placed) EXPECT_EQ(std::count(zombies.begin(), zombies.end(), zombie), 1);
+  EXPECT_EQ(BulletGenerator::CountNearbyZombies(placed[0], zombies), 1);
+  EXPECT_EQ(BulletGenerator::CountNearbyZombies(placed[1], zombies), 1);
+  EXPECT_EQ(BulletGenerator::CountNearbyZombies(placed[2], zombies), 0);
 }
 
 }  // namespace

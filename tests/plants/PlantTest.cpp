@@ -111,10 +111,13 @@ TEST_F(PlantTest, BondsChangeTheAttackController) {
   attrs->bonds.push_back("射手");
   attrs->RemoveBond("射手");  // no line left to remove: nothing breaks
   EXPECT_TRUE(attack->attackLines.empty());
+  attack->useProjectileArc = true;  // "1005" lobs its shots, and tracking only aims its lobs
   attrs->AddBond("追踪");
   EXPECT_TRUE(attack->circularTracking);
+  EXPECT_TRUE(attack->useProjectileArc);
   attrs->RemoveBond("追踪");
-  EXPECT_TRUE(attack->useProjectileArc);  // "1005" lobs its shots
+  EXPECT_FALSE(attack->circularTracking);
+  EXPECT_TRUE(attack->useProjectileArc);
   attrs->RemoveBond("冰霜");  // not carried: nothing
   EXPECT_TRUE(attrs->bonds.empty());
 }

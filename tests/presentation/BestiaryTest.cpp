@@ -307,5 +307,30 @@ TEST_F(BestiaryContentTest, ADuplicatedIdIsAContentError) {
                                             " at /components/0: entryRows: the id 1 appears twice");
 }
 
+// A pager's last page is the content's to give: left out or negative it is a content error, where the
+// strip would otherwise page not at all.
+TEST_F(BestiaryContentTest, APagerWithoutItsLastPageIsAContentError) {
+  struct Case {
+    const char* field;  // the pager's maxBackward entry, if any
+    const char* error;  // empty: loads
+  };
+  const Case cases[] = {{"", "maxBackward: missing (the pages after the first)"},
+                        {R"(, "maxBackward": -2)", "maxBackward: -2 is below 0 (the pages after the first)"},
+                        {R"(, "maxBackward": 0)", ""},
+                        {R"(, "maxBackward": 1)", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TempContent files;
+    files.Write("project.json", R"({"tags": [], "layers": []})");
+    files.Write("scenes/scenes.json", R"(["S"])");
+    files.Write("scenes/S.json", R"({"objects": []})");
+    files.Write("templates/P.json", std::string(R"({"name": "P", "components": [{"type": "MoveUIObject", "moveDistance": 10)") +
+                                        c.field + "}]}");
+    const std::string expected =
+        *c.error ? "content error: " + (files.path() / "templates/P.json").string() + " at /components/0: " + c.error : "";
+    EXPECT_EQ(RestartError(files.path()), expected);
+  }
+}
+
 }  // namespace
 }  // namespace fr::test

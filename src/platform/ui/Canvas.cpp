@@ -108,12 +108,12 @@ void Canvas::Layout(bool force) {
   changedSinceLayout_ = false;
 }
 
-Graphic* Canvas::Raycast(Vector2 point) const {
+Graphic* Canvas::Raycast(Vector2 point, const Transform* ignoring) const {
   Refresh();
   for (std::size_t i = graphics_.size(); i-- > 0;) {
     Graphic* g = graphics_[i];
     const RectTransform* r = graphicRects_[i];
-    if (g->raycastTarget && r && r->ContainsWorldPoint(point)) return g;
+    if (g->raycastTarget && r && r->ContainsWorldPoint(point) && !(ignoring && g->transform()->IsChildOf(ignoring))) return g;
   }
   return nullptr;
 }

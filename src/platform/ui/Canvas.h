@@ -35,7 +35,7 @@ class Canvas final : public Renderer {
   // The graphics it draws, back to front.
   const std::vector<Graphic*>& Graphics() const;
   // The topmost raycast target whose rectangle holds a point of the canvas's space; null when none.
-  Graphic* Raycast(Vector2 point) const;
+  Graphic* Raycast(Vector2 point, const Transform* ignoring = nullptr) const;
 
   void Fields(FieldVisitor& v) override;
   std::string CheckContent(const ProjectSettings& project) const override;

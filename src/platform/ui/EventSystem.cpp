@@ -61,7 +61,7 @@ void CallMouse(GameObject* object, void (Behaviour::*callback)()) {
 
 }  // namespace
 
-GameObject* EventSystem::RaycastUI(Vector2 screen) const {
+GameObject* EventSystem::RaycastUI(Vector2 screen, const Transform* ignoring) const {
   ranked_.clear();
   for (Canvas* c : engine_.graphics().canvases()) ranked_.emplace_back(RankOf(c), c);
   std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -71,7 +71,7 @@ GameObject* EventSystem::RaycastUI(Vector2 screen) const {
   for (const auto& [rank, canvas] : ranked_) {
     if (canvas->renderMode == RenderMode::WorldSpace && !camera) continue;
     const Vector2 point = canvas->renderMode == RenderMode::WorldSpace ? world : overlay;
-    if (const Graphic* g = canvas->Raycast(point)) return g->gameObject();
+    if (const Graphic* g = canvas->Raycast(point, ignoring)) return g->gameObject();
   }
   return nullptr;
 }

@@ -96,8 +96,9 @@ class EventSystem {
   // The running engine's.
   static EventSystem& current();
   void Route();
-  // The topmost pointer target among the controls at a design-pixel point; null when none.
-  GameObject* RaycastUI(Vector2 screen) const;
+  // The topmost pointer target among the controls at a design-pixel point, leaving out `ignoring` and
+  // what it holds (a control being dragged, to see what lies under it); null when none.
+  GameObject* RaycastUI(Vector2 screen, const Transform* ignoring = nullptr) const;
   // True when the pointer is over a control now (the world gets nothing then).
   bool IsPointerOverUI() const { return overUI_; }
   // The world object that took the latest press of the primary button, kept through the frame of its

@@ -1,6 +1,8 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/BoardFigures.h"
@@ -30,7 +32,8 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   const ZombieSpawner* spawner = ZombieSpawner::Instance();
   summary["wave"] = spawner ? spawner->currentWaveName() : "";
   summary["wavesCleared"] = spawner ? spawner->wavesCleared() : 0;
-  summary["zombiesAlive"] = engine.scene().FindObjectsOfType<Zombie>().size();
+  const std::vector<Zombie*> zombies = engine.scene().FindObjectsOfType<Zombie>();
+  summary["zombiesAlive"] = std::count_if(zombies.begin(), zombies.end(), [](const Zombie* z) { return z->StillFighting(); });
   summary["zombiesKilled"] = stats.zombiesKilled;
   const BattleOutcome* outcome = BattleOutcome::Instance();
   summary["outcome"] = BattleOutcome::Name(outcome ? outcome->outcome() : BattleOutcome::Outcome::Playing);

@@ -142,13 +142,17 @@ void PlantInfoDisplay::ChuShou() {
     Log::Warning("尝试出售未选中的植物！");
     return;
   }
+  PlantingSystem* board = PlantingSystem::Instance();
+  if (!board) {
+    Log::Error("PlantingSystem 实例未初始化。");
+    return;
+  }
+  // A plant a merge has claimed goes into the merge: sold too, it would pay its refund and still count
+  // towards the new plant.
+  if (board->sjplantManager && board->sjplantManager->IsClaimed(plant)) return;
   // A plant without a refund is still sold, for nothing.
   if (fanhuan) fanhuan->chushou = true;
-  if (PlantingSystem* board = PlantingSystem::Instance()) {
-    board->DestroyPlant(plant);
-  } else {
-    Log::Error("PlantingSystem 实例未初始化。");
-  }
+  board->DestroyPlant(plant);
   HidePlantInfo();
 }
 

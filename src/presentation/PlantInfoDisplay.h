@@ -59,7 +59,8 @@ class PlantInfoDisplay final : public Singleton<PlantInfoDisplay> {
   void UpdateEquipmentImages(Transform* zblParent);
   void UpdateHealthUI();
   void EnablePlantInfo();
-  // The sell button: the plant is marked sold, so its refund (when it has one) pays, and removed.
+  // The sell button: the plant is marked sold, so its refund (when it has one) pays, and removed; a plant
+  // a running merge has claimed is not sold.
   void ChuShou();
   // The take-off button: the shown plant's items go back to the item area.
   void XiexiaZb();

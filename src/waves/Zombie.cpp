@@ -182,6 +182,10 @@ void Zombie::ShowEffects() {
   effectsShown_ = true;
 }
 
+bool Zombie::StillFighting() const {
+  return !isCharming && !(zombieHealth && (zombieHealth->HasDied() || zombieHealth->isDead));
+}
+
 void Zombie::ApplyCharmEffect() {
   if (zombieAttack) zombieAttack->isCharming = true;
   if (zombieHealth) zombieHealth->OnDestroyed().Raise();

@@ -62,6 +62,10 @@ class Zombie final : public Behaviour {
   // Nausea from something the zombie ate (the garlic): no immunity applies, and it ends after the usual
   // nausea duration, so it cannot stay set for good.
   void Sicken();
+  // Still one the battle has to beat: not one that has lost its head and is falling (it counts as killed
+  // and has left its wave already, though it stands until its fall plays out), nor one charmed over to
+  // the plants.
+  bool StillFighting() const;
 
   void Fields(FieldVisitor& v) override;
   std::string CheckContent(const ProjectSettings& project) const override;

@@ -122,6 +122,18 @@ for field in zombiesKilled plantsEaten shotsFired damageDealt giftBoxes goldLigh
     *) fail "the skirmish summary lacks $field: $summary" ;; esac
 done
 
+# Won, the battle stops its clock: a headless --seconds run goes on counting its frames while gameSeconds
+# stays at the win. Its last kill leaves a headless zombie falling, stopped with the clock: killed, not
+# alive.
+run 0 --headless --scene skirmish --seconds 150 --seed 7 --content "$content" --config-dir "$work/cfg"
+python3 - "$(tail -n 1 "$work/out")" <<'PY' || fail "the won skirmish's summary after its end: $(tail -n 1 "$work/out")"
+import json, sys
+s = json.loads(sys.argv[1])
+assert s["outcome"] == "won" and s["exit"] == "seconds" and s["timeScale"] == 0
+assert s["frames"] == 9000 and s["gameSeconds"] < 149, "the frames go on, the game time stands"
+assert s["zombiesAlive"] == 0, s["zombiesAlive"]
+PY
+
 # --stats: one line per cleared wave in order, totals that only grow and add up, the decided battle's final
 # line; --until-outcome ends the run there. The skirmish is won after its third wave.
 run 0 --headless --scene skirmish --seconds 600 --seed 1 --content "$content" --config-dir "$work/cfg" --stats "$work/stats.jsonl" --until-outcome

@@ -196,6 +196,31 @@ TEST_F(PlantInfoDisplayTest, TheSellButtonPaysWhatWentIntoThePlantAndSaysHowMuch
   EXPECT_FALSE(log.Contains(LogLevel::Warning, "尝试出售未选中的植物！"));
 }
 
+// During a merge's 0.4 s its three plants still stand on the bench and their panel opens, but the sell
+// button leaves them to the merge: a sale would pay their refund and the merge still make its plant.
+TEST_F(PlantInfoDisplayTest, APlantAMergeHasClaimedIsNotSold) {
+  StockShopWith("cards/3001");
+  Click(ScreenOf("/Shop/I(1)"));
+  Click(ScreenOf("/Shop/I(2)"));
+  const int sun = SunValueManager::Instance()->totalValue;
+  Click(ScreenOf("/Shop/I(3)"));  // the third makes the group: the merge claims all three
+  const int afterPurchase = SunValueManager::Instance()->totalValue;
+  ASSERT_LT(afterPurchase, sun);
+  Transform* third = GameObject::Find("/Bench/Bench 3")->transform();
+  GameObject* claimed = PlantingSystem::PlantOn(third);
+  ASSERT_NE(claimed, nullptr);
+  Click(ScreenOf(claimed->transform()));
+  ASSERT_TRUE(Shown());
+  Click(ScreenOfControl("Sell"));
+  EXPECT_EQ(PlantingSystem::PlantOn(third), claimed) << "still the merge's";
+  AdvanceSeconds(4.0);
+  const GameObject* merged = PlantingSystem::PlantOn(GameObject::Find("/Bench/Bench 1")->transform());
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->GetComponent<Plantsx>()->plantname, "仙人掌_2");
+  EXPECT_EQ(PlantingSystem::PlantOn(third), nullptr);
+  EXPECT_EQ(SunValueManager::Instance()->totalValue, afterPurchase) << "no refund for a plant the merge took";
+}
+
 // The shovel pays a plant's refund as the sale does (the refund asks the shovel), and its click never
 // opens the panel of the plant it removed.
 TEST_F(PlantInfoDisplayTest, TheShovelRefundsAndShowsNoPanelForTheRemovedPlant) {

@@ -110,6 +110,26 @@ TEST(PlantsJTierTest, TheLevelsOddsPickTheTier) {
   for (const Case& c : cases) EXPECT_EQ(PlantsJ::TierFor(c.level, c.r), c.tier) << "level " << c.level << ", r " << c.r;
 }
 
+TEST(PlantsJTierTest, EveryLevelsBoundsSplitTheTiers) {
+  // Cumulative bounds in percent for tiers 1..5 at levels 2..10: just below a bound draws that tier,
+  // at the bound the next tier with odds.
+  const int bounds[][PlantsJ::kTiers] = {
+      {100, 100, 100, 100, 100}, {75, 100, 100, 100, 100}, {55, 85, 100, 100, 100},
+      {45, 78, 98, 100, 100},    {30, 70, 95, 100, 100},   {19, 49, 89, 99, 100},
+      {18, 38, 68, 93, 100},     {10, 30, 55, 90, 100},    {5, 15, 35, 75, 100},
+  };
+  for (int level = 2; level <= 10; ++level) {
+    const int* row = bounds[level - 2];
+    for (int tier = 1; tier <= PlantsJ::kTiers; ++tier) {
+      const int below = tier == 1 ? 0 : row[tier - 2];
+      if (row[tier - 1] == below) continue;  // no odds for this tier
+      EXPECT_EQ(PlantsJ::TierFor(level, static_cast<float>(below)), tier) << "level " << level << " from " << below;
+      EXPECT_EQ(PlantsJ::TierFor(level, static_cast<float>(row[tier - 1]) - 0.01f), tier)
+          << "level " << level << " below " << row[tier - 1];
+    }
+  }
+}
+
 TEST_F(PlantsJTest, FiveCardsAtStartAndOnlyTierOneAtLevelTwo) {
   OpenShop();
   const auto shown = Shown();

@@ -75,11 +75,7 @@ class PlantsJTest : public BoardFixture {
     const Vector3 w = o->transform()->position();
     return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   }
-  int Played(const char* clip) {
-    int n = 0;
-    for (const auto& p : backend.audio().played()) n += p.clip == clip;
-    return n;
-  }
+  int Played(const char* clip) { return backend.audio().plays(clip); }
   void PressD() {
     TapKey(KeyCode::D);
   }

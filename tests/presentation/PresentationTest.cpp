@@ -40,7 +40,7 @@ TEST_F(AudioManagerTest, CapsAtTwentyAndCrowdedSoundsPlaySofter) {
     a->PlaySound(&clip, 1.0f);
   }
   a->PlaySound(&clip, 1.0f);  // at once after the third: crowded, 3 playing
-  const auto& played = backend.audio().played();
+  const auto& played = backend.audio().recent();
   ASSERT_EQ(played.size(), 4u);
   EXPECT_FLOAT_EQ(played[2].volume, 1.0f);
   EXPECT_NEAR(played[3].volume, 0.512f, 1e-5f);
@@ -57,7 +57,7 @@ TEST_F(AudioManagerTest, MusicKeepsItsVolumeAndPausesAndResumes) {
   AudioManager* a = AudioManager::Instance();
   a->SetMusicVolume(0.3f);
   a->PlayMusic(&clip, -1.0f, true);
-  EXPECT_FLOAT_EQ(backend.audio().played().back().volume, 0.3f);
+  EXPECT_FLOAT_EQ(backend.audio().recent().back().volume, 0.3f);
   a->PauseMusic();
   EXPECT_TRUE(a->isMusicPaused);
   a->ResumeMusic();

@@ -1,5 +1,6 @@
-// A long headless run: the endless scene played by the full autoplayer for 200 waves (or until it loses),
-// reporting the resident memory after the scene loads and at the end. A headless run keeps only bounded
+// A long headless run: the endless scene played by the full autoplayer for 200 waves or until it loses
+// (on seed 1 it loses after 47 waves, about 4000 game seconds and 263k sounds), reporting the resident
+// memory after the scene loads and at the end. A headless run keeps only bounded
 // records (the audio device's counts and last sounds), so the two stay close however long it plays.
 #include <benchmark/benchmark.h>
 

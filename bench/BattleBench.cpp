@@ -1,10 +1,13 @@
 // The battle scene as a good player plays it, from "1-1" to its end: the full autoplayer's recorded run
 // (bench/battle-player.json on the seed in bench/battle-player.seed, written by bench/record-battle-player)
 // shops, merges, plants, equips, takes offers and fights the boss. Reported as game seconds simulated per wall
-// second, scene load excluded.
+// second, and per second of the process's CPU time beside it (they part when the machine is loaded), scene
+// load excluded.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <memory>
 
@@ -29,6 +32,12 @@ std::uint32_t RecordedSeed() {
   return seed;
 }
 
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 bool Decided() {
   const BattleOutcome* outcome = BattleOutcome::Instance();
   return outcome && outcome->outcome() != BattleOutcome::Outcome::Playing;
@@ -40,6 +49,8 @@ void BattleToTheEnd(benchmark::State& state) {
   const std::uint32_t seed = RecordedSeed();
   int waves = 0;
   std::int64_t frames = 0;
+  double wall = 0.0;
+  double cpu = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     HeadlessBackend backend;
@@ -52,18 +63,24 @@ void BattleToTheEnd(benchmark::State& state) {
     engine->LoadSceneNow("Battle");
     backend.script() = player;
     state.ResumeTiming();
+    const auto wallFrom = std::chrono::steady_clock::now();
+    const double cpuFrom = CpuSeconds();
     int frame = 0;
     for (; frame < kMaxFrames && !Decided(); ++frame) engine->Frame(kFrame);
+    cpu += CpuSeconds() - cpuFrom;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count();
     state.PauseTiming();
     frames += frame;
     waves = ZombieSpawner::Instance() ? ZombieSpawner::Instance()->wavesCleared() : 0;
     engine.reset();
     state.ResumeTiming();
   }
-  state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
+  const double gameSeconds = static_cast<double>(frames) * kFrame;
+  state.counters["game_s_per_wall_s"] = wall > 0.0 ? gameSeconds / wall : 0.0;
+  state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? gameSeconds / cpu : 0.0;
   state.counters["waves_cleared"] = waves;
 }
-BENCHMARK(BattleToTheEnd)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BattleToTheEnd)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

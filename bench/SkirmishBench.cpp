@@ -1,6 +1,6 @@
 // The skirmish board scaled up: every field position holds a firing plant, and a crowd of zombies that
 // neither die nor hurt stands in the rows, so every frame carries the same load of detection rays,
-// shots in flight, hits and popups. Reported as game seconds simulated per wall second. Also the battle
+// shots in flight, hits and popups. Reported as game seconds simulated per wall second (real time, not CPU). Also the battle
 // board's own cost under the mouse.
 #include <benchmark/benchmark.h>
 
@@ -70,7 +70,7 @@ void SkirmishFrame(benchmark::State& state) {
   state.counters["zombies"] = static_cast<double>(board.engine->scene().FindObjectsOfType<Zombie>().size());
   state.counters["plants"] = static_cast<double>(board.engine->scene().FindObjectsOfType<Plantsx>().size());
 }
-BENCHMARK(SkirmishFrame)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkirmishFrame)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The battle board under the mouse, without zombies: a frame of hovering over the bench plants (0) or of
 // carrying one across the lawn (1), the mouse on a different position every frame.
@@ -99,6 +99,10 @@ void BoardFrame(benchmark::State& state) {
   engine.Frame(kFrame);
   const bool carrying = state.range(0) == 1;
   if (carrying) {
+    // The battle starts with an empty bench: put a plant there to pick up.
+    Transform* place = GameObject::Find("/Bench/Bench 1")->transform();
+    Instantiate(engine.content().Template("plants/1001_1"), place->position(), 0.0f, place);
+    engine.Frame(kFrame);
     const Vector2 bench = at("/Bench/Bench 1");
     input(InputScript::Event::Kind::MouseDown, bench);
     input(InputScript::Event::Kind::MouseMove, {bench.x + 10.0f, bench.y});

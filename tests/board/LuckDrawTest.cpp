@@ -109,6 +109,27 @@ TEST(LuckOdds, PlantLevelsAtTheBoundariesOfEachRow) {
   EXPECT_FLOAT_EQ(RefreshHandler::GetPlantProbabilitiesByLuck(5)[4], 0.22f) << "each call hands out a copy";
 }
 
+TEST(LuckOdds, EveryRowGivesEachLevelItsShare) {
+  const float rows[][RefreshHandler::kPlantLevels] = {
+      {0.55f, 0.34f, 0.11f, 0.0f, 0.0f},   {0.33f, 0.34f, 0.33f, 0.0f, 0.0f},  {0.11f, 0.22f, 0.45f, 0.22f, 0.0f},
+      {0.11f, 0.11f, 0.34f, 0.33f, 0.11f}, {0.11f, 0.11f, 0.12f, 0.44f, 0.22f},
+  };
+  for (int luck = 1; luck <= RefreshHandler::kLuckLevels; ++luck) {
+    const float* row = rows[luck - 1];
+    const auto odds = RefreshHandler::GetPlantProbabilitiesByLuck(luck);
+    float from = 0.0f;
+    for (int level = 1; level <= RefreshHandler::kPlantLevels; ++level) {
+      const float share = row[level - 1];
+      EXPECT_FLOAT_EQ(odds[static_cast<std::size_t>(level - 1)], share) << "luck " << luck << ", level " << level;
+      if (share == 0.0f) continue;
+      // Just inside both ends of the level's stretch of [0, 1].
+      EXPECT_EQ(RefreshHandler::PlantLevelFor(luck, from + 0.001f), level) << "luck " << luck << " from " << from;
+      EXPECT_EQ(RefreshHandler::PlantLevelFor(luck, from + share - 0.001f), level) << "luck " << luck << " to " << from + share;
+      from += share;
+    }
+  }
+}
+
 TEST(LuckOdds, ItemLevelsAtTheirBoundaries) {
   const std::pair<float, int> cases[] = {{0.0f, 1}, {0.8999f, 1}, {0.9f, 2}, {0.998f, 2}, {0.999f, 3}, {1.0f, 3}};
   for (const auto& [r, level] : cases) EXPECT_EQ(RefreshHandler::EquipmentLevelFor(r), level) << r;

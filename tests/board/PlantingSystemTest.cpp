@@ -42,8 +42,8 @@ TEST_F(PlantingSystemTest, ABenchPlantDraggedToTheFieldIsPlantedCountedAndFights
   EXPECT_EQ(board->plantedPlantTypes.at("A"), 1);
   EXPECT_EQ(bonds->BondLevel("射手"), 1);
   EXPECT_EQ(label->text, "种植种类：1/2");
-  ASSERT_FALSE(backend.audio().played().empty());
-  EXPECT_EQ(backend.audio().played().back().clip, "plant");
+  ASSERT_FALSE(backend.audio().recent().empty());
+  EXPECT_EQ(backend.audio().recent().back().clip, "plant");
   EXPECT_NE(field[2]->Find("Dirt(Clone)"), nullptr);
   EXPECT_EQ(field[2]->Find("Hint(Clone)"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Current Plant Code: A"));

@@ -75,11 +75,7 @@ class PlantsJTest : public BoardFixture {
     const Vector3 w = o->transform()->position();
     return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   }
-  int Played(const char* clip) {
-    int n = 0;
-    for (const auto& p : backend.audio().played()) n += p.clip == clip;
-    return n;
-  }
+  int Played(const char* clip) { return backend.audio().plays(clip); }
   void PressD() {
     TapKey(KeyCode::D);
   }
@@ -108,6 +104,26 @@ TEST(PlantsJTierTest, TheLevelsOddsPickTheTier) {
       {1, 50.0f, 0},  {11, 50.0f, 0}, {0, 0.0f, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(PlantsJ::TierFor(c.level, c.r), c.tier) << "level " << c.level << ", r " << c.r;
+}
+
+TEST(PlantsJTierTest, EveryLevelsBoundsSplitTheTiers) {
+  // Cumulative bounds in percent for tiers 1..5 at levels 2..10: just below a bound draws that tier,
+  // at the bound the next tier with odds.
+  const int bounds[][PlantsJ::kTiers] = {
+      {100, 100, 100, 100, 100}, {75, 100, 100, 100, 100}, {55, 85, 100, 100, 100},
+      {45, 78, 98, 100, 100},    {30, 70, 95, 100, 100},   {19, 49, 89, 99, 100},
+      {18, 38, 68, 93, 100},     {10, 30, 55, 90, 100},    {5, 15, 35, 75, 100},
+  };
+  for (int level = 2; level <= 10; ++level) {
+    const int* row = bounds[level - 2];
+    for (int tier = 1; tier <= PlantsJ::kTiers; ++tier) {
+      const int below = tier == 1 ? 0 : row[tier - 2];
+      if (row[tier - 1] == below) continue;  // no odds for this tier
+      EXPECT_EQ(PlantsJ::TierFor(level, static_cast<float>(below)), tier) << "level " << level << " from " << below;
+      EXPECT_EQ(PlantsJ::TierFor(level, static_cast<float>(row[tier - 1]) - 0.01f), tier)
+          << "level " << level << " below " << row[tier - 1];
+    }
+  }
 }
 
 TEST_F(PlantsJTest, FiveCardsAtStartAndOnlyTierOneAtLevelTwo) {

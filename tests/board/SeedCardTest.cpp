@@ -102,8 +102,8 @@ TEST_F(SeedCardTest, PlacingOnAFreeFieldPositionPlantsThroughTheBoardAndCoolsDow
   EXPECT_TRUE(card->WantPlace());
   ASSERT_TRUE(card->previewPlant);
   EXPECT_EQ(LayerOf(card->previewPlant.get()), "Follow") << "the preview does not fight";
-  ASSERT_FALSE(backend.audio().played().empty());
-  EXPECT_EQ(backend.audio().played().back().clip, "click");
+  ASSERT_FALSE(backend.audio().recent().empty());
+  EXPECT_EQ(backend.audio().recent().back().clip, "click");
   GameObject* preview = card->previewPlant.get();
   MouseMove(Screen(field[3]));
   Step();

@@ -38,11 +38,7 @@ class ShovelScriptTest : public BoardFixture {
     return shovel->transform()->Find("Blade")->GetComponent<SpriteRenderer>()->sortingLayerName();
   }
   bool AtRest() const { return shovel->transform()->position() == rest->transform()->position() && !shovel->isDragging; }
-  int Played(const char* clip) {
-    int n = 0;
-    for (const auto& p : backend.audio().played()) n += p.clip == clip;
-    return n;
-  }
+  int Played(const char* clip) { return backend.audio().plays(clip); }
 
   AudioClip clickClip, removeClip;
   GameObject* rest = nullptr;

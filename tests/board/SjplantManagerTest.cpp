@@ -60,7 +60,7 @@ TEST_F(SjplantManagerTest, ThreeEqualOneStarPlantsBecomeATwoStarOnTheFirstFreeBe
   const std::vector<Ref<GameObject>> three{Plant("X_1", benchPositions[1]), Plant("X_1", benchPositions[3]),
                                            Plant("X_1", benchPositions[5])};
   Plant("Y_1", benchPositions[2], 1);
-  const std::size_t soundsBefore = backend.audio().played().size();
+  const std::uint64_t soundsBefore = backend.audio().plays();
   bench->TryUpgradePlants();
 
   // One removal every 0.1 s in bench order, then the new plant 0.1 s after the last.
@@ -79,8 +79,8 @@ TEST_F(SjplantManagerTest, ThreeEqualOneStarPlantsBecomeATwoStarOnTheFirstFreeBe
   const auto* merged = PlantingSystem::PlantOn(benchPositions[0])->GetComponent<Plantsx>();
   EXPECT_FLOAT_EQ(merged->health, 200.0f) << "the copy is the two-star template of the plant's index";
   EXPECT_EQ(merged->transform()->position(), benchPositions[0]->position());
-  ASSERT_EQ(backend.audio().played().size(), soundsBefore + 1);
-  EXPECT_EQ(backend.audio().played().back().clip, "plant");
+  ASSERT_EQ(backend.audio().plays(), soundsBefore + 1);
+  EXPECT_EQ(backend.audio().recent().back().clip, "plant");
   EXPECT_NE(benchPositions[0]->Find("Dirt(Clone)"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

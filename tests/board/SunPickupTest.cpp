@@ -65,11 +65,7 @@ class SunPickupTest : public EngineFixture {
 
   static Vector2 Screen(Vector2 world) { return {960.0f + 100.0f * world.x, 540.0f - 100.0f * world.y}; }
 
-  int SunSounds() {
-    int n = 0;
-    for (const auto& p : backend.audio().played()) n += p.clip == "sun";
-    return n;
-  }
+  int SunSounds() { return backend.audio().plays("sun"); }
 
   TempContent files;
   AudioClip sunClip;

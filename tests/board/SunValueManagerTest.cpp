@@ -95,6 +95,21 @@ TEST_F(SunValueManagerTest, ExperienceRaisesLevelsThroughTheTable) {
   EXPECT_EQ(sun->experienceText->text, "MAX");
 }
 
+TEST_F(SunValueManagerTest, ALevelIsReachedAtExactlyItsRequirementAndAWavePaysTwo) {
+  sun->AddExperience(19);  // level 2 needs 20
+  EXPECT_EQ(sun->currentLevel, 2);
+  EXPECT_EQ(sun->experienceText->text, "19/20");
+  sun->AddExperience(1);
+  EXPECT_EQ(sun->currentLevel, 3);
+  EXPECT_EQ(sun->experienceText->text, "0/30");
+  sun->HandleWaveStart();
+  EXPECT_EQ(sun->currentExperience, 2);
+  EXPECT_EQ(sun->experienceText->text, "2/30");
+  for (int wave = 0; wave < 14; ++wave) sun->HandleWaveStart();  // 30 in all: exactly the next level
+  EXPECT_EQ(sun->currentLevel, 4);
+  EXPECT_EQ(sun->experienceText->text, "0/40");
+}
+
 TEST_F(SunValueManagerTest, BuyingExperienceCostsFourSunAndNothingAtTheTop) {
   sun->totalValue = 4;
   PressKey(KeyCode::F);

@@ -70,9 +70,7 @@ TEST_F(MoneyInBattleTest, AMarigoldOnTheLawnDropsCoinsAfterAClearedWaveAndTheMon
   }
   AdvanceSeconds(0.2);
   EXPECT_TRUE(engine().scene().FindObjectsOfType<Coin>().empty());
-  int pings = 0;
-  for (const auto& sound : backend.audio().played()) pings += sound.clip == "coin";
-  EXPECT_EQ(pings, static_cast<int>(coins.size())) << "each coin rings as it lands";
+  EXPECT_EQ(backend.audio().plays("coin"), static_cast<int>(coins.size())) << "each coin rings as it lands";
   const MoneyManager* money = MoneyManager::Instance();
   EXPECT_EQ(money->money + MoneyManager::kGiftBoxPrice * RunStatistics::Current().giftBoxes, value);
   EXPECT_EQ(label->text, std::to_string(money->money));

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
+#include "platform/content/PlayerSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "presentation/AudioManager.h"
 #include "presentation/DamagePopup.h"
+#include "presentation/DamagePopupController.h"
 #include "presentation/DamagePopupManager.h"
 #include "support/EngineFixture.h"
 
@@ -36,7 +40,7 @@ TEST_F(AudioManagerTest, CapsAtTwentyAndCrowdedSoundsPlaySofter) {
     a->PlaySound(&clip, 1.0f);
   }
   a->PlaySound(&clip, 1.0f);  // at once after the third: crowded, 3 playing
-  const auto& played = backend.audio().played();
+  const auto& played = backend.audio().recent();
   ASSERT_EQ(played.size(), 4u);
   EXPECT_FLOAT_EQ(played[2].volume, 1.0f);
   EXPECT_NEAR(played[3].volume, 0.512f, 1e-5f);
@@ -53,7 +57,7 @@ TEST_F(AudioManagerTest, MusicKeepsItsVolumeAndPausesAndResumes) {
   AudioManager* a = AudioManager::Instance();
   a->SetMusicVolume(0.3f);
   a->PlayMusic(&clip, -1.0f, true);
-  EXPECT_FLOAT_EQ(backend.audio().played().back().volume, 0.3f);
+  EXPECT_FLOAT_EQ(backend.audio().recent().back().volume, 0.3f);
   a->PauseMusic();
   EXPECT_TRUE(a->isMusicPaused);
   a->ResumeMusic();
@@ -122,6 +126,27 @@ TEST_F(DamagePopupTest, SwitchedOffNothingShowsAndABadTemplateLeaksNothing) {
   EXPECT_EQ(scene().allObjects().size(), before);
   EXPECT_EQ(manager->popupCount, 0);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "DamagePopup component is missing on the prefab."));
+}
+
+TEST_F(DamagePopupTest, TheSwitchIsReadAtStartAndEachChangeSwitchesTheNumbers) {
+  PlayerSettings::SetInt("IsDamagePopupEnabled", 0);
+  auto* toggle = Add<Toggle>(Make("Switch"));
+  toggle->SetIsOnWithoutNotify(true);
+  auto* controller = Add<DamagePopupController>(Make("Controller"));
+  controller->toggle.Reset(toggle);
+  controller->damagePopupManager.Reset(manager);
+  Step();
+  EXPECT_FALSE(toggle->isOn()) << "the stored choice, not the toggle's own state";
+  manager->ShowDamage(5, Vector3{});
+  EXPECT_EQ(manager->popupCount, 0) << "off from the first frame";
+  // {switch to, numbers shown after one more hit, stored}
+  const std::tuple<bool, int, int> changes[] = {{true, 1, 1}, {false, 1, 0}, {true, 2, 1}};
+  for (const auto& [on, shown, stored] : changes) {
+    toggle->SetIsOn(on);
+    manager->ShowDamage(5, Vector3{});
+    EXPECT_EQ(manager->popupCount, shown) << "switched " << on;
+    EXPECT_EQ(PlayerSettings::GetInt("IsDamagePopupEnabled", -1), stored) << "switched " << on;
+  }
 }
 
 TEST_F(DamagePopupTest, TheManagerIsMadeOnDemandWithoutCanvasOrTemplate) {

@@ -25,7 +25,8 @@ class UIManagerTest : public EngineFixture {
   UIManager* tooltips = nullptr;
 };
 
-// The shipped table holds a tooltip for every shipped item, and the 24 rows as written, byte for byte.
+// The shipped table holds a tooltip for every shipped item, and the 24 rows as written, byte for byte,
+// shown in the panel's name, description and special-effect texts.
 TEST_F(UIManagerTest, EveryShippedItemHasItsTooltip) {
   EXPECT_EQ(tooltips->itemTooltips.size(), 24u);
   std::set<int> shipped;
@@ -75,6 +76,12 @@ TEST_F(UIManagerTest, EveryShippedItemHasItsTooltip) {
     EXPECT_EQ(t.name, r.name);
     EXPECT_EQ(t.description, r.description);
     EXPECT_EQ(t.specialEffect, r.effect);
+    // And the panel puts each text in its own field.
+    tooltips->ShowTooltip(r.id);
+    EXPECT_TRUE(tooltips->tooltipUI->activeSelf());
+    EXPECT_EQ(tooltips->tooltipNameText->text, r.name);
+    EXPECT_EQ(tooltips->tooltipDescriptionText->text, r.description);
+    EXPECT_EQ(tooltips->tooltipSpecialEffectText->text, r.effect);
   }
 }
 

@@ -372,7 +372,7 @@ TEST_F(DrMorvathAudioTest, MusicComesAfterThreeSecondsAndTheAnimationSoundsAtFul
   Step();
   EXPECT_EQ(audio->audioManager.get(), AudioManager::Instance());
   EXPECT_EQ(audio->audioSource.get(), AudioManager::Instance());
-  const auto& played = backend.audio().played();
+  const auto& played = backend.audio().recent();
   struct Case {
     void (DrMorvathAudioController::*play)();
     const char* clip;

@@ -110,6 +110,37 @@ TEST_F(ZombieTest, EffectsSetSpeedAndTintInTheirOrder) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Zombie is immune to Freeze effect."));
 }
 
+TEST_F(ZombieTest, EachImmunityRefusesOnlyItsOwnEffect) {
+  struct Row {
+    ZombieEffect effect;
+    bool Zombie::*immunity;
+    bool Zombie::*state;  // what the effect sets when it takes
+  };
+  const Row rows[] = {
+      {ZombieEffect::Butter, &Zombie::isImmuneToButter, &Zombie::isButtered},
+      {ZombieEffect::Freeze, &Zombie::isImmuneToFreeze, &Zombie::isFrozen},
+      {ZombieEffect::Slow, &Zombie::isImmuneToSlow, &Zombie::isSlowed},
+      {ZombieEffect::Charm, &Zombie::isImmuneToCharm, &Zombie::isCharming},
+      {ZombieEffect::Nauseous, &Zombie::isImmuneToNauseous, &Zombie::isNauseous},
+      {ZombieEffect::Launch, &Zombie::isImmuneToLaunch, &Zombie::isLaunched},
+  };
+  GameObject* t = ZombieTemplate();
+  for (const Row& immune : rows) {
+    for (const Row& applied : rows) {
+      GameObject* object = Instantiate(t, Vector3{0, 0}, 0.0f);
+      Zombie* z = object->GetComponent<Zombie>();
+      z->*immune.immunity = true;
+      z->ApplyEffect(applied.effect, 1.0f);
+      EXPECT_EQ(z->*applied.state, &immune != &applied)
+          << "immune to " << EnumNames<ZombieEffect>::names[static_cast<std::size_t>(immune.effect)] << ", given "
+          << EnumNames<ZombieEffect>::names[static_cast<std::size_t>(applied.effect)];
+      Destroy(object);
+    }
+  }
+  Destroy(t);
+  Step();
+}
+
 TEST_F(ZombieTest, AnEffectRunningOutRestoresTheTintAndItsOverlay) {
   const Color white{1, 1, 1, 1};
   const Color blue{0.5f, 0.7f, 1, 1};

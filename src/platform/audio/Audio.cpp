@@ -11,22 +11,28 @@ FR_REGISTER_COMPONENT(AudioSource);
 // ---- Recording device ----
 
 void RecordingAudioDevice::Play(std::uint64_t voice, const AudioClip& clip, float volume, bool loop) {
-  played_.push_back(Played{clip.path, volume, loop, Engine::Current().clock().unscaledTime()});
-  volumes_.emplace_back(voice, volume);
+  if (recent_.size() == kKept) recent_.pop_front();
+  recent_.push_back(Played{clip.path, volume, loop, Engine::Current().clock().unscaledTime()});
+  ++playsByClip_[clip.path];
+  ++plays_;
+  volumes_[voice] = volume;
 }
 void RecordingAudioDevice::Pause(std::uint64_t) {}
 void RecordingAudioDevice::Resume(std::uint64_t) {}
-void RecordingAudioDevice::Stop(std::uint64_t) { ++stops_; }
+void RecordingAudioDevice::Stop(std::uint64_t voice) {
+  volumes_.erase(voice);
+  ++stops_;
+}
 void RecordingAudioDevice::SetVolume(std::uint64_t voice, float volume) {
-  for (auto& [id, v] : volumes_) {
-    if (id == voice) v = volume;
-  }
+  if (const auto it = volumes_.find(voice); it != volumes_.end()) it->second = volume;
+}
+int RecordingAudioDevice::plays(const std::string& clip) const {
+  const auto it = playsByClip_.find(clip);
+  return it == playsByClip_.end() ? 0 : it->second;
 }
 float RecordingAudioDevice::volumeOf(std::uint64_t voice) const {
-  for (const auto& [id, v] : volumes_) {
-    if (id == voice) return v;
-  }
-  return -1.0f;
+  const auto it = volumes_.find(voice);
+  return it == volumes_.end() ? -1.0f : it->second;
 }
 
 // ---- System ----

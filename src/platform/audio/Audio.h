@@ -2,8 +2,10 @@
 // Sound. An AudioSource plays one clip at a time (and any number of one-shots over it); playback runs in
 // real time, not stretched by the time scale. A non-looping clip ends by itself when its length has
 // played. Disabling or destroying the source stops its sounds. The device that makes them heard is the
-// backend's; the headless one records every request, for tests.
+// backend's; the headless one keeps a bounded record of the requests, for tests.
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ class AudioDevice {
   virtual void SetVolume(std::uint64_t voice, float volume) = 0;
 };
 
-// Remembers what was asked of it.
+// Remembers what was asked of it in bounded memory, however long the run: how often each clip was
+// played, the last kKept sounds, and the volumes of the voices still playing.
 class RecordingAudioDevice final : public AudioDevice {
  public:
   struct Played {
@@ -36,13 +39,21 @@ class RecordingAudioDevice final : public AudioDevice {
   void Stop(std::uint64_t voice) override;
   void SetVolume(std::uint64_t voice, float volume) override;
 
-  const std::vector<Played>& played() const { return played_; }
+  static constexpr std::size_t kKept = 64;
+
+  // The last kKept sounds, oldest first.
+  const std::deque<Played>& recent() const { return recent_; }
+  std::uint64_t plays() const { return plays_; }
+  int plays(const std::string& clip) const;
   int stops() const { return stops_; }
+  // The volume of a voice still playing; -1 for one stopped or never started.
   float volumeOf(std::uint64_t voice) const;
 
  private:
-  std::vector<Played> played_;
-  std::vector<std::pair<std::uint64_t, float>> volumes_;
+  std::deque<Played> recent_;
+  std::map<std::string, int, std::less<>> playsByClip_;
+  std::uint64_t plays_ = 0;
+  std::map<std::uint64_t, float> volumes_;
   int stops_ = 0;
 };
 

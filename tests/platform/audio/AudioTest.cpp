@@ -68,9 +68,9 @@ TEST_F(AudioTest, AClipEndsAfterItsLengthInRealTimeWhateverTheTimeScale) {
   source->SetVolume(0.4f);
   Time::SetTimeScale(0.0f);
   source->Play();
-  ASSERT_EQ(device().played().size(), 1u);
-  EXPECT_EQ(device().played()[0].clip, "hit");
-  EXPECT_FLOAT_EQ(device().played()[0].volume, 0.4f);
+  ASSERT_EQ(device().recent().size(), 1u);
+  EXPECT_EQ(device().recent()[0].clip, "hit");
+  EXPECT_FLOAT_EQ(device().recent()[0].volume, 0.4f);
   Step(29);
   EXPECT_TRUE(source->isPlaying());
   Step(2);
@@ -102,8 +102,8 @@ TEST_F(AudioTest, OneShotsPlayOverTheClipAndEndByThemselves) {
   source->SetVolume(0.5f);
   source->Play();
   source->PlayOneShot(hit, 0.5f);
-  ASSERT_EQ(device().played().size(), 2u);
-  EXPECT_FLOAT_EQ(device().played()[1].volume, 0.25f);
+  ASSERT_EQ(device().recent().size(), 2u);
+  EXPECT_FLOAT_EQ(device().recent()[1].volume, 0.25f);
   Step(40);
   EXPECT_EQ(device().stops(), 1);  // the one-shot ended; the clip plays on
   EXPECT_TRUE(source->isPlaying());
@@ -118,6 +118,26 @@ TEST_F(AudioTest, ABrokenSoundFileStopsTheLoad) {
   } catch (const ContentError& e) {
     EXPECT_EQ(e.problem(), "the WAV sound lacks its format or data");
   }
+}
+
+// However long a run plays, the record keeps the counts and only the last sounds: a headless run stays
+// within bounded memory.
+TEST_F(AudioTest, TheRecordKeepsCountsAndTheLastSoundsOnly) {
+  constexpr int kKept = static_cast<int>(RecordingAudioDevice::kKept);
+  const int n = 3 * kKept;
+  for (int i = 0; i < n; ++i) source->PlayOneShot(i % 3 == 0 ? music : hit, static_cast<float>(i + 1) / static_cast<float>(n));
+  EXPECT_EQ(device().plays(), static_cast<std::uint64_t>(n));
+  EXPECT_EQ(device().plays("music"), kKept);
+  EXPECT_EQ(device().plays("hit"), 2 * kKept);
+  EXPECT_EQ(device().plays("none"), 0);
+  ASSERT_EQ(device().recent().size(), RecordingAudioDevice::kKept);
+  EXPECT_FLOAT_EQ(device().recent().front().volume, static_cast<float>(n - kKept + 1) / static_cast<float>(n)) << "oldest kept first";
+  EXPECT_FLOAT_EQ(device().recent().back().volume, 1.0f);
+  EXPECT_EQ(device().recent().back().clip, "hit");
+  EXPECT_FLOAT_EQ(device().volumeOf(1), 1.0f / static_cast<float>(n));
+  Step(70);  // all have ended
+  EXPECT_EQ(device().stops(), n);
+  EXPECT_FLOAT_EQ(device().volumeOf(1), -1.0f) << "an ended voice is forgotten";
 }
 
 }  // namespace

@@ -2,24 +2,24 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentReader.h"
+#include "platform/core/FileReader.h"
 
 namespace fr {
 namespace {
 
 constexpr float kPixelsPerUnit = 100.0f;
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::string ReadAll(const std::filesystem::path& file, const std::string& described) {
+  FileText read = FileReader::Read(file, FileReader::kContentLimit);
+  if (read.status == FileText::Status::Missing) throw ContentError(described, "", "the file cannot be read");
+  if (read.status == FileText::Status::Refused) throw ContentError(described, "", "the file cannot be read: " + read.problem);
+  return std::move(read.text);
 }
 
 // The value of an attribute of the <svg> element ("120", "120px", "0 0 120 80"); empty when absent.
@@ -50,7 +50,7 @@ float SvgLength(const std::string& value) {
 }  // namespace
 
 std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::string& path, const std::string& described) {
-  const std::string text = ReadAll(svg);
+  const std::string text = ReadAll(svg, described);
   const std::size_t open = text.find("<svg");
   const std::size_t close = open == std::string::npos ? open : text.find('>', open);
   if (close == std::string::npos) throw ContentError(described, "", "not an SVG picture: no <svg> element");
@@ -90,7 +90,7 @@ std::unique_ptr<Sprite> LoadSprite(const std::filesystem::path& svg, const std::
 }
 
 std::unique_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& wav, const std::string& path, const std::string& described) {
-  const std::string data = ReadAll(wav);
+  const std::string data = ReadAll(wav, described);
   auto u32 = [&](std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + 1])) << 8 |

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/content/AssetLoader.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/ContentReader.h"
 #include "platform/render/Animator.h"
 
@@ -82,16 +83,33 @@ bool SafeRelativePath(std::string_view path) {
   return true;
 }
 
+// A .json entry of a content folder. Anything so named but a folder counts, so that a FIFO, a device or a
+// link loop is read and reported as the file it is rather than skipped or thrown as a raw system error.
+bool IsJsonEntry(const fs::directory_entry& entry) {
+  std::error_code ec;
+  return entry.path().extension() == ".json" && !entry.is_directory(ec);
+}
+
+// Something is at the path, whatever it is: a lookup by name then reads it (and reports what is wrong).
+bool Present(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
+  return status.type() != fs::file_type::not_found;
+}
+
 // The .json files below a folder, as paths relative to it without the extension, in name order.
-std::vector<std::string> JsonFilesBelow(const fs::path& folder) {
+std::vector<std::string> JsonFilesBelow(const fs::path& folder, const std::string& described) {
   std::vector<std::string> paths;
-  if (!fs::is_directory(folder)) return paths;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    fs::path relative = fs::relative(entry.path(), folder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return paths;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsJsonEntry(*it)) continue;
+    fs::path relative = it->path().lexically_relative(folder);
     relative.replace_extension();
     paths.push_back(relative.generic_string());
   }
+  if (ec) throw ContentError(described, "", "the folder cannot be listed: " + ec.message());
   std::sort(paths.begin(), paths.end());
   return paths;
 }
@@ -142,9 +160,11 @@ void Content::LoadProject() {
 
 void Content::LoadAll() {
   LoadProject();
-  for (const std::string& path : JsonFilesBelow(root_ / "templates")) Template(path);
+  for (const std::string& path : JsonFilesBelow(root_ / "templates", Describe("templates"))) Template(path);
   // Controllers are checked whole even when nothing refers to them yet.
-  for (const std::string& path : JsonFilesBelow(root_ / "animations")) LoadAsset(AssetKind::Animation, path);
+  for (const std::string& path : JsonFilesBelow(root_ / "animations", Describe("animations"))) {
+    LoadAsset(AssetKind::Animation, path);
+  }
   LoadScenes();
 }
 
@@ -188,7 +208,7 @@ void Content::LoadScenes() {
 const SceneDefinition* Content::SceneFile(std::string_view name) {
   if (const auto it = sceneFiles_.find(name); it != sceneFiles_.end()) return it->second.get();
   if (root_.empty() || !SafeRelativePath(name)) return nullptr;
-  if (!fs::is_regular_file(root_ / "scenes" / (std::string(name) + ".json"))) return nullptr;
+  if (!Present(root_ / "scenes" / (std::string(name) + ".json"))) return nullptr;
   return ReadScene(std::string(name));
 }
 
@@ -214,7 +234,7 @@ GameObject* Content::Template(std::string_view path) {
   }
   if (root_.empty() || !SafeRelativePath(path)) return nullptr;
   const fs::path relative = fs::path("templates") / (std::string(path) + ".json");
-  if (!fs::is_regular_file(root_ / relative)) return nullptr;
+  if (!Present(root_ / relative)) return nullptr;
   const std::string file = Describe(relative);
   // Readers check this first and name the place that asks; this is the last guard against recursion.
   if (const std::string chain = ReadingChain(relative.generic_string()); !chain.empty()) {
@@ -268,7 +288,7 @@ const Asset* Content::LoadAsset(AssetKind kind, std::string_view path) {
   if (root_.empty() || !SafeRelativePath(path)) return nullptr;
   const fs::path relative = AssetFile(kind, path);
   const fs::path file = root_ / relative;
-  if (!fs::is_regular_file(file)) return nullptr;
+  if (!Present(file)) return nullptr;
   const std::string described = Describe(relative);
   std::unique_ptr<Asset> asset;
   switch (kind) {
@@ -291,10 +311,11 @@ std::vector<GameObject*> Content::TemplatesIn(std::string_view folder) {
   std::vector<GameObject*> out;
   if (root_.empty() || !SafeRelativePath(folder)) return out;
   const fs::path dir = root_ / "templates" / std::string(folder);
-  if (!fs::is_directory(dir)) return out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsJsonEntry(*it)) names.push_back(it->path().stem().string());
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {

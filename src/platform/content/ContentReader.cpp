@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "platform/core/Cloner.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Format.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +55,14 @@ class PathTracker final : public nlohmann::json_sax<Json> {
     return WithinDepth();
   }
   bool key(string_t& k) override {
+    // An object that keeps key order finds each key by a linear search, so a huge one parses in
+    // quadratic time: it is refused before the real parse.
+    if (++frames_.back().index >= static_cast<long>(kMaxJsonKeys)) {
+      frames_.back().key.clear();  // names the object, not its last key
+      pointer = Where();
+      message = "an object holds more than " + std::to_string(kMaxJsonKeys) + " keys";
+      return false;
+    }
     frames_.back().key = k;
     return true;
   }
@@ -82,7 +89,7 @@ class PathTracker final : public nlohmann::json_sax<Json> {
   struct Frame {
     bool isArray;
     std::string key;
-    long index;
+    long index;  // in a list, the element's position; in an object, the number of keys before it
   };
   bool Value() {
     if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
@@ -124,11 +131,10 @@ bool FitsInt(const Json& j) {
 }
 
 Json ContentReader::Parse(const std::filesystem::path& path, const std::string& described) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(described, "", "the file cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  FileText file = FileReader::Read(path, FileReader::kContentLimit);
+  if (file.status == FileText::Status::Missing) throw ContentError(described, "", "the file cannot be read");
+  if (file.status == FileText::Status::Refused) throw ContentError(described, "", "the file cannot be read: " + file.problem);
+  const std::string text = std::move(file.text);
   PathTracker tracker;
   if (Json::sax_parse(text, &tracker)) return Json::parse(text);
   std::string problem = tracker.message;

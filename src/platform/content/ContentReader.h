@@ -19,6 +19,8 @@ using Json = nlohmann::ordered_json;
 
 // The deepest nesting of lists and objects a file may have.
 inline constexpr std::size_t kMaxJsonDepth = 128;
+// The most keys one object may have (objects keep key order, so each key is found by a linear search).
+inline constexpr std::size_t kMaxJsonKeys = 1024;
 
 // Numbers as content reads them: a number must fit a float (a larger one is an error, not infinity) and an
 // integer 32 bits (a large unsigned one must not wrap).

@@ -1,11 +1,20 @@
 #include "platform/content/PlayerSettings.h"
 
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <vector>
+
+#include "platform/content/ContentReader.h"
+#include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -16,6 +25,48 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kMaxDepth = 64;
 struct TooDeep {};
+struct TooManyKeys {};
+
+const std::string kTempPrefix = "settings.json.tmp";
+
+std::string Shown(const nlohmann::ordered_json& value) {
+  std::string text = value.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+// A temporary file of a save killed on the way: the old fixed name, or a unique one whose process is gone.
+// Those of live processes are theirs (another instance may be saving right now), this process's included.
+bool StaleTemp(const std::string& name) {
+  if (name == kTempPrefix) return true;
+  if (name.rfind(kTempPrefix + ".", 0) != 0) return false;
+  const std::string rest = name.substr(kTempPrefix.size() + 1);
+  long pid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (error != std::errc{} || end == rest.data() || *end != '.' || pid <= 0) return false;
+  if (pid == static_cast<long>(::getpid())) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Writes the whole text to a new file of its own; 0 on success, else the error number.
+int WriteNew(const fs::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      return error;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+std::atomic<unsigned> saves{0};
 }  // namespace
 
 struct SettingsStore::Values {
@@ -37,22 +88,45 @@ SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::HasKey(const std::string& key) const { return values_->json.contains(key); }
 
+void SettingsStore::RemoveStaleTemps() const {
+  std::error_code ec;
+  for (fs::directory_iterator it(file_.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (!StaleTemp(it->path().filename().string())) continue;
+    std::error_code removeError;
+    fs::remove(it->path(), removeError);
+  }
+}
+
 void SettingsStore::Load() {
   values_->json = nlohmann::ordered_json::object();
   dirty_ = false;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return;  // no file yet: defaults
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  kept_ = false;
+  warned_.clear();
+  RemoveStaleTemps();
+  const FileText read = FileReader::Read(file_, FileReader::kSettingsLimit);
+  if (read.status == FileText::Status::Missing) return;  // no file yet: defaults
+  if (read.status == FileText::Status::Refused) {
+    // It may hold the player's settings still: left as it is, and nothing is saved over it.
+    kept_ = true;
+    Log::Warning("settings file {0} could not be read ({1}); it is left as it is, default settings are used and "
+                 "nothing is saved this run",
+                 file_.string(), read.problem);
+    return;
+  }
   std::string problem;
   try {
-    // A flat key/value file needs two levels; a deep one would only recurse on every later dump.
-    const auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    // A flat key/value file needs two levels; a deep one would only recurse on every later dump. Objects
+    // keep key order, so each key is found by a linear search: a huge one would load in quadratic time.
+    std::vector<std::size_t> keys;
+    const auto limit = [&keys](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json&) {
+      using Event = nlohmann::ordered_json::parse_event_t;
       if (depth > kMaxDepth) throw TooDeep{};
+      if (event == Event::object_start) keys.push_back(0);
+      if (event == Event::object_end) keys.pop_back();
+      if (event == Event::key && ++keys.back() > kMaxJsonKeys) throw TooManyKeys{};
       return true;
     };
-    auto parsed = nlohmann::ordered_json::parse(text.str(), limitDepth);
+    auto parsed = nlohmann::ordered_json::parse(read.text, limit);
     if (parsed.is_object()) {
       values_->json = std::move(parsed);
       return;
@@ -63,6 +137,8 @@ void SettingsStore::Load() {
     problem = e.what();
   } catch (const TooDeep&) {
     problem = Format("it is nested deeper than {0} levels", kMaxDepth);
+  } catch (const TooManyKeys&) {
+    problem = Format("an object in it holds more than {0} keys", kMaxJsonKeys);
   }
   // Each bad file gets a name of its own, so a second one never replaces the first.
   std::error_code ec;
@@ -84,19 +160,23 @@ void SettingsStore::Load() {
 }
 
 bool SettingsStore::Save() {
+  if (kept_) return false;  // said at load: the unreadable file is not replaced
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
-  fs::path temp = file_;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << values_->json.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      Log::Error("settings could not be written to {0}", temp.string());
-      fs::remove(temp, ec);
-      return false;
-    }
+  // A name of its own for each save, so two instances sharing the folder never write or rename each
+  // other's; the rename over the old file stays atomic.
+  const std::string text = values_->json.dump(2) + "\n";
+  fs::path temp;
+  int error = 0;
+  do {  // a name still taken is a leftover of an earlier process that had this id
+    temp = file_;
+    temp += Format(".tmp.{0}.{1}", static_cast<long>(::getpid()), saves.fetch_add(1));
+    error = WriteNew(temp, text);
+  } while (error == EEXIST);
+  if (error != 0) {
+    Log::Error("settings could not be written to {0}: {1}", temp.string(), std::strerror(error));
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, file_, ec);
   if (ec) {
@@ -108,19 +188,34 @@ bool SettingsStore::Save() {
   return true;
 }
 
+void SettingsStore::WarnOnce(const std::string& key, const nlohmann::ordered_json& value, const char* expected,
+                             const std::string& fallback) const {
+  if (!warned_.insert(key).second) return;
+  Log::Warning("the setting {0} = {1} is not {2}; using {3}", key, Shown(value), expected, fallback);
+}
+
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
   const auto it = values_->json.find(key);
-  return it != values_->json.end() && it->is_number_integer() ? it->get<int>() : fallback;
+  if (it == values_->json.end()) return fallback;
+  if (FitsInt(*it)) return it->get<int>();
+  WarnOnce(key, *it, "a whole number of 32 bits", std::to_string(fallback));
+  return fallback;
 }
 
 float SettingsStore::GetFloat(const std::string& key, float fallback) const {
   const auto it = values_->json.find(key);
-  return it != values_->json.end() && it->is_number() ? it->get<float>() : fallback;
+  if (it == values_->json.end()) return fallback;
+  if (FitsFloat(*it)) return it->get<float>();
+  WarnOnce(key, *it, "a number a float can hold", Format("{0}", fallback));
+  return fallback;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
   const auto it = values_->json.find(key);
-  return it != values_->json.end() && it->is_string() ? it->get<std::string>() : fallback;
+  if (it == values_->json.end()) return fallback;
+  if (it->is_string()) return it->get<std::string>();
+  WarnOnce(key, *it, "a string", "\"" + fallback + "\"");
+  return fallback;
 }
 
 template <class V>
@@ -139,8 +234,15 @@ void SettingsStore::Changed() {
 
 void SettingsStore::SetInt(const std::string& key, int value) { Put(key, value); }
 
-// Stored as a double so the file reads naturally; reading it back as float gives the same value.
-void SettingsStore::SetFloat(const std::string& key, float value) { Put(key, static_cast<double>(value)); }
+// Stored as the double with the float's shortest decimal form (0.9f as 0.9, not 0.8999999761581421), so the
+// file reads as written; reading it back as float gives the same value.
+void SettingsStore::SetFloat(const std::string& key, float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  double wide = value;
+  std::from_chars(text, end, wide);
+  Put(key, wide);
+}
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 

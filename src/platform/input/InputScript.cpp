@@ -1,11 +1,10 @@
 #include "platform/input/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/core/FileReader.h"
 #include "platform/core/Format.h"
 
 namespace fr {
@@ -138,11 +137,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  FileText read = FileReader::Read(file, FileReader::kInputLimit);
+  if (read.status == FileText::Status::Missing) throw std::runtime_error(file.string() + ": cannot be read");
+  if (read.status == FileText::Status::Refused) throw std::runtime_error(file.string() + ": cannot be read: " + read.problem);
+  return Parse(read.text, file.string());
 }
 
 void InputScript::Add(const Event& event) {

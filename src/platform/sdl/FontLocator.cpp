@@ -1,17 +1,41 @@
 #include "platform/sdl/FontLocator.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/core/Log.h"
 
 namespace fr::sdl {
 
+namespace {
+
+// Why SDL_ttf cannot open the file as a font; empty when it can. Tried once here, so that a file that is
+// no font falls back like a missing one instead of failing at every text size later.
+std::string OpenProblem(const std::string& file) {
+  const bool started = TTF_WasInit() == 0;
+  if (started && TTF_Init() != 0) return TTF_GetError();
+  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 16, 0);
+  const std::string problem = font ? "" : TTF_GetError();
+  if (font) TTF_CloseFont(font);
+  if (started) TTF_Quit();
+  return problem;
+}
+
+}  // namespace
+
 FontFace LocateFont(const std::string& override) {
   if (!override.empty()) {
-    if (std::filesystem::is_regular_file(override)) return FontFace{override, 0};
-    Log::Warning("the font {0} cannot be read; looking for a Chinese font instead", override);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(override, ec)) {
+      Log::Warning("the font {0} cannot be read; looking for a Chinese font instead", override);
+    } else if (const std::string problem = OpenProblem(override); !problem.empty()) {
+      Log::Warning("the font {0} cannot be used ({1}); looking for a Chinese font instead", override, problem);
+    } else {
+      return FontFace{override, 0};
+    }
   }
   FontFace face;
   if (!FcInit()) return face;

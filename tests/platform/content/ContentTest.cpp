@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -225,6 +229,13 @@ std::string Repeat(const std::string& s, int n) {
   return out;
 }
 
+// "k0": 0, ... "kN": 0: N + 1 keys.
+std::string KeysUpTo(int last) {
+  std::string out;
+  for (int i = 0; i <= last; ++i) out += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+  return out;
+}
+
 class ContentErrorTest : public EngineFixture, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(ContentErrorTest, NamesFilePointerAndExpectation) {
@@ -293,11 +304,63 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/t.json at /components/0/numbers/1: expected a 32-bit integer, got 18446744073709551615"},
         BadFile{"ChildrenNestedDeep", "templates/t.json", Repeat(R"({"children": [)", 3000) + Repeat("]}", 3000),
                 "templates/t.json at " + Repeat("/children/0", 64) + ": nested deeper than 128 levels of lists and objects"},
+        BadFile{"ObjectWithTooManyKeys", "templates/t.json", "{" + KeysUpTo(100000) + "}",
+                "templates/t.json at /: an object holds more than 1024 keys"},
+        BadFile{"ComponentWithTooManyKeys", "templates/t.json",
+                R"({"components": [{"type": "Sample", )" + KeysUpTo(1024) + "}]}",
+                "templates/t.json at /components/0: an object holds more than 1024 keys"},
         BadFile{"FieldNestedDeep", "templates/t.json",
                 R"({"components": [{"type": "Sample", "health": )" + Repeat("[", 5000) + Repeat("]", 5000) + "}]}",
                 "templates/t.json at /components/0/health" + Repeat("/0", 125) +
                     ": nested deeper than 128 levels of lists and objects"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// What is not a regular file of at most 16 MiB is reported as the file it is, not read (a FIFO would block,
+// a device never end) and not skipped.
+TEST_F(ContentTest, OnlyRegularFilesWithinTheSizeLimitAreRead) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"FifoProject", "project.json", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is a FIFO, not a regular file"},
+      {"FifoScene", "scenes/Main.json", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "it is a FIFO, not a regular file"},
+      {"DeviceSceneList", "scenes/scenes.json", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "it is a device, not a regular file"},
+      {"OversizeProject", "project.json",
+       [](const fs::path& p) {
+         std::ofstream(p) << kProject;
+         fs::resize_file(p, 16 * 1024 * 1024 + 1);  // sparse: costs no disk
+       },
+       "it is larger than 16 MiB"},
+      {"LinkLoopTemplate", "templates/units/Loop.json",
+       [](const fs::path& p) {
+         fs::create_symlink(p.filename().string() + ".2", p);
+         fs::create_symlink(p.filename(), p.string() + ".2");
+       },
+       "its symbolic links form a loop"},
+      {"FolderScene", "scenes/Main.json", [](const fs::path& p) { fs::create_directories(p / "inner"); },
+       "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    TempContent content;
+    content.Write("project.json", kProject);
+    content.Write("scenes/scenes.json", R"(["Main"])");
+    content.Write("scenes/Main.json", R"({"objects": []})");
+    content.Write("templates/units/Unit.json", R"({"name": "Unit"})");
+    const fs::path file = content.path() / c.file;
+    fs::remove(file);
+    c.make(file);
+    EXPECT_EQ(RestartError(content.path()),
+              "content error: " + file.string() + " at /: the file cannot be read: " + c.problem)
+        << c.name;
+  }
+}
 
 // Each file is within the nesting limit, but the copy would put objects deeper than it.
 TEST_F(ContentTest, InstancesCannotStackTreesDeeperThanTheLimit) {

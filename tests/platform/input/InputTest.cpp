@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -139,6 +143,33 @@ TEST(InputScriptTest, RejectsWhatItCannotPlay) {
       EXPECT_EQ(std::string(e.what()), message);
     }
   }
+}
+
+// A script file is read only when it is a regular file of at most 64 MiB: a FIFO would block, /dev/zero
+// fill memory.
+TEST(InputScriptTest, LoadsOnlyARegularFileWithinTheLimit) {
+  namespace fs = std::filesystem;
+  const fs::path dir = MakeTempDir("input-files");
+  const fs::path fifo = dir / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path large = dir / "large.json";
+  std::ofstream(large) << "[]";
+  fs::resize_file(large, 64 * 1024 * 1024 + 1);
+  const std::pair<fs::path, std::string> bad[] = {
+      {fifo, "it is a FIFO, not a regular file"},
+      {"/dev/zero", "it is a device, not a regular file"},
+      {dir, "it is a folder"},
+      {large, "it is larger than 64 MiB"},
+  };
+  for (const auto& [file, problem] : bad) {
+    try {
+      InputScript::Load(file);
+      ADD_FAILURE() << file;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), file.string() + ": cannot be read: " + problem);
+    }
+  }
+  fs::remove_all(dir);
 }
 
 class ApplicationTest : public EngineFixture {};

@@ -48,6 +48,32 @@ class RenderTest : public EngineFixture {
   sdl::OffscreenTarget target{1920, 1080, font};
 };
 
+// A --font file that SDL_ttf cannot open falls back as a missing one does, with one warning, instead of
+// failing at every text size and drawing no text.
+TEST_F(RenderTest, AFontFileThatIsNoFontFallsBackLikeAMissingOne) {
+  const sdl::FontFace found = sdl::LocateFont("");
+  files.Write("garbage.ttf", std::string(4096, 'x'));
+  files.Write("empty.ttf", "");
+  const std::pair<std::string, const char*> given[] = {
+      {(files.path() / "garbage.ttf").string(), "cannot be used"},
+      {(files.path() / "empty.ttf").string(), "cannot be used"},
+      {(files.path() / "missing.ttf").string(), "cannot be read"},
+      {files.path().string(), "cannot be read"},  // a folder
+  };
+  for (const auto& [file, problem] : given) {
+    log.Clear();
+    const sdl::FontFace face = sdl::LocateFont(file);
+    EXPECT_EQ(face.file, found.file) << file;
+    ASSERT_GE(log.Count(LogLevel::Warning), 1) << file;
+    EXPECT_EQ(log.Count(LogLevel::Warning), found.file.empty() ? 2 : 1) << file;
+    EXPECT_NE(log.entries().front().message.find(problem), std::string::npos) << log.entries().front().message;
+  }
+  if (found.file.empty()) GTEST_SKIP() << "no Chinese font on this machine to give by path";
+  log.Clear();
+  EXPECT_EQ(sdl::LocateFont(found.file).file, found.file);  // a real font is taken as given
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(RenderTest, SpritesLandWhereTheCameraSaysAndSortByLayer) {
   Sprite("red", {0, 0}, "Back");
   Sprite("grey", {0.5f, 0}, "Front");  // over the red one's right half

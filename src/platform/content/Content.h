@@ -70,6 +70,8 @@ class Content {
 
   // Reads project.json, every template and every scene; throws ContentError on the first bad file.
   void LoadAll();
+  // Reads project.json alone (LoadAll's first step), for what then loads templates or scenes one at a time.
+  void LoadProject();
   bool empty() const { return root_.empty(); }
   const std::filesystem::path& root() const { return root_; }
   ProjectSettings& project() { return project_; }
@@ -116,7 +118,6 @@ class Content {
     StoredTree tree;
   };
   class Reading;
-  void LoadProject();
   void LoadScenes();
   SceneDefinition* ReadScene(const std::string& name);
   std::filesystem::path root_;

@@ -5,13 +5,7 @@
 set -u
 bin=$1
 balance=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 "$balance" --players idle --seeds 3 --jobs 3 --binary "$bin" --out "$work/idle" >"$work/out" 2>"$work/err" ||
   fail "the idle report exited $?: $(cat "$work/err")"
@@ -43,5 +37,4 @@ for r in runs:
     assert stages[0]["sun"] is None and [s["sun"] for s in stages[1:]] == [w["sun"] for w in r["waves"][:2]]
     assert [s["level"] for s in stages[1:]] == [w["level"] for w in r["waves"][:2]]
 PY
-[ "$failures" -eq 0 ] && echo "all checks passed"
-exit "$failures"
+finish

@@ -4,14 +4,7 @@
 set -u
 bin=$1
 content=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 run() {  # run EXPECTED_CODE ARGS... ; leaves stdout in $work/out, stderr in $work/err
   local want=$1
@@ -249,5 +242,4 @@ run 0 --headless --scene Battle --seconds 120 --seed 4 --input "$work/played.jso
 run 0 --headless --scene Battle --seconds 60 --seed 4 --autoplay naive --content "$content" --config-dir "$work/cfg"
 run 1 --headless --frames 2 --autoplay clever --content "$content" --config-dir "$work/cfg"
 
-[ "$failures" -eq 0 ] && echo "all checks passed"
-exit $((failures > 0))
+finish

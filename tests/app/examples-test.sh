@@ -6,14 +6,7 @@
 set -u
 bin=$1
 src=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 expect() {  # expect WANT ARGS... : the summary line of the headless run holds WANT
   local want=$1
@@ -33,5 +26,4 @@ expect '"bonds":{"菌王":1,"格斗":1}' --scene Battle --seed 41 --seconds 2 --
 expect '"paused":true,"timeScale":0.0' --scene Battle --seed 3 --frames 80 --input "$docs/pause-settings.json"
 grep -q '"MusicVolume": 0.25' "$work/cfg/settings.json" || fail "pause-settings.json left no music volume of 0.25"
 
-[ "$failures" -eq 0 ] && echo "examples: all passed"
-exit $((failures > 0))
+finish

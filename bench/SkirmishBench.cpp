@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/PlantingSystem.h"
-#include "board/StartingPlants.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/planting/StartingPlants.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

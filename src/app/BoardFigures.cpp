@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/PlantingSystem.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/BondItemUI.h"
+#include "board/planting/PlantingSystem.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "bonds/registry/BondItemUI.h"
 #include "platform/core/GameObject.h"
 #include "plants/Plantsx.h"
 

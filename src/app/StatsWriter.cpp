@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BoardFigures.h"
-#include "board/SunValueManager.h"
+#include "board/sun/SunValueManager.h"
 #include "platform/engine/Engine.h"
 #include "waves/BattleOutcome.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::app {

@@ -13,7 +13,7 @@
 #include "app/RunSummary.h"
 #include "app/StatsWriter.h"
 #include "autoplay/Autoplayer.h"
-#include "board/InvariantChecker.h"
+#include "app/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <set>
 
-#include "board/PlantingSystem.h"
-#include "board/PlantsJ.h"
-#include "board/ShovelScript.h"
-#include "board/SjplantManager.h"
-#include "board/SuijiCard.h"
-#include "board/SunValueManager.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/shop/PlantsJ.h"
+#include "board/planting/ShovelScript.h"
+#include "board/planting/SjplantManager.h"
+#include "board/shop/SuijiCard.h"
+#include "board/sun/SunValueManager.h"
 #include "equipment/Guanbiqianghua.h"
 #include "equipment/Item.h"
 #include "plants/PlantAttack.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "board/GameManager.h"
-#include "board/PlantingSystem.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/Jbuimanager.h"
+#include "board/planting/GameManager.h"
+#include "board/planting/PlantingSystem.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
@@ -18,7 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

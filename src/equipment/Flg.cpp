@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

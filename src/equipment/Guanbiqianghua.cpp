@@ -1,7 +1,7 @@
 #include "equipment/Guanbiqianghua.h"
 
 #include "equipment/EnhancementManager.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
-#include "presentation/UIManager.h"
+#include "presentation/info/UIManager.h"
 
 namespace fr {
 

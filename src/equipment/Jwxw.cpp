@@ -1,6 +1,6 @@
 #include "equipment/Jwxw.h"
 
-#include "bonds/Jwjb.h"
+#include "bonds/counters/Jwjb.h"
 
 namespace fr {
 

@@ -1,13 +1,13 @@
 #include "equipment/Tjzzr.h"
 
-#include "board/SunValueManager.h"
+#include "board/sun/SunValueManager.h"
 #include "equipment/Item.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

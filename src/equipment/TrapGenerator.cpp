@@ -5,7 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

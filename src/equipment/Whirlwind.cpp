@@ -3,7 +3,7 @@
 #include "plants/HitEffects.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

@@ -1,6 +1,6 @@
 #include "plants/Dzuih.h"
 
-#include "bonds/Zwjc.h"
+#include "bonds/counters/Zwjc.h"
 #include "equipment/EquipmentManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"

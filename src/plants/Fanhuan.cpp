@@ -1,8 +1,8 @@
 #include "plants/Fanhuan.h"
 
-#include "board/ShovelScript.h"
-#include "board/SpawnManager.h"
-#include "board/SunValue.h"
+#include "board/planting/ShovelScript.h"
+#include "board/planting/SpawnManager.h"
+#include "board/sun/SunValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 

@@ -4,7 +4,7 @@
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
 #include "platform/core/World.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

@@ -6,7 +6,7 @@
 #include "plants/Projectile.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

@@ -14,7 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics2D.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

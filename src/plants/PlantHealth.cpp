@@ -1,6 +1,6 @@
 #include "plants/PlantHealth.h"
 
-#include "board/PlantingSystem.h"
+#include "board/planting/PlantingSystem.h"
 #include "plants/Damage.h"
 #include "plants/Plantsx.h"
 #include "plants/PumpkinShield.h"
@@ -8,8 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
-#include "presentation/AudioManager.h"
-#include "waves/RunStatistics.h"
+#include "shared/AudioManager.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

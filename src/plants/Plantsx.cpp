@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "bonds/IBondEffect.h"
-#include "bonds/Jbuimanager.h"
+#include "bonds/effects/IBondEffect.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/PlantAttack.h"

@@ -11,8 +11,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "presentation/AudioManager.h"
-#include "waves/RunStatistics.h"
+#include "shared/AudioManager.h"
+#include "shared/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

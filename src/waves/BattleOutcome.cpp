@@ -7,9 +7,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
-#include "presentation/AudioManager.h"
-#include "presentation/GameSpeed.h"
-#include "waves/RunStatistics.h"
+#include "shared/AudioManager.h"
+#include "presentation/settings/GameSpeed.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {

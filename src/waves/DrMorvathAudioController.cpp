@@ -1,6 +1,6 @@
 #include "waves/DrMorvathAudioController.h"
 
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 
 namespace fr {
 

@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "plants/PlantHealth.h"
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 
 namespace fr {
 

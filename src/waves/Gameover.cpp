@@ -2,7 +2,7 @@
 
 #include "platform/physics/Collider2D.h"
 #include "waves/BattleOutcome.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr {
 

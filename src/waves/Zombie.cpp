@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 #include "waves/ZombieAttack.h"
 #include "waves/ZombieHealth.h"
 

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 #include "waves/ZombieHealth.h"
 
 namespace fr {

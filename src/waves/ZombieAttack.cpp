@@ -6,7 +6,7 @@
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 

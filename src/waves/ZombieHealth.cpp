@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bonds/BondJg.h"
+#include "bonds/goldlight/BondJg.h"
 #include "equipment/Item.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Format.h"
@@ -15,9 +15,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "presentation/AudioManager.h"
-#include "presentation/DamagePopupManager.h"
-#include "waves/RunStatistics.h"
+#include "shared/AudioManager.h"
+#include "shared/DamagePopupManager.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieAttack.h"
 

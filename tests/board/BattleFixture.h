@@ -3,8 +3,8 @@
 // through the shop and its plant dragged from the bench onto the lawn.
 #include <string>
 
-#include "board/PlantingSystem.h"
-#include "board/PlantsJ.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/shop/PlantsJ.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

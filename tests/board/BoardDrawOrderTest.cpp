@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "board/PlantingSystem.h"
+#include "board/planting/PlantingSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/core/World.h"
 #include "support/EngineFixture.h"

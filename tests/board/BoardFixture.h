@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "board/GameManager.h"
-#include "board/PlantingSystem.h"
-#include "board/SjplantManager.h"
-#include "board/SunValueManager.h"
-#include "bonds/BondDisplaySystem.h"
+#include "board/planting/GameManager.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/planting/SjplantManager.h"
+#include "board/sun/SunValueManager.h"
+#include "bonds/registry/BondDisplaySystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "plants/Plantsx.h"
 #include "platform/physics/Collider2D.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/PlantInfoDisplay.h"
+#include "presentation/info/PlantInfoDisplay.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "bonds/BondColorConfigManager.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/BondItemUI.h"
-#include "bonds/Jbuimanager.h"
+#include "bonds/registry/BondColorConfigManager.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "bonds/registry/BondItemUI.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "bonds/TestBondEffect.h"
 #include "plants/Plantsx.h"
 #include "platform/render/Camera.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "board/PlantingSystem.h"
-#include "board/PlantsJ.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/BondItemUI.h"
-#include "bonds/IBondEffect.h"
-#include "bonds/Jbuimanager.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/shop/PlantsJ.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "bonds/registry/BondItemUI.h"
+#include "bonds/effects/IBondEffect.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"
 #include "plants/PlantAttack.h"

@@ -5,8 +5,8 @@
 // count directly; templates are inactive scene objects, so their copies can be counted by name.
 #include <string>
 
-#include "bonds/BondJg.h"
-#include "bonds/Jwjb.h"
+#include "bonds/goldlight/BondJg.h"
+#include "bonds/counters/Jwjb.h"
 #include "equipment/EquipmentFixture.h"
 #include "equipment/Jwxw.h"
 #include "platform/ui/Graphic.h"

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "bonds/BondColorConfigManager.h"
-#include "bonds/BondDisplaySystem.h"
-#include "bonds/BondItemUI.h"
-#include "bonds/IBondEffect.h"
-#include "bonds/Jbuimanager.h"
+#include "bonds/registry/BondColorConfigManager.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "bonds/registry/BondItemUI.h"
+#include "bonds/effects/IBondEffect.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/BestiaryManager.h"
+#include "presentation/bestiary/BestiaryManager.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

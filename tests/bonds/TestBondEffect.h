@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "bonds/IBondEffect.h"
+#include "bonds/effects/IBondEffect.h"
 #include "platform/core/Behaviour.h"
 
 namespace fr::test {

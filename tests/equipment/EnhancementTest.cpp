@@ -6,16 +6,16 @@
 #include <tuple>
 #include <vector>
 
-#include "board/PlantsJ.h"
-#include "board/SunSpawner.h"
-#include "board/SunValueManager.h"
+#include "board/shop/PlantsJ.h"
+#include "board/sun/SunSpawner.h"
+#include "board/sun/SunValueManager.h"
 #include "equipment/EnhancementManager.h"
 #include "equipment/Guanbiqianghua.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "bonds/Jbuimanager.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "bonds/TestBondEffect.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"

@@ -4,7 +4,7 @@
 
 #include "equipment/CountingEffect.h"
 #include "equipment/EquipmentFixture.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 
 namespace fr::test {
 

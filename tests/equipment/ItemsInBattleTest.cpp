@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/PlantingSystem.h"
+#include "board/planting/PlantingSystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/EnhancementManager.h"
 #include "equipment/Item.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {

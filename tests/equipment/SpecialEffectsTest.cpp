@@ -15,7 +15,7 @@
 #include "plants/Projectile.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bonds/BondJw.h"
+#include "bonds/effects/BondJw.h"
 #include "plants/Dxgjb.h"
 #include "plants/Ku.h"
 #include "plants/Plantsx.h"

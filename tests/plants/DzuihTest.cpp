@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bonds/Zwjc.h"
+#include "bonds/counters/Zwjc.h"
 #include "equipment/CountingEffect.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
@@ -8,7 +8,7 @@
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 #include "platform/render/Animator.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

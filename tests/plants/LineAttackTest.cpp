@@ -4,7 +4,7 @@
 
 #include "plants/LineProjectile.h"
 #include "platform/core/Random.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

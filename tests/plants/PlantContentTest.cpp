@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "bonds/BondYm.h"
+#include "bonds/effects/BondYm.h"
 #include "plants/Plant.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
@@ -16,7 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Selectable.h"
 #include "support/EngineFixture.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"

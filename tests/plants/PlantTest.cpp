@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/PlantingSystem.h"
+#include "board/planting/PlantingSystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/CountingEffect.h"
 #include "equipment/EquipmentManager.h"
@@ -10,7 +10,7 @@
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plants/Projectile.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
-#include "board/ShovelScript.h"
-#include "board/SpawnManager.h"
+#include "board/planting/ShovelScript.h"
+#include "board/planting/SpawnManager.h"
 #include "plants/Fanhuan.h"
 #include "platform/core/Time.h"
 

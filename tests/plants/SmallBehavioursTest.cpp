@@ -3,9 +3,9 @@
 #include "plants/Huijn.h"
 #include "plants/Shilihua.h"
 #include "platform/render/Camera.h"
-#include "presentation/Cuih.h"
-#include "presentation/Follower.h"
-#include "presentation/MoveOnClick.h"
+#include "presentation/figures/Cuih.h"
+#include "presentation/figures/Follower.h"
+#include "presentation/figures/MoveOnClick.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

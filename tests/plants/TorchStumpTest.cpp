@@ -8,7 +8,7 @@
 #include "plants/Plantsx.h"
 #include "plants/Projectile.h"
 #include "plants/TorchStump.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

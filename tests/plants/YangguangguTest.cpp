@@ -8,7 +8,7 @@
 #include "plants/TorchStump.h"
 #include "plants/Yangguanggu.h"
 #include "platform/render/SpriteRenderer.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 
 namespace fr::test {

@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "waves/BattleOutcome.h"
 #include "waves/Gameover.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/TriggerToKillZombie.h"
 #include "waves/WavesFixture.h"
 

@@ -3,12 +3,12 @@
 #include <tuple>
 #include <utility>
 
-#include "board/PlantingSystem.h"
-#include "board/PlantsJ.h"
-#include "board/ShovelScript.h"
-#include "board/SunValueManager.h"
-#include "board/SunSpawner.h"
-#include "bonds/BondDisplaySystem.h"
+#include "board/planting/PlantingSystem.h"
+#include "board/shop/PlantsJ.h"
+#include "board/planting/ShovelScript.h"
+#include "board/sun/SunValueManager.h"
+#include "board/sun/SunSpawner.h"
+#include "bonds/registry/BondDisplaySystem.h"
 #include "equipment/EnhancementManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
@@ -17,7 +17,7 @@
 #include "platform/core/Time.h"
 #include "waves/BattleOutcome.h"
 #include "waves/Zombie.h"
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 

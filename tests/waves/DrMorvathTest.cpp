@@ -9,7 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
-#include "presentation/AudioManager.h"
+#include "shared/AudioManager.h"
 #include "waves/DrMorvathAudioController.h"
 #include "waves/DrMorvathController.h"
 #include "waves/Fireball.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "waves/RunStatistics.h"
+#include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"
 #include "waves/ZombieArmor.h"
 

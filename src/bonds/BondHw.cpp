@@ -1,7 +1,0 @@
-#include "bonds/BondHw.h"
-
-namespace fr {
-
-FR_REGISTER_COMPONENT(BondHw);
-
-}  // namespace fr

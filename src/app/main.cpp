@@ -1,7 +1,5 @@
 // fiverows: the game. Headless runs (tests, benchmarks, the bot) end with one JSON summary line on stdout.
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,65 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameLoop.h"
+#include "app/InvariantChecker.h"
+#include "app/Launch.h"
 #include "app/Options.h"
 #include "app/RunSummary.h"
 #include "app/StatsWriter.h"
 #include "autoplay/Autoplayer.h"
-#include "app/InvariantChecker.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
 #include "platform/sdl/FontLocator.h"
-#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
-#include "waves/BattleOutcome.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The installed content (<prefix>/share/fiverows/content beside <prefix>/bin) or else the source tree's.
-fs::path DefaultContent(const char* argv0) {
-  std::error_code ec;
-  const fs::path exe = fs::canonical("/proc/self/exe", ec);
-  const fs::path base = ec ? fs::path(argv0).parent_path() : exe.parent_path();
-  const fs::path installed = base / ".." / "share" / "fiverows" / "content";
-  if (fs::is_directory(installed)) return installed;
-  return FIVEROWS_CONTENT_DIR;
-}
-
-bool TakeScreenshot(fr::Engine& engine, const fr::sdl::FontFace& font, const std::string& file) {
-  fr::sdl::OffscreenTarget target(1920, 1080, font);
-  target.Draw(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
-  return target.SavePng(file);
-}
-
-// The display a window opens with: the stored one, or 1920x1080 full screen with vsync. A stored size the desktop
-// cannot show opens at the default; the scene's resolution setting reports and replaces it.
-fr::DisplaySettings StoredDisplay(const std::string& configDir) {
-  fr::SettingsStore stored(configDir);
-  stored.Load();
-  fr::DisplaySettings d;
-  const int width = stored.GetInt("ScreenWidth", d.width);
-  const int height = stored.GetInt("ScreenHeight", d.height);
-  const fr::DesktopSize desktop = fr::sdl::SdlSystem::PrimaryDesktop();
-  if (fr::DisplaySettings::Fits(width, height, desktop.width, desktop.height)) {
-    d.width = width;
-    d.height = height;
-  }
-  d.fullScreen = stored.GetInt("IsFullScreen", 1) != 0;
-  d.vSync = stored.GetInt("VSync", 1) != 0;
-  return d;
-}
-
-// A font file the player chose once, kept as the setting "FontFile"; empty when none.
-std::string StoredFont(const std::string& configDir) {
-  fr::SettingsStore stored(configDir);
-  stored.Load();
-  return stored.GetString("FontFile", "");
-}
 
 int Run(const fr::app::Options& o, const char* argv0) {
   fr::LogLevel level = fr::LogLevel::Warning;
@@ -92,11 +47,11 @@ int Run(const fr::app::Options& o, const char* argv0) {
   fr::sdl::FontFace font;
   if (!o.headless || !o.screenshot.empty()) {
     sdl = std::make_unique<fr::sdl::SdlSystem>(o.headless);
-    font = fr::sdl::LocateFont(o.font.empty() ? StoredFont(o.configDir) : o.font);
+    font = fr::sdl::LocateFont(o.font.empty() ? fr::app::StoredFont(o.configDir) : o.font);
   }
   std::unique_ptr<fr::Backend> backend;
   fr::sdl::SdlBackend* window = nullptr;
-  const fr::DisplaySettings opened = o.headless ? fr::DisplaySettings{} : StoredDisplay(o.configDir);
+  const fr::DisplaySettings opened = o.headless ? fr::DisplaySettings{} : fr::app::StoredDisplay(o.configDir);
   if (o.headless) {
     backend = std::make_unique<fr::HeadlessBackend>(std::move(script));
   } else {
@@ -105,7 +60,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
     backend = std::move(sdlBackend);
   }
   fr::EngineConfig config;
-  config.contentDir = o.content.empty() ? DefaultContent(argv0) : fs::path(o.content);
+  config.contentDir = o.content.empty() ? fr::app::DefaultContent(argv0) : std::filesystem::path(o.content);
   config.configDir = o.configDir;
   config.seed = seed;
   fr::Engine engine(*backend, config);
@@ -144,56 +99,14 @@ int Run(const fr::app::Options& o, const char* argv0) {
     }
   }
 
-  const double frameTime = 1.0 / o.fps;
-  // Headless frames are fixed steps, so --seconds is a whole number of them; a summed float clock would
-  // fall just short of the mark and run one frame too many.
-  const std::uint64_t headlessFrames =
-      o.seconds ? static_cast<std::uint64_t>(std::llround(std::min(*o.seconds * o.fps, 1e18))) : 0;
-  std::string exit = "quit";
-  std::uint64_t frames = 0;
-  bool shot = false;
-  auto last = std::chrono::steady_clock::now();
-  while (true) {
-    if (o.frames && frames >= *o.frames) {
-      exit = "frames";
-      break;
-    }
-    if (o.seconds && (window ? engine.clock().time() >= *o.seconds - 1e-9 : frames >= headlessFrames)) {
-      exit = "seconds";
-      break;
-    }
-    double dt = frameTime;
-    if (window) {
-      const auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
-    engine.Frame(dt);
-    ++frames;
-    if (checker) {
-      if (const std::string broken = checker->Check(frames); !broken.empty()) {
-        std::cerr << "fiverows: " << broken << "\n";
-        return 3;
-      }
-    }
-    if (stats) stats->Poll();
-    if (o.untilOutcome) {
-      if (const fr::BattleOutcome* outcome = fr::BattleOutcome::Instance();
-          outcome && outcome->outcome() != fr::BattleOutcome::Outcome::Playing) {
-        exit = "outcome";
-        break;
-      }
-    }
-    if (window) {
-      window->Present(engine.graphics().BuildDrawList(), fr::sdl::View::Of(fr::Camera::main()));
-      window->PaceFrame();
-    }
-    if (!o.screenshot.empty() && o.screenshotAt && frames == *o.screenshotAt) shot = TakeScreenshot(engine, font, o.screenshot);
-    if (engine.quitRequested()) break;
+  const fr::app::FrameLoop::End end = fr::app::FrameLoop(o, engine, window, font, checker.get(), stats.get()).Run();
+  if (!end.broken.empty()) {
+    std::cerr << "fiverows: " << end.broken << "\n";
+    return 3;
   }
-  if (stats) stats->Finish(exit);
+  if (stats) stats->Finish(end.exit);
   engine.Shutdown();
-  if (!o.screenshot.empty() && !shot && !TakeScreenshot(engine, font, o.screenshot)) return 1;
+  if (!o.screenshot.empty() && !end.shot && !fr::app::TakeScreenshot(engine, font, o.screenshot)) return 1;
 
   if (!o.record.empty() && !recorder.Save(o.record)) {
     std::cerr << "fiverows: the recording could not be written to " << o.record << "\n";
@@ -207,7 +120,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
       return 1;
     }
   }
-  std::cout << fr::app::RunSummary(engine, frames, seed, exit) << std::endl;
+  std::cout << fr::app::RunSummary(engine, end.frames, seed, end.exit) << std::endl;
   // Still dirty after the shutdown's save: the player's changes are lost, which the exit code says.
   return engine.settings().dirty() ? 1 : 0;
 }

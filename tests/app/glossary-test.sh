@@ -9,8 +9,9 @@ src=$1
 fresh() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/scripts"
-  cp -r "$src/src" "$src/content" "$src/docs" "$work/tree/"
-  cp "$src/scripts/make-glossary" "$work/tree/scripts/"
+  # What the generator reads; the pictures and sounds it does not.
+  tar -C "$src" --exclude=content/sprites --exclude=content/sounds -cf - src content docs scripts/make-glossary |
+    tar -C "$work/tree" -xf -
 }
 
 edit_json() {  # FILE PYTHON: runs PYTHON with the file's JSON as d, and writes d back

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -235,6 +236,30 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   EXPECT_FALSE(previous->interactable());
   EXPECT_EQ(shownName(), "豌豆射手");
   EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("plants/pea_shooter"));
+}
+
+// The slots are laid out by rule, not by hand: a click at the middle of each one, on its page, shows that
+// slot's own entry under the name on its label and with its picture, so no two slots overlap, none lies
+// off its page, and every row of the table has exactly one slot.
+TEST_F(BestiaryTest, EverySlotOpensItsOwnEntry) {
+  std::set<int> shown;
+  for (const char* page : {"Window/Strip/Plants", "Window/Strip/Items"}) {
+    SCOPED_TRACE(page);
+    for (Transform* slot : At(page)->transform()->children()) {
+      auto* button = slot->gameObject()->GetComponent<BestiaryButton>();
+      if (!button) continue;
+      SCOPED_TRACE(slot->gameObject()->name);
+      Click(ScreenOfControl(slot->gameObject()));
+      Step();
+      EXPECT_EQ(shownName(), slot->Find("Label")->gameObject()->GetComponent<Text>()->text);
+      EXPECT_EQ(shownPicture(), slot->Find("Picture")->gameObject()->GetComponent<Image>()->sprite);
+      ASSERT_NE(manager->entries.find(button->entryId), manager->entries.end());
+      EXPECT_EQ(shownName(), manager->entries.find(button->entryId)->second.first);
+      EXPECT_TRUE(shown.insert(button->entryId).second) << "a second slot for " << button->entryId;
+    }
+    Click(ScreenOfControl(At("Window/Next")));
+  }
+  EXPECT_EQ(shown.size(), manager->entries.size());
 }
 
 // A strip of four pages, 100 apart, paged by its two buttons.

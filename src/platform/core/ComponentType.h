@@ -30,6 +30,15 @@ struct ComponentType {
                                                            \
  private:
 
+// For a class whose content name is not its C++ name, the content's name kept where a descriptive class
+// name reads better in code: FR_COMPONENT_NAMED(HideOwnObject, "Jiny").
+#define FR_COMPONENT_NAMED(T, NAME)                        \
+ public:                                                   \
+  static constexpr const char* kTypeName = NAME;           \
+  const ::fr::ComponentType& type() const override;        \
+                                                           \
+ private:
+
 // In the class's .cpp: defines type() and registers the type by name, so content can create it.
 #define FR_REGISTER_COMPONENT(T)                                                       \
   const ::fr::ComponentType& T::type() const { return ::fr::ComponentTypeOf<T>(); }    \

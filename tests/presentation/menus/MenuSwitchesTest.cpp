@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "board/planting/PlantingSystem.h"
@@ -8,12 +9,12 @@
 #include "platform/ui/Selectable.h"
 #include "presentation/menus/ActivateUI.h"
 #include "presentation/menus/EnablePrefabs.h"
-#include "presentation/menus/Fanhui.h"
-#include "presentation/menus/Guanbi.h"
+#include "presentation/menus/BackButton.h"
+#include "presentation/menus/CloseForGood.h"
 #include "presentation/menus/InstantiateUIPrefab.h"
-#include "presentation/menus/Jiny.h"
-#include "presentation/menus/Jinyong.h"
-#include "presentation/menus/Jinyongbj.h"
+#include "presentation/menus/HideOwnObject.h"
+#include "presentation/menus/HideListedObjects.h"
+#include "presentation/menus/BackgroundWhileToggleOff.h"
 #include "presentation/settings/ToggleManager.h"
 #include "presentation/menus/UIChang.h"
 #include "support/EngineFixture.h"
@@ -22,6 +23,24 @@ namespace fr::test {
 namespace {
 
 using MenuSwitchesTest = EngineFixture;
+
+// The switches carry descriptive class names; content still names them as it always has.
+TEST_F(MenuSwitchesTest, ContentNamesReachTheRenamedClasses) {
+  GameObject* o = Make("Switches");
+  const std::vector<std::pair<const char*, std::function<bool(Component*)>>> cases = {
+      {"Jiny", [](Component* c) { return dynamic_cast<HideOwnObject*>(c) != nullptr; }},
+      {"Jinyong", [](Component* c) { return dynamic_cast<HideListedObjects*>(c) != nullptr; }},
+      {"Jinyongbj", [](Component* c) { return dynamic_cast<BackgroundWhileToggleOff*>(c) != nullptr; }},
+      {"Fanhui", [](Component* c) { return dynamic_cast<BackButton*>(c) != nullptr; }},
+      {"Guanbi", [](Component* c) { return dynamic_cast<CloseForGood*>(c) != nullptr; }},
+  };
+  for (const auto& [name, isClass] : cases) {
+    Component* made = o->AddComponent(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_TRUE(isClass(made)) << name;
+    EXPECT_STREQ(made->type().name, name);
+  }
+}
 
 class SwitchListTest : public EngineFixture {
  protected:
@@ -52,8 +71,8 @@ TEST_F(SwitchListTest, ShowAndHideListsSkipMissingEntries) {
   };
   const Case cases[] = {
       {"EnableAllPrefabs", [](GameObject* o, const auto& l) { CallWithList<EnablePrefabs>(o, l, "EnableAllPrefabs"); }, true},
-      {"Fanhuil", [](GameObject* o, const auto& l) { CallWithList<Fanhui>(o, l, "Fanhuil"); }, true},
-      {"Jy", [](GameObject* o, const auto& l) { CallWithList<Jinyong>(o, l, "Jy"); }, false},
+      {"Fanhuil", [](GameObject* o, const auto& l) { CallWithList<BackButton>(o, l, "Fanhuil"); }, true},
+      {"Jy", [](GameObject* o, const auto& l) { CallWithList<HideListedObjects>(o, l, "Jy"); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -97,8 +116,8 @@ TEST_F(SwitchListTest, ActivateUIFlipsAllOrOneAndNamesWhatIsWrong) {
 
 TEST_F(MenuSwitchesTest, GuanbiDestroysItsTargetAndJinyHidesItsOwnObject) {
   GameObject* panel = Make("Panel");
-  auto* guanbi = Add<Guanbi>(Make("Close", panel));
-  auto* hide = Add<Jiny>(Make("Hide", panel));
+  auto* guanbi = Add<CloseForGood>(Make("Close", panel));
+  auto* hide = Add<HideOwnObject>(Make("Hide", panel));
   EXPECT_TRUE(hide->CallMethod("DisableGameObject"));
   EXPECT_FALSE(hide->gameObject()->activeSelf());
   EXPECT_TRUE(panel->activeSelf());
@@ -117,7 +136,7 @@ TEST_F(MenuSwitchesTest, JinyongbjDrawsTheBackgroundOnlyWhileTheToggleIsOff) {
   GameObject* o = Make("Settings");
   auto* toggle = Add<Toggle>(Make("Toggle", o));
   auto* image = Add<Image>(Make("Background", o));
-  auto* b = Add<Jinyongbj>(o);
+  auto* b = Add<BackgroundWhileToggleOff>(o);
   b->toggle.Reset(toggle);
   b->backgroundImage.Reset(image);
   Step();
@@ -132,7 +151,7 @@ TEST_F(MenuSwitchesTest, JinyongbjDrawsTheBackgroundOnlyWhileTheToggleIsOff) {
   EXPECT_FALSE(image->enabled());
 
   // Without its image it wires nothing, and its toggle works on its own.
-  auto* lone = Add<Jinyongbj>(Make("Lone"));
+  auto* lone = Add<BackgroundWhileToggleOff>(Make("Lone"));
   lone->toggle.Reset(Add<Toggle>(Make("OtherToggle")));
   Step();
   lone->toggle->SetIsOn(true);
@@ -188,7 +207,7 @@ TEST_F(InstantiateUIPrefabTest, ACopyDestroyedElsewhereIsMadeAgain) {
   button->localPosition = Vector3{10, 20, 0};
   button->OnButtonClick();
   const Ref<GameObject> first = button->instance;
-  auto* close = Add<Guanbi>(Make("Close"));
+  auto* close = Add<CloseForGood>(Make("Close"));
   close->targetObject = first;
   close->guanb();
   Step();

@@ -6,8 +6,8 @@
 
 namespace fr {
 
-class Fanhui final : public Behaviour {
-  FR_COMPONENT(Fanhui)
+class BackButton final : public Behaviour {
+  FR_COMPONENT_NAMED(BackButton, "Fanhui")
  public:
   std::vector<Ref<GameObject>> prefabInstances;
 

@@ -6,8 +6,8 @@
 
 namespace fr {
 
-class Jinyong final : public Behaviour {
-  FR_COMPONENT(Jinyong)
+class HideListedObjects final : public Behaviour {
+  FR_COMPONENT_NAMED(HideListedObjects, "Jinyong")
  public:
   std::vector<Ref<GameObject>> prefabInstances;
 

@@ -4,8 +4,8 @@
 
 namespace fr {
 
-class Jiny final : public Behaviour {
-  FR_COMPONENT(Jiny)
+class HideOwnObject final : public Behaviour {
+  FR_COMPONENT_NAMED(HideOwnObject, "Jiny")
  public:
   void DisableGameObject();
   void Methods(MethodBinder& m) override;

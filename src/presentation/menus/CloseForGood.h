@@ -4,8 +4,8 @@
 
 namespace fr {
 
-class Guanbi final : public Behaviour {
-  FR_COMPONENT(Guanbi)
+class CloseForGood final : public Behaviour {
+  FR_COMPONENT_NAMED(CloseForGood, "Guanbi")
  public:
   Ref<GameObject> targetObject;
 

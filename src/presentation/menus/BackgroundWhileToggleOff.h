@@ -4,8 +4,8 @@
 
 namespace fr {
 
-class Jinyongbj final : public Behaviour {
-  FR_COMPONENT(Jinyongbj)
+class BackgroundWhileToggleOff final : public Behaviour {
+  FR_COMPONENT_NAMED(BackgroundWhileToggleOff, "Jinyongbj")
  public:
   Ref<Toggle> toggle;
   Ref<Image> backgroundImage;

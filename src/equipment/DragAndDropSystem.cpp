@@ -1,12 +1,11 @@
 #include "equipment/DragAndDropSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "board/planting/GameManager.h"
 #include "board/planting/PlantingSystem.h"
-#include "bonds/registry/BondDisplaySystem.h"
-#include "bonds/registry/Jbuimanager.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
@@ -18,7 +17,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "shared/BattleEvents.h"
+#include "shared/BondCount.h"
 #include "shared/RunStatistics.h"
+#include "shared/events/PlantDestroying.h"
 
 namespace fr {
 
@@ -28,20 +30,17 @@ namespace {
 
 bool OnBench(const Plantsx* plant) { return PlantingSystem::IsBattlePosition(plant->transform()->parent()); }
 
-// The bond count to refresh around a change of the plant's bonds: only a plant the board counts (on the
-// field, registered) is in it; counting another would leave a contribution nothing takes back.
-BondDisplaySystem* CountFor(const Plantsx* plant, const PlantingSystem* board) {
-  if (OnBench(plant) || !board || !board->IsPlanted(plant->gameObject())) return nullptr;
-  return BondDisplaySystem::Instance();
-}
-
-// A bond the item added counts once per plant code: when the level stayed where it was, nothing told the
-// new carrier, whose effect still stands at the 1 it was added with.
-void ReapplyBondIfUnchanged(BondDisplaySystem& display, const std::string& bond, int levelBefore) {
-  Jbuimanager* registry = Jbuimanager::Instance();
-  const int level = display.BondLevel(bond);
-  if (bond.empty() || !registry || level == 0 || level != levelBefore) return;
-  registry->UpdateAllPlantsWithBond(registry->GetBondInfo(bond), level);
+// A change of the plant's bonds, recounted around when the plant is in the bond count: only a plant the
+// board counts (on the field, registered) is; counting another would leave a contribution nothing takes
+// back.
+void ChangeBonds(Plantsx* plant, const PlantingSystem* board, const std::string& addedBond,
+                 const std::function<void()>& change) {
+  const bool counted = !OnBench(plant) && board && board->IsPlanted(plant->gameObject());
+  if (BondCount* count = counted ? BondCount::Current() : nullptr) {
+    count->Recount(plant->gameObject(), addedBond, change);
+  } else {
+    change();
+  }
 }
 
 }  // namespace
@@ -53,11 +52,16 @@ void DragAndDropSystem::Fields(FieldVisitor& v) {
 
 void DragAndDropSystem::Awake() {
   if (!ClaimInstance()) return;
-  if (GameManager* manager = GameManager::Instance()) {
-    manager->OnDragAndDropSystemInstantiated(this);
-  } else {
+  // One being destroyed is no longer the instance, which hands nothing back.
+  BattleEvents::Current().Subscribe<PlantDestroying>(this, [this](const PlantDestroying& e) {
+    if (!dying()) OnPlantDestroyed(e.plant->GetComponent<Plantsx>(), true);
+  });
+  const GameManager* manager = GameManager::Instance();
+  if (!manager || !manager->plantingSystem) {
     Log::Error(GameManager::kHandOverError);
+    return;
   }
+  plantingSystem = manager->plantingSystem;
 }
 
 Vector3 DragAndDropSystem::MousePoint() {
@@ -149,19 +153,12 @@ void DragAndDropSystem::EquipToPlant(GameObject* plant, GameObject* item) {
   piece->SetPointerHandlers(false);
   Log::Info("Pointer handlers of {0} switched off.", piece->name);
   piece->JrZhw();
-  // The plant's old contributions leave the count before the item's bond joins its list, so the count
-  // takes back exactly what it was given.
-  BondDisplaySystem* display = CountFor(wearer, plantingSystem.get());
-  const int levelBefore = display ? display->BondLevel(piece->bondName) : 0;
-  if (display) display->OnPlantRemoved(wearer);
-  UpdatePlantAttributes(wearer, piece);
-  piece->ItemObject.Reset(item);
-  wearer->EquipItem(piece);
-  plant->GetComponent<EquipmentManager>()->EquipItem(piece, holder);
-  if (display) {
-    display->OnPlantPlaced(wearer, true);
-    ReapplyBondIfUnchanged(*display, piece->bondName, levelBefore);
-  }
+  ChangeBonds(wearer, plantingSystem.get(), piece->bondName, [&] {
+    UpdatePlantAttributes(wearer, piece);
+    piece->ItemObject.Reset(item);
+    wearer->EquipItem(piece);
+    plant->GetComponent<EquipmentManager>()->EquipItem(piece, holder);
+  });
   ++RunStatistics::Current().itemsEquipped;
   draggingObject.Reset();
 }
@@ -258,11 +255,8 @@ void DragAndDropSystem::OnItemRemovedFromPlant(Transform* plant) {
 
 void DragAndDropSystem::TakeOff(Plantsx* wearer, Item* item) {
   if (!wearer || !item || !item->ItemObject) return;
-  BondDisplaySystem* display = CountFor(wearer, plantingSystem.get());
   if (auto* record = wearer->GetComponent<EquipmentManager>()) record->UnequipItem(item);
-  if (display) display->OnPlantRemoved(wearer);
-  RemovePlantAttributes(wearer, item);
-  if (display) display->OnPlantPlaced(wearer, true);
+  ChangeBonds(wearer, plantingSystem.get(), {}, [&] { RemovePlantAttributes(wearer, item); });
   wearer->RemoveItem(item);
   Release(item);
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
-#include "presentation/info/UIManager.h"
+#include "shared/ItemTooltips.h"
 
 namespace fr {
 
@@ -37,22 +37,22 @@ void Item::Methods(MethodBinder& m) {
 }
 
 void Item::Awake() {
-  if (!UIManager::Instance()) Log::Error("UIManager instance not found!");
+  if (!ItemTooltips::Current()) Log::Error("UIManager instance not found!");
   if (!DragAndDropSystem::Instance()) Log::Error("DragAndDropSystem instance not found!");
 }
 
 void Item::Update() {
   if (!Input::GetMouseButton(0)) return;
-  if (UIManager* tooltips = UIManager::Instance()) tooltips->HideTooltip();
+  if (ItemTooltips* tooltips = ItemTooltips::Current()) tooltips->HideTooltip();
 }
 
 void Item::Showif() {
-  if (UIManager* tooltips = UIManager::Instance(); tooltips && pointerHandlersOn_) tooltips->ShowTooltip(itemID);
+  if (ItemTooltips* tooltips = ItemTooltips::Current(); tooltips && pointerHandlersOn_) tooltips->ShowTooltip(itemID);
 }
 
 // Leaving the item hides its tooltip too, so it never stays over whatever the pointer went to.
 void Item::HideTooltip() {
-  if (UIManager* tooltips = UIManager::Instance()) tooltips->HideTooltip();
+  if (ItemTooltips* tooltips = ItemTooltips::Current()) tooltips->HideTooltip();
 }
 
 void Item::Start() {

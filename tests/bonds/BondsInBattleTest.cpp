@@ -32,6 +32,19 @@ class BondsInBattleTest : public BattleFixture {
   }
 };
 
+// A second plant of a code already on the lawn raises no level, so no level change tells it; planting it
+// applies every active bond again, and it has the leaf bond's speed as the others do.
+TEST_F(BondsInBattleTest, APlantThatRaisesNoLevelStillTakesTheActiveBonds) {
+  GameObject* first = Plant("cards/1001", "/Field/Field 3-3");
+  GameObject* cabbage = Plant("cards/1005", "/Field/Field 2-2");
+  GameObject* second = Plant("cards/1001", "/Field/Field 1-1");
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(Shown(), (std::vector<std::string>{"绿叶 Lv. 2", "射手 Lv. 1", "投手 Lv. 1"}));
+  for (GameObject* plant : {first, cabbage, second}) {
+    EXPECT_FLOAT_EQ(plant->GetComponent<Plantsx>()->addSpeed, 0.15f) << plant->name;
+  }
+}
+
 TEST_F(BondsInBattleTest, PlantsDraggedOntoTheLawnFillTheBondListAndAClickOpensABond) {
   GameObject* peaShooter = Plant("cards/1001", "/Field/Field 3-3");
   ASSERT_NE(peaShooter, nullptr);

@@ -7,8 +7,8 @@
 
 #include "bonds/goldlight/BondJg.h"
 #include "bonds/counters/Jwjb.h"
+#include "bonds/counters/Jwxw.h"
 #include "equipment/EquipmentFixture.h"
-#include "equipment/Jwxw.h"
 #include "platform/ui/Graphic.h"
 
 namespace fr::test {

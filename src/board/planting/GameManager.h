@@ -1,10 +1,10 @@
 #pragma once
-// The battle's hub: holds the planting system and hands it to the item drag-and-drop system.
+// The battle's hub: holds the planting system, which the item drag-and-drop system takes from it when it
+// wakes.
 #include "platform/core/Singleton.h"
 
 namespace fr {
 
-class DragAndDropSystem;
 class PlantingSystem;
 
 class GameManager final : public Singleton<GameManager> {
@@ -13,8 +13,6 @@ class GameManager final : public Singleton<GameManager> {
   static constexpr const char* kHandOverError = "DragAndDropSystem 或 PlantingSystem 未初始化，请检查相关配置。";
 
   Ref<PlantingSystem> plantingSystem;
-
-  void OnDragAndDropSystemInstantiated(DragAndDropSystem* dragAndDropSystem);
 
   void Fields(FieldVisitor& v) override;
 };

@@ -6,9 +6,6 @@
 #include "board/planting/ShovelScript.h"
 #include "board/planting/SjplantManager.h"
 #include "board/sun/SunValueManager.h"
-#include "bonds/registry/BondDisplaySystem.h"
-#include "bonds/registry/BondItemUI.h"
-#include "equipment/DragAndDropSystem.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -19,8 +16,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "shared/AudioManager.h"
-#include "presentation/info/PlantInfoDisplay.h"
+#include "shared/BattleEvents.h"
 #include "shared/RunStatistics.h"
+#include "shared/events/FieldPlanted.h"
+#include "shared/events/PlantClicked.h"
+#include "shared/events/PlantDestroying.h"
+#include "shared/events/PlantPickedUp.h"
+#include "shared/events/PlantPlaced.h"
+#include "shared/events/PlantRemoved.h"
 
 namespace fr {
 
@@ -280,7 +283,7 @@ void PlantingSystem::HandlePlantUnderMouse(GameObject* plant, Transform* positio
   }
   if (Input::GetMouseButtonUp(0)) {
     // Only the release of a press on this plant selects it: a press another object took is not its.
-    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance(); panel && pressedPlant_.get() == plant) panel->DisplayPlantInfo(plant);
+    if (pressedPlant_.get() == plant) BattleEvents::Current().Publish(PlantClicked{plant});
     isMouseDownOnPlant = false;
     isDragging = false;
   } else if (isMouseDownOnPlant && Input::GetMouseButton(0)) {
@@ -305,7 +308,7 @@ void PlantingSystem::Carry(GameObject* plant, Vector3 mouseWorld) {
     NotifyPlantStartedFollowing(plant);
     isDragging = true;
     HideArrow();
-    if (PlantInfoDisplay* panel = PlantInfoDisplay::Instance()) panel->HidePlantInfo();
+    BattleEvents::Current().Publish(PlantPickedUp{plant});
   }
   const Vector3 own = plant->transform()->position();
   plant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, own.z});
@@ -383,7 +386,7 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
       MovePlantToTarget(plant, target);
       if (fromBench && !toBench) {
         NotifyPlantPlaced(plant, target);
-        BondItemUI::ReapplyAllBonds();
+        BattleEvents::Current().Publish(FieldPlanted{});
       } else if (toBench && !fromBench) {
         NotifyPlantRemoved(plant);
       } else if (!toBench) {
@@ -427,7 +430,7 @@ bool PlantingSystem::PlantOnField(GameObject* plant, Transform* position) {
   if (!MayPlantCode(attributes ? attributes->plantCode : std::string())) return false;
   MovePlantToTarget(plant, position);
   NotifyPlantPlaced(plant, position);
-  BondItemUI::ReapplyAllBonds();
+  BattleEvents::Current().Publish(FieldPlanted{});
   ++RunStatistics::Current().plantsSet;
   PlayPlantSound();
   SpawnDirt(position);
@@ -467,8 +470,8 @@ bool PlantingSystem::IsPlanted(const GameObject* plant) const {
 
 void PlantingSystem::NotifyPlantPlaced(GameObject* plant, Transform* position) {
   if (!plant) return;
-  auto* attributes = plant->GetComponent<Plantsx>();
-  if (BondDisplaySystem* bonds = BondDisplaySystem::Instance()) bonds->OnPlantPlaced(attributes, !IsBattlePosition(position));
+  const auto* attributes = plant->GetComponent<Plantsx>();
+  BattleEvents::Current().Publish(PlantPlaced{plant, !IsBattlePosition(position)});
   Registration entry{Ref<Transform>(position), Ref<GameObject>(plant), attributes ? attributes->plantCode : std::string()};
   const auto same = std::find_if(plantedPlants.begin(), plantedPlants.end(),
                                  [position](const Registration& r) { return r.position.get() == position; });
@@ -488,7 +491,7 @@ void PlantingSystem::NotifyPlantRemoved(GameObject* plant) {
   // anyway would lower the count of a registered plant of the same code.
   const auto entry = FindRegistration(plant);
   if (entry == plantedPlants.end()) return;
-  if (BondDisplaySystem* bonds = BondDisplaySystem::Instance()) bonds->OnPlantRemoved(plant->GetComponent<Plantsx>());
+  BattleEvents::Current().Publish(PlantRemoved{plant});
   Uncount(entry->plantCode);
   plantedPlants.erase(entry);
 }
@@ -515,7 +518,7 @@ void PlantingSystem::DestroyPlant(GameObject* plant) {
   if (!plant->destroyPending()) ++RunStatistics::Current().plantsDestroyed;
   if (!IsBattlePosition(plant->transform()->parent())) NotifyPlantRemoved(plant);
   // The item system hands the plant's items back before it goes; the plant goes with or without it.
-  DragAndDropSystem::OnPlantDestroyed(plant->GetComponent<Plantsx>(), true);
+  BattleEvents::Current().Publish(PlantDestroying{plant});
   Destroy(plant);
 }
 

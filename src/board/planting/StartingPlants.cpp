@@ -1,12 +1,13 @@
 #include "board/planting/StartingPlants.h"
 
 #include "board/planting/PlantingSystem.h"
-#include "bonds/registry/BondItemUI.h"
 #include "plants/Plant.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
+#include "shared/BattleEvents.h"
 #include "shared/RunStatistics.h"
+#include "shared/events/FieldPlanted.h"
 
 namespace fr {
 
@@ -39,7 +40,7 @@ void StartingPlants::Start() {
       placedOnLawn = true;
     }
   }
-  if (placedOnLawn) BondItemUI::ReapplyAllBonds();
+  if (placedOnLawn) BattleEvents::Current().Publish(FieldPlanted{});
 }
 
 }  // namespace fr

@@ -10,6 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/FieldPlanted.h"
+#include "shared/events/PlantPlaced.h"
+#include "shared/events/PlantRemoved.h"
 
 namespace fr {
 
@@ -29,6 +33,17 @@ void BondDisplaySystem::Fields(FieldVisitor& v) {
 
 void BondDisplaySystem::Awake() {
   if (!ClaimInstance()) return;
+  Provide(this);
+  // A display already being destroyed counts nothing more: it is no longer the instance.
+  BattleEvents& events = BattleEvents::Current();
+  events.Subscribe<PlantPlaced>(this, [this](const PlantPlaced& e) {
+    if (!dying()) OnPlantPlaced(e.plant->GetComponent<Plantsx>(), e.onField);
+  });
+  events.Subscribe<PlantRemoved>(this, [this](const PlantRemoved& e) {
+    if (!dying()) OnPlantRemoved(e.plant->GetComponent<Plantsx>());
+  });
+  // The entries it made re-apply their bonds.
+  events.Subscribe<FieldPlanted>(this, [](const FieldPlanted&) { BondItemUI::ReapplyAllBonds(); });
   for (const char* code : kIconOrder) {
     const Sprite* picture = Resources::Load<const Sprite>(std::string("Icons/") + code);
     if (!picture) Log::Error("Failed to load sprite with name '{0}'", std::string(code));
@@ -49,6 +64,18 @@ void BondDisplaySystem::UpdateBondDisplay(Plantsx* plant, bool isPlacing) {
       RemoveBondContribution(bond, code);
     }
   }
+}
+
+void BondDisplaySystem::Recount(GameObject* plant, const std::string& addedBond, const std::function<void()>& change) {
+  Plantsx* attributes = plant->GetComponent<Plantsx>();
+  const int levelBefore = BondLevel(addedBond);
+  OnPlantRemoved(attributes);
+  change();
+  OnPlantPlaced(attributes, true);
+  Jbuimanager* registry = Jbuimanager::Instance();
+  const int level = BondLevel(addedBond);
+  if (addedBond.empty() || !registry || level == 0 || level != levelBefore) return;
+  registry->UpdateAllPlantsWithBond(registry->GetBondInfo(addedBond), level);
 }
 
 int BondDisplaySystem::BondLevel(const std::string& bond) const {

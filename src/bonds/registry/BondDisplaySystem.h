@@ -1,7 +1,8 @@
 #pragma once
 // Which bonds the plants on the field carry, and the bond list that shows them. A bond's level is the
 // number of different plant kinds on field positions whose bond list holds it; each active bond has one
-// entry (BondItemUI) in the list, highest level first.
+// entry (BondItemUI) in the list, highest level first. It follows the board's plants through the battle's
+// events, and the item system's changes to a plant's bonds as their BondCount.
 #include <map>
 #include <string>
 #include <utility>
@@ -10,13 +11,14 @@
 #include "shared/InsertionOrderedMap.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
+#include "shared/BondCount.h"
 
 namespace fr {
 
 class BondItemUI;
 class Plantsx;
 
-class BondDisplaySystem final : public Singleton<BondDisplaySystem> {
+class BondDisplaySystem final : public Singleton<BondDisplaySystem>, public BondCount {
   FR_COMPONENT(BondDisplaySystem)
  public:
   Ref<RectTransform> content;       // the list that holds the entries
@@ -40,6 +42,7 @@ class BondDisplaySystem final : public Singleton<BondDisplaySystem> {
   // The active bonds by level, highest first; equal levels keep the order they became active in.
   std::vector<std::pair<std::string, BondItemUI*>> GetSortedBondsByLevel() const;
   void RefreshBondOrderInUI();
+  void Recount(GameObject* plant, const std::string& addedBond, const std::function<void()>& change) override;
 
   void Awake() override;
   void Fields(FieldVisitor& v) override;

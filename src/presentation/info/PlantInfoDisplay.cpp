@@ -15,6 +15,9 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/PlantClicked.h"
+#include "shared/events/PlantPickedUp.h"
 
 namespace fr {
 
@@ -60,7 +63,16 @@ void PlantInfoDisplay::Methods(MethodBinder& m) {
 }
 
 void PlantInfoDisplay::Awake() {
-  if (ClaimInstance()) HidePlantInfo();
+  if (!ClaimInstance()) return;
+  HidePlantInfo();
+  // The board's clicks and pick-ups; a panel already being destroyed is no longer the instance.
+  BattleEvents& events = BattleEvents::Current();
+  events.Subscribe<PlantClicked>(this, [this](const PlantClicked& e) {
+    if (!dying()) DisplayPlantInfo(e.plant);
+  });
+  events.Subscribe<PlantPickedUp>(this, [this](const PlantPickedUp&) {
+    if (!dying()) HidePlantInfo();
+  });
 }
 
 void PlantInfoDisplay::Update() {

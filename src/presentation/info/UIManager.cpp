@@ -18,7 +18,7 @@ void UIManager::Fields(FieldVisitor& v) {
 void UIManager::Awake() {
   // A later manager removes only itself, since its scene object may carry other things; it still hides
   // its panel, which stays with that object.
-  ClaimInstance();
+  if (ClaimInstance()) Provide(this);
   for (const TooltipRow& row : tooltipRows) itemTooltips[row.id] = Tooltip{row.name, row.description, row.specialEffect};
   if (!tooltipUI || !tooltipNameText || !tooltipDescriptionText || !tooltipSpecialEffectText) {
     Log::Error("Tooltip UI or Text components are not assigned in the UIManager.");

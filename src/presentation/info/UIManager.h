@@ -8,10 +8,11 @@
 
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
+#include "shared/ItemTooltips.h"
 
 namespace fr {
 
-class UIManager final : public Singleton<UIManager, SingletonLifetime::Component> {
+class UIManager final : public Singleton<UIManager, SingletonLifetime::Component>, public ItemTooltips {
   FR_COMPONENT(UIManager)
  public:
   struct TooltipRow {
@@ -37,9 +38,9 @@ class UIManager final : public Singleton<UIManager, SingletonLifetime::Component
   std::vector<TooltipRow> tooltipRows;  // the table as content gives it
   std::map<int, Tooltip> itemTooltips;
 
-  void ShowTooltip(int itemID);
+  void ShowTooltip(int itemID) override;
   void ShowText(const std::string& title, const std::string& text);
-  void HideTooltip();
+  void HideTooltip() override;
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;

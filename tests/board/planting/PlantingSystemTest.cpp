@@ -380,8 +380,11 @@ TEST_F(GameManagerTest, HandsTheBoardToTheDragAndDropSystemOrSaysWhy) {
 
   auto* board = Add<PlantingSystem>(Make("Board"));
   hub->plantingSystem.Reset(board);
-  hub->OnDragAndDropSystemInstantiated(first);
-  EXPECT_EQ(first->plantingSystem.get(), board);
+  // One that wakes once the hub holds the board takes it.
+  Destroy(first);
+  Step();
+  auto* items = Add<DragAndDropSystem>(Make("Items again"));
+  EXPECT_EQ(items->plantingSystem.get(), board);
   EXPECT_EQ(PlantingSystem::Instance(), board);
   EXPECT_EQ(GameManager::Instance(), hub);
 

@@ -7,10 +7,10 @@
 #include "board/sun/SunValueManager.h"
 #include "bonds/goldlight/BondJg.h"
 #include "bonds/counters/Jwjb.h"
+#include "bonds/counters/Jwxw.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
-#include "equipment/Jwxw.h"
 #include "platform/ui/Graphic.h"
 #include "board/BattleFixture.h"
 

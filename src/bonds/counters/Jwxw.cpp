@@ -1,4 +1,4 @@
-#include "equipment/Jwxw.h"
+#include "bonds/counters/Jwxw.h"
 
 #include "bonds/counters/Jwjb.h"
 

@@ -18,6 +18,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/PlantRecordDestroyed.h"
 #include "shared/RunStatistics.h"
 
 namespace fr {
@@ -53,6 +55,10 @@ void DragAndDropSystem::Fields(FieldVisitor& v) {
 
 void DragAndDropSystem::Awake() {
   if (!ClaimInstance()) return;
+  // A plant whose record goes goes as a whole (an instance being destroyed itself takes nothing along).
+  BattleEvents::Current().Subscribe<PlantRecordDestroyed>(this, [this](const PlantRecordDestroyed& e) {
+    if (!dying()) Destroy(e.plant);
+  });
   if (GameManager* manager = GameManager::Instance()) {
     manager->OnDragAndDropSystemInstantiated(this);
   } else {

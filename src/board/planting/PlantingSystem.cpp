@@ -21,6 +21,8 @@
 #include "shared/AudioManager.h"
 #include "presentation/info/PlantInfoDisplay.h"
 #include "shared/RunStatistics.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/PlantEaten.h"
 
 namespace fr {
 
@@ -53,7 +55,7 @@ std::string PlantingSystem::CheckContent(const ProjectSettings& project) const {
 }
 
 void PlantingSystem::Awake() {
-  ClaimInstance();
+  if (ClaimInstance()) BattleEvents::Current().Subscribe<PlantEaten>(this, [this](const PlantEaten& e) { DestroyPlant(e.plant); });
   followLayer_ = SortingLayer::NameToIndex("Follow");
   audioSource.Reset(AudioManager::Instance());
 }

@@ -1,0 +1,11 @@
+#pragma once
+// Published by a zombie's health when the zombie dies (once per zombie), after its loot has dropped.
+namespace fr {
+
+class GameObject;
+
+struct ZombieKilled {
+  GameObject* zombie;
+};
+
+}  // namespace fr

@@ -2,8 +2,8 @@
 #include "platform/core/ContentLimits.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "equipment/Item.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "platform/core/Log.h"
@@ -59,8 +59,8 @@ bool Plantsx::IsItemEquipped(const Item* item) const {
   return std::any_of(equippedItems.begin(), equippedItems.end(), [item](const Ref<Item>& held) { return held.get() == item; });
 }
 
-void Plantsx::EquipItem(Item* item) {
-  if (item && !IsItemEquipped(item)) equippedItems.emplace_back(item);
+void Plantsx::EquipItem(Ref<Item> item) {
+  if (item && !IsItemEquipped(item.get())) equippedItems.push_back(std::move(item));
 }
 
 void Plantsx::RemoveItem(const Item* item) {

@@ -48,7 +48,8 @@ class Plantsx final : public Behaviour, public Edible {
   const std::string& GetPlantCode() const { return plantCode; }
 
   bool IsItemEquipped(const Item* item) const;
-  void EquipItem(Item* item);
+  // A handle the item system makes, so the plants need not know what an item is.
+  void EquipItem(Ref<Item> item);
   void RemoveItem(const Item* item);
   // A copy, so a caller may take items off while walking it.
   std::vector<Ref<Item>> GetEquippedItems() const { return equippedItems; }

@@ -30,8 +30,8 @@ namespace {
 const int kDie = Animator::ParameterId("Die");
 
 // The gold-light counter hears every kill; a battle without it says so once.
-void TellKill(GameObject* zombie) {
-  if (!BattleEvents::Current().Publish(ZombieKilled{zombie})) WarnOnce("BondJg instance not found: zombie deaths add no gold-light points.");
+void TellKill() {
+  if (!BattleEvents::Current().Publish(ZombieKilled{})) WarnOnce("BondJg instance not found: zombie deaths add no gold-light points.");
 }
 }  // namespace
 
@@ -170,7 +170,7 @@ void ZombieHealth::Die() {
   died_ = true;
   ++RunStatistics::Current().zombiesKilled;
   DropRandomItem();
-  TellKill(gameObject());
+  TellKill();
   onDestroyed_.Raise();
 }
 

@@ -2,10 +2,6 @@
 // Published by a zombie's health when the zombie dies (once per zombie), after its loot has dropped.
 namespace fr {
 
-class GameObject;
-
-struct ZombieKilled {
-  GameObject* zombie;
-};
+struct ZombieKilled {};
 
 }  // namespace fr

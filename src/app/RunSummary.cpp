@@ -11,7 +11,7 @@
 #include "board/sun/SunValueManager.h"
 #include "bonds/goldlight/BondJg.h"
 #include "bonds/money/MoneyManager.h"
-#include "bonds/counters/Zwjc.h"
+#include "plants/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/engine/Engine.h"
 #include "presentation/settings/GameSpeed.h"

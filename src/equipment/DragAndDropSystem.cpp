@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "shared/BattleEvents.h"
 #include "shared/BondCount.h"
+#include "shared/events/PlantRecordDestroyed.h"
 #include "shared/RunStatistics.h"
 #include "shared/events/PlantDestroying.h"
 
@@ -55,6 +56,10 @@ void DragAndDropSystem::Awake() {
   // One being destroyed is no longer the instance, which hands nothing back.
   BattleEvents::Current().Subscribe<PlantDestroying>(this, [this](const PlantDestroying& e) {
     if (!dying()) OnPlantDestroyed(e.plant->GetComponent<Plantsx>(), true);
+  });
+  // A plant whose record goes goes as a whole (an instance being destroyed itself takes nothing along).
+  BattleEvents::Current().Subscribe<PlantRecordDestroyed>(this, [this](const PlantRecordDestroyed& e) {
+    if (!dying()) Destroy(e.plant);
   });
   const GameManager* manager = GameManager::Instance();
   if (!manager || !manager->plantingSystem) {

@@ -8,6 +8,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/EndOfWaveShown.h"
 
 namespace fr {
 
@@ -24,6 +26,11 @@ void EnhancementManager::Fields(FieldVisitor& v) {
 void EnhancementManager::Methods(MethodBinder& m) {
   m.Method("OnRefreshButtonClicked", &EnhancementManager::OnRefreshButtonClicked);
   m.Method("OnEnhancementClicked", &EnhancementManager::OnEnhancementClicked);
+}
+
+void EnhancementManager::Awake() {
+  if (!ClaimInstance()) return;
+  BattleEvents::Current().Subscribe<EndOfWaveShown>(this, [this](const EndOfWaveShown&) { OnUIActive(true); });
 }
 
 void EnhancementManager::LoadAllEnhancementPrefabs() {

@@ -49,6 +49,7 @@ class EnhancementManager final : public Singleton<EnhancementManager> {
   void LoadAllEnhancementPrefabs();
 
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void Methods(MethodBinder& m) override;
 
  private:

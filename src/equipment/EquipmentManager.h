@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "shared/AttackListener.h"
 
 namespace fr {
 
 class Item;
 
-class EquipmentManager final : public Behaviour {
+class EquipmentManager final : public Behaviour, public AttackListener {
   FR_COMPONENT(EquipmentManager)
  public:
   std::vector<std::pair<Ref<Item>, Ref<Transform>>> equippedItems;
@@ -18,7 +19,7 @@ class EquipmentManager final : public Behaviour {
   void EquipItem(Item* item, Transform* slot);
   void UnequipItem(Item* item);
   bool IsEquipped(const Item* item) const;
-  void NotifyAllItemsOfAttack();
+  void NotifyAllItemsOfAttack() override;
 };
 
 }  // namespace fr

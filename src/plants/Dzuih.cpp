@@ -1,10 +1,9 @@
 #include "plants/Dzuih.h"
 
-#include "bonds/counters/Zwjc.h"
-#include "equipment/EquipmentManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
+#include "plants/Zwjc.h"
 #include "platform/render/Animator.h"
 #include "waves/ZombieHealth.h"
 

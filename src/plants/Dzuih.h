@@ -4,10 +4,10 @@
 // as one attack, and every zombie swallowed (AddPower) raises the attack of all big-mouth flowers.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fwd.h"
+#include "shared/AttackListener.h"
 
 namespace fr {
 
-class EquipmentManager;
 class PlantAttack;
 class Plantsx;
 class ZombieHealth;
@@ -17,7 +17,7 @@ class Dzuih final : public Behaviour {
  public:
   Ref<PlantAttack> plantAttack;
   Ref<Plantsx> plantsx;
-  Ref<EquipmentManager> equipmentManager;
+  Ref<AttackListener> equipmentManager;
   Ref<ZombieHealth> currentTargetHealth;
   float storedHealth = 0.0f;
   Ref<Animator> animator;

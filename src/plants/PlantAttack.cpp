@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "equipment/EquipmentManager.h"
 #include "plants/Damage.h"
 #include "plants/LineProjectile.h"
 #include "plants/NearestZombie.h"
@@ -69,7 +68,7 @@ std::string PlantAttack::CheckContent(const ProjectSettings& project) const {
 
 void PlantAttack::Awake() {
   zombieMask_ = LayerMask::GetMask("Zombie");
-  equipmentManager.Reset(GetComponent<EquipmentManager>());
+  equipmentManager.Reset(GetComponent<AttackListener>());
   if (!equipmentManager) Log::Error("No EquipmentManager found on this plant.");
 }
 

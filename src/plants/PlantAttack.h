@@ -6,10 +6,10 @@
 
 #include "plants/AttackLine.h"
 #include "platform/render/Animator.h"
+#include "shared/AttackListener.h"
 
 namespace fr {
 
-class EquipmentManager;
 class Plantsx;
 class Projectile;
 class Zombie;
@@ -46,7 +46,7 @@ class PlantAttack final : public Behaviour {
   Ref<ZombieHealth> detectedTargetHealth;
   Ref<Animator> animator;
   float attackLineLength = 0.0f;
-  Ref<EquipmentManager> equipmentManager;
+  Ref<AttackListener> equipmentManager;
 
   void AddAttackLine(float angle) { attackLines.push_back(AttackLine{angle}); }
   void RemoveAttackLine(int index);

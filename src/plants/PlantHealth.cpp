@@ -1,6 +1,5 @@
 #include "plants/PlantHealth.h"
 
-#include "board/planting/PlantingSystem.h"
 #include "plants/Damage.h"
 #include "plants/Plantsx.h"
 #include "plants/PumpkinShield.h"
@@ -9,7 +8,9 @@
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
 #include "shared/AudioManager.h"
+#include "shared/BattleEvents.h"
 #include "shared/RunStatistics.h"
+#include "shared/events/PlantEaten.h"
 
 namespace fr {
 
@@ -26,7 +27,6 @@ void PlantHealth::Fields(FieldVisitor& v) {
 
 void PlantHealth::Start() {
   audioManager.Reset(AudioManager::Instance());
-  plantingSystem.Reset(FindObjectOfType<PlantingSystem>());
   plantsxComponent.Reset(GetComponent<Plantsx>());
   if (!plantsxComponent) {
     Log::Error("Plantsx component not found on the plant game object.");
@@ -97,7 +97,7 @@ void PlantHealth::UpdateMaxHealth(int newMaxHealth) {
 void PlantHealth::Die() {
   isDead = true;
   ++RunStatistics::Current().plantsEaten;
-  if (plantingSystem) plantingSystem->DestroyPlant(gameObject());
+  BattleEvents::Current().Publish(PlantEaten{gameObject()});
 }
 
 void PlantHealth::PlayHitSound() {

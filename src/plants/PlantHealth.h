@@ -6,14 +6,14 @@
 
 #include "platform/core/Fwd.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shared/Damageable.h"
 
 namespace fr {
 
 class AudioManager;
-class PlantingSystem;
 class Plantsx;
 
-class PlantHealth final : public Behaviour {
+class PlantHealth final : public Behaviour, public Damageable {
   FR_COMPONENT(PlantHealth)
  public:
   int currentHealth = 0;
@@ -23,14 +23,14 @@ class PlantHealth final : public Behaviour {
   float highlightMultiplier = 1.2f;
   int maxHealth = 0;
   Ref<Plantsx> plantsxComponent;
-  Ref<PlantingSystem> plantingSystem;
   Ref<AudioManager> audioManager;
   const AudioClip* Sound = nullptr;
   Ref<Slider> slider;
 
   static constexpr int kLeastDamage = 1;
 
-  void TakeDamage(int damage);
+  void TakeDamage(int damage) override;
+  bool IsDead() const override { return isDead; }
   // Up to the maximum; nothing for the dead.
   void Heal(int amount);
   // The life steal of one attack: the plant's share of its attack power back as health.

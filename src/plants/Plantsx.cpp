@@ -2,15 +2,15 @@
 #include "platform/core/ContentLimits.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "bonds/effects/IBondEffect.h"
-#include "bonds/registry/Jbuimanager.h"
-#include "equipment/DragAndDropSystem.h"
-#include "equipment/Item.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "shared/BattleEvents.h"
+#include "shared/BondEffects.h"
+#include "shared/events/PlantRecordDestroyed.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {
@@ -52,15 +52,15 @@ void Plantsx::OnDestroy() {
   if (ZombieSpawner* spawner = ZombieSpawner::Instance(); spawner && waveSubscription_) {
     spawner->OnWaveStart.Unsubscribe(waveSubscription_);
   }
-  DragAndDropSystem::OnPlantDestroyed(this, false);
+  if (HasCurrentServices()) BattleEvents::Current().Publish(PlantRecordDestroyed{gameObject()});
 }
 
 bool Plantsx::IsItemEquipped(const Item* item) const {
   return std::any_of(equippedItems.begin(), equippedItems.end(), [item](const Ref<Item>& held) { return held.get() == item; });
 }
 
-void Plantsx::EquipItem(Item* item) {
-  if (item && !IsItemEquipped(item)) equippedItems.emplace_back(item);
+void Plantsx::EquipItem(Ref<Item> item) {
+  if (item && !IsItemEquipped(item.get())) equippedItems.push_back(std::move(item));
 }
 
 void Plantsx::RemoveItem(const Item* item) {
@@ -68,7 +68,9 @@ void Plantsx::RemoveItem(const Item* item) {
   if (it != equippedItems.end()) equippedItems.erase(it);
 }
 
-void Plantsx::OnPlantDestroyed() { DragAndDropSystem::OnPlantDestroyed(this, false); }
+Damageable* Plantsx::HitPoints() const { return GetComponent<PlantHealth>(); }
+
+void Plantsx::OnPlantDestroyed() { BattleEvents::Current().Publish(PlantRecordDestroyed{gameObject()}); }
 
 void Plantsx::AddBond(const std::string& bond) {
   bonds.push_back(bond);
@@ -77,20 +79,8 @@ void Plantsx::AddBond(const std::string& bond) {
 }
 
 void Plantsx::ApplyBondEffect(const std::string& bond) {
-  const Jbuimanager* registry = Jbuimanager::Instance();
-  const BondInfo info = registry ? registry->GetBondInfo(bond) : BondInfo{};
-  if (!info.effectType.empty()) {
-    Component* effect = gameObject()->GetComponent(info.effectType);
-    if (!effect) effect = gameObject()->AddComponent(info.effectType);
-    if (!effect) {
-      Log::Error("Failed to add component of type {0} to plant: {1}", info.effectType, name());
-      return;
-    }
-    Log::Info("Successfully added component of type {0} to plant: {1}", info.effectType, name());
-    if (auto* bondEffect = dynamic_cast<IBondEffect*>(effect)) {
-      bondEffect->SetBondLevel(1);
-      bondEffect->ApplyEffect(gameObject());
-    }
+  if (BondEffects* registry = BondEffects::Current()) {
+    if (!registry->AddEffect(gameObject(), bond)) return;
   } else {
     Log::Warning("No effect type defined for bond: {0}", bond);
   }
@@ -122,11 +112,7 @@ void Plantsx::RemoveBond(const std::string& bond) {
       attack->hasExtraProjectiles = false;
     }
   }
-  const Jbuimanager* registry = Jbuimanager::Instance();
-  const BondInfo info = registry ? registry->GetBondInfo(bond) : BondInfo{};
-  if (!info.effectType.empty()) {
-    if (Component* effect = gameObject()->GetComponent(info.effectType)) Destroy(effect);
-  }
+  if (BondEffects* registry = BondEffects::Current()) registry->RemoveEffect(gameObject(), bond);
 }
 
 }  // namespace fr

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "shared/Edible.h"
 
 namespace fr {
 
@@ -13,7 +14,7 @@ class Item;
 class PlantAttack;
 class PlantHealth;
 
-class Plantsx final : public Behaviour {
+class Plantsx final : public Behaviour, public Edible {
   FR_COMPONENT(Plantsx)
  public:
   const Sprite* targetSprite = nullptr;
@@ -47,12 +48,17 @@ class Plantsx final : public Behaviour {
   const std::string& GetPlantCode() const { return plantCode; }
 
   bool IsItemEquipped(const Item* item) const;
-  void EquipItem(Item* item);
+  // A handle the item system makes, so the plants need not know what an item is.
+  void EquipItem(Ref<Item> item);
   void RemoveItem(const Item* item);
   // A copy, so a caller may take items off while walking it.
   std::vector<Ref<Item>> GetEquippedItems() const { return equippedItems; }
   // For scene bindings: the plant goes away, its items back to the item area.
   void OnPlantDestroyed();
+
+  Damageable* HitPoints() const override;
+  // The garlic makes its eater sick.
+  bool SickensEater() const override { return plantCode == "3005"; }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodBinder& m) override;

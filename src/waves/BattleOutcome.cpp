@@ -8,8 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "shared/AudioManager.h"
-#include "presentation/settings/GameSpeed.h"
 #include "shared/RunStatistics.h"
+#include "shared/SpeedRule.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr {
@@ -93,8 +93,9 @@ void BattleOutcome::ContinueEndless() {
   if (winUI) winUI->SetActive(false);
   halted_ = false;
   // Back at the speed the toggles show, unless the pause menu was opened over the panel meanwhile.
-  GameSpeed::Apply();
-  if (AudioManager* audio = AudioManager::Instance(); audio && !GameSpeed::Stopped()) audio->ResumeMusic();
+  const SpeedRule& speed = SpeedRule::Installed();
+  if (speed.apply) speed.apply();
+  if (AudioManager* audio = AudioManager::Instance(); audio && !(speed.stopped && speed.stopped())) audio->ResumeMusic();
 }
 
 }  // namespace fr

@@ -5,8 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
-#include "plants/PlantHealth.h"
 #include "shared/AudioManager.h"
+#include "shared/Damageable.h"
 
 namespace fr {
 
@@ -30,9 +30,9 @@ void Fireball::Update() {
 
 void Fireball::OnTriggerEnter2D(Collider2D* other) {
   if (gone_) return;
-  auto* plant = other->GetComponent<PlantHealth>();
-  if (!plant || plant->isDead) return;
-  if (std::any_of(burned_.begin(), burned_.end(), [plant](const Ref<PlantHealth>& b) { return b.get() == plant; })) return;
+  Damageable* plant = other->GetComponent<Damageable>();
+  if (!plant || plant->IsDead()) return;
+  if (std::any_of(burned_.begin(), burned_.end(), [plant](const Ref<Damageable>& b) { return b.get() == plant; })) return;
   burned_.emplace_back(plant);
   plant->TakeDamage(damage);
   if (AudioManager* audio = burnSound ? AudioManager::Instance() : nullptr) audio->PlaySound(burnSound, 1.0f);

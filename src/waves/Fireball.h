@@ -7,11 +7,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
+#include "shared/Damageable.h"
 #include "waves/Destroyable.h"
 
 namespace fr {
-
-class PlantHealth;
 
 class Fireball final : public Behaviour, public Destroyable {
   FR_COMPONENT(Fireball)
@@ -32,7 +31,7 @@ class Fireball final : public Behaviour, public Destroyable {
  private:
   void Gone();
 
-  std::vector<Ref<PlantHealth>> burned_;
+  std::vector<Ref<Damageable>> burned_;
   Event<> onDestroyed_;
   bool gone_ = false;
 };

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "plants/PlantHealth.h"
-#include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "shared/AudioManager.h"
+#include "shared/Damageable.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
@@ -45,8 +44,8 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
   // The object hit may be a part of a zombie or plant: their behaviours sit on the root.
   Zombie* zombie = o->GetComponentInParent<Zombie>();
   if (o->CompareTag("Zombie") && zombie && zombie->gameObject() == self()) return;
-  Plantsx* plant = o->GetComponentInParent<Plantsx>();
-  if (plant || zombie) touching_.push_back(Contact{Ref<Plantsx>(plant), Ref<Zombie>(zombie)});
+  Edible* plant = o->GetComponentInParent<Edible>();
+  if (plant || zombie) touching_.push_back(Contact{Ref<Edible>(plant), Ref<Zombie>(zombie)});
   if (isCharming) {
     if (zombie && !zombie->isCharming && zombie->gameObject() != self()) {
       targetZombie.Reset(zombie);
@@ -77,7 +76,7 @@ void ZombieAttack::OnTriggerEnter2D(Collider2D* other) {
 
 void ZombieAttack::OnTriggerExit2D(Collider2D* other) {
   GameObject* o = other->gameObject();
-  Plantsx* plant = o->GetComponentInParent<Plantsx>();
+  Edible* plant = o->GetComponentInParent<Edible>();
   Zombie* zombie = o->GetComponentInParent<Zombie>();
   if (plant || zombie) {
     const auto it = std::find_if(touching_.begin(), touching_.end(),
@@ -120,15 +119,15 @@ void ZombieAttack::Update() {
 void ZombieAttack::OnAttackHit() {
   if (!canAttack) return;
   if (!isCharming && targetPlant) {
-    auto* health = targetPlant->GetComponent<PlantHealth>();
+    Damageable* health = targetPlant->HitPoints();
     if (!health) {
       Log::Warning("Target plant does not have a PlantHealth component.");
     } else {
       health->TakeDamage(attackDamage);
     }
     PlayAttackSound();
-    // The garlic makes its eater sick; the nausea gets its usual duration so it always ends.
-    if (targetPlant && targetPlant->plantCode == "3005" && zombie1) zombie1->Sicken();
+    // The nausea gets its usual duration so it always ends.
+    if (targetPlant && targetPlant->SickensEater() && zombie1) zombie1->Sicken();
     return;
   }
   if (!targetZombie) return;

@@ -5,17 +5,17 @@
 
 #include "platform/core/Fwd.h"
 #include "platform/physics/Collider2D.h"
+#include "shared/Edible.h"
 
 namespace fr {
 
 class AudioManager;
-class Plantsx;
 class Zombie;
 
 class ZombieAttack final : public Behaviour {
   FR_COMPONENT(ZombieAttack)
  public:
-  Ref<Plantsx> targetPlant;
+  Ref<Edible> targetPlant;
   Ref<Zombie> targetZombie;
   Ref<Zombie> zombie1;
   int attackDamage = 10;
@@ -40,7 +40,7 @@ class ZombieAttack final : public Behaviour {
   void PlayAttackSound();
   GameObject* self() const;
   struct Contact {
-    Ref<Plantsx> plant;
+    Ref<Edible> plant;
     Ref<Zombie> zombie;
   };
   // After a target went: the newest contact still in range that this zombie eats (a plant or a charmed

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "bonds/goldlight/BondJg.h"
-#include "equipment/Item.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -16,8 +14,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "shared/AudioManager.h"
+#include "shared/BattleEvents.h"
 #include "shared/DamagePopupManager.h"
 #include "shared/RunStatistics.h"
+#include "shared/WarnOnce.h"
+#include "shared/events/ZombieKilled.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieAttack.h"
 
@@ -27,6 +28,11 @@ FR_REGISTER_COMPONENT(ZombieHealth);
 
 namespace {
 const int kDie = Animator::ParameterId("Die");
+
+// The gold-light counter hears every kill; a battle without it says so once.
+void TellKill() {
+  if (!BattleEvents::Current().Publish(ZombieKilled{})) WarnOnce("BondJg instance not found: zombie deaths add no gold-light points.");
+}
 }  // namespace
 
 // Loot is items, each entry dropping a count range that is not reversed.
@@ -37,7 +43,8 @@ Component::FieldProblem ZombieHealth::CheckFields() const {
     if (d.minDropCount > d.maxDropCount) {
       return {at + "/maxDropCount", Format("expected at least minDropCount ({0}), got {1}", d.minDropCount, d.maxDropCount)};
     }
-    if (d.prefab && !d.prefab->GetComponent<Item>()) {
+    // By its registered name: items are a folder above the zombies that drop them.
+    if (d.prefab && !d.prefab->GetComponent("Item")) {
       return {at + "/prefab", "expected a template of an item (with an Item), got " + d.prefab->name};
     }
   }
@@ -163,7 +170,7 @@ void ZombieHealth::Die() {
   died_ = true;
   ++RunStatistics::Current().zombiesKilled;
   DropRandomItem();
-  if (BondJg* gold = BondJg::Reach()) gold->Zengjia();
+  TellKill();
   onDestroyed_.Raise();
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "equipment/EnhancementManager.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,6 +10,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Time.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/EndOfWaveShown.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
@@ -170,7 +171,7 @@ Routine ZombieSpawner::SpawnWave() {
     }
     if (currentWave.showEndOfWaveUI && endOfWaveUI) {
       endOfWaveUI->SetActive(true);
-      if (EnhancementManager* offers = EnhancementManager::Instance()) offers->OnUIActive(true);
+      BattleEvents::Current().Publish(EndOfWaveShown{});
       co_await WaitWhile{[this] { return endOfWaveUI && endOfWaveUI->activeInHierarchy(); }};
     } else {
       co_await WaitForSeconds{1.0f};

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bonds/counters/Zwjc.h"
+#include "plants/Zwjc.h"
 #include "equipment/CountingEffect.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
@@ -59,7 +59,7 @@ TEST_F(DzuihTest, SwallowsWholeAndChewsTheHealthLeftOneAttackAtATime) {
   auto* item = Add<Item>(worn);
   auto* effect = Add<CountingEffect>(worn);
   item->specialEffect.Reset(effect);
-  mouth->equipmentManager->EquipItem(item, mouth->transform());
+  mouth->GetComponent<EquipmentManager>()->EquipItem(item, mouth->transform());
   auto* attack = mouth->plantAttack.get();
   attack->coun = true;
   attack->attackThreshold = 3;

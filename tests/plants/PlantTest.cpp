@@ -152,6 +152,30 @@ TEST_F(PlantTest, HealthClampsFlashesAndTheBoardRemovesTheDead) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(PlantTest, APlantWhoseRecordGoesGoesWholeWhileTheItemSystemIsThere) {
+  struct Case {
+    bool itemSystem;
+    bool byBinding;  // the scene binding rather than the record's own destruction
+    bool gone;
+  };
+  for (const Case c : {Case{true, false, true}, Case{true, true, true}, Case{false, false, false}, Case{false, true, false}}) {
+    if (!c.itemSystem && DragAndDropSystem::Instance()) {
+      Destroy(DragAndDropSystem::Instance()->gameObject());
+      Step();
+    }
+    Ref<GameObject> plant(MakePlant({-5, 0}));
+    Step();
+    auto* record = plant->GetComponent<Plantsx>();
+    if (c.byBinding) {
+      record->OnPlantDestroyed();
+    } else {
+      Destroy(record);
+    }
+    Step();
+    EXPECT_EQ(static_cast<bool>(plant), !c.gone) << "item system " << c.itemSystem << ", binding " << c.byBinding;
+  }
+}
+
 TEST_F(PlantTest, ThePlantPacesItsAttacksAndShootsWhatItsLinesSee) {
   GameObject* p = MakePlant({-5, 0});
   auto* attack = p->GetComponent<PlantAttack>();

@@ -21,6 +21,7 @@
 #include "shared/events/FieldPlanted.h"
 #include "shared/events/PlantClicked.h"
 #include "shared/events/PlantDestroying.h"
+#include "shared/events/PlantEaten.h"
 #include "shared/events/PlantPickedUp.h"
 #include "shared/events/PlantPlaced.h"
 #include "shared/events/PlantRemoved.h"
@@ -56,7 +57,7 @@ std::string PlantingSystem::CheckContent(const ProjectSettings& project) const {
 }
 
 void PlantingSystem::Awake() {
-  ClaimInstance();
+  if (ClaimInstance()) BattleEvents::Current().Subscribe<PlantEaten>(this, [this](const PlantEaten& e) { DestroyPlant(e.plant); });
   followLayer_ = SortingLayer::NameToIndex("Follow");
   audioSource.Reset(AudioManager::Instance());
 }

@@ -13,6 +13,8 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Graphic.h"
+#include "shared/BattleEvents.h"
+#include "shared/events/ZombieKilled.h"
 
 namespace fr {
 
@@ -36,6 +38,11 @@ void BondJg::Fields(FieldVisitor& v) {
 }
 
 BondJg* BondJg::Reach() { return InstanceOrWarnOnce<BondJg>("BondJg instance not found: zombie deaths add no gold-light points."); }
+
+void BondJg::Awake() {
+  if (!ClaimInstance()) return;
+  BattleEvents::Current().Subscribe<ZombieKilled>(this, [this](const ZombieKilled&) { Zengjia(); });
+}
 
 int BondJg::PointsFor(int level) {
   if (level >= 8) return 10;

@@ -53,6 +53,7 @@ class BondJg final : public Singleton<BondJg> {
   static BondJg* Reach();
 
   void Fields(FieldVisitor& v) override;
+  void Awake() override;
   void Start() override;
   void Update() override;
 

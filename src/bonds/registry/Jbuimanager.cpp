@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "bonds/effects/IBondEffect.h"
-#include "bonds/counters/Zwjc.h"
+#include "plants/Zwjc.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -79,9 +79,35 @@ void Jbuimanager::Fields(FieldVisitor& v) {
 void Jbuimanager::Methods(MethodBinder& m) { m.Method("ToggleUI", &Jbuimanager::ToggleUI); }
 
 void Jbuimanager::Awake() {
-  ClaimInstance();
+  if (ClaimInstance()) Register(this);
   bondInfos.clear();
   for (const BondInfo& info : bondRecords) bondInfos.insert_or_assign(info.name, info);
+}
+
+bool Jbuimanager::AddEffect(GameObject* plant, const std::string& bond) {
+  const BondInfo info = GetBondInfo(bond);
+  if (info.effectType.empty()) {
+    Log::Warning("No effect type defined for bond: {0}", bond);
+    return true;
+  }
+  Component* effect = plant->GetComponent(info.effectType);
+  if (!effect) effect = plant->AddComponent(info.effectType);
+  if (!effect) {
+    Log::Error("Failed to add component of type {0} to plant: {1}", info.effectType, plant->name);
+    return false;
+  }
+  Log::Info("Successfully added component of type {0} to plant: {1}", info.effectType, plant->name);
+  if (auto* bondEffect = dynamic_cast<IBondEffect*>(effect)) {
+    bondEffect->SetBondLevel(1);
+    bondEffect->ApplyEffect(plant);
+  }
+  return true;
+}
+
+void Jbuimanager::RemoveEffect(GameObject* plant, const std::string& bond) {
+  const BondInfo info = GetBondInfo(bond);
+  if (info.effectType.empty()) return;
+  if (Component* effect = plant->GetComponent(info.effectType)) Destroy(effect);
 }
 
 void Jbuimanager::Start() {

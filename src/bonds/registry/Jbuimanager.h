@@ -9,6 +9,7 @@
 #include "shared/InsertionOrderedMap.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
+#include "shared/BondEffects.h"
 
 namespace fr {
 
@@ -24,7 +25,7 @@ struct BondInfo {
   void Fields(FieldVisitor& v);
 };
 
-class Jbuimanager final : public Singleton<Jbuimanager> {
+class Jbuimanager final : public Singleton<Jbuimanager>, public BondEffects {
   FR_COMPONENT(Jbuimanager)
  public:
   Ref<GameObject> uiPanel;
@@ -49,6 +50,9 @@ class Jbuimanager final : public Singleton<Jbuimanager> {
   // A click on the bond's entry: the labels show this bond, then the panel toggles.
   void ShowBondInfo(const std::string& bondCode, int currentLevel);
   void ToggleUI();
+
+  bool AddEffect(GameObject* plant, const std::string& bond) override;
+  void RemoveEffect(GameObject* plant, const std::string& bond) override;
 
   void Awake() override;
   void Start() override;

@@ -7,7 +7,7 @@
 #include "board/planting/PlantingSystem.h"
 #include "board/planting/SjplantManager.h"
 #include "equipment/DragAndDropSystem.h"
-#include "plants/Fanhuan.h"
+#include "board/planting/Fanhuan.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"

@@ -4,9 +4,14 @@
 #include "platform/core/World.h"
 #include "presentation/menus/MenuController.h"
 #include "presentation/settings/ZantingJiasu.h"
+#include "shared/SpeedRule.h"
 #include "waves/BattleOutcome.h"
 
 namespace fr {
+
+namespace {
+[[maybe_unused]] const bool kInstalled = (SpeedRule::Installed() = SpeedRule{&GameSpeed::Apply, &GameSpeed::Stopped}, true);
+}  // namespace
 
 float GameSpeed::Running() {
   const ZantingJiasu* toggles = FindObjectOfType<ZantingJiasu>(true);

@@ -2,7 +2,6 @@
 
 #include "bonds/CounterBondsFixture.h"
 #include "bonds/counters/SummonedMushroom.h"
-#include "bonds/counters/Zwjc.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 
@@ -217,31 +216,6 @@ TEST_F(SummonedMushroomTest, FreezeAndDestructionStrikeEveryZombie) {
   EXPECT_EQ(a->zombieHealth->currentHealth, 1160);
   ASSERT_TRUE(weak) << "an already dead zombie is skipped, not struck again";
   EXPECT_TRUE(weak->zombieHealth->isDead);
-}
-
-using ZwjcTest = EngineFixture;
-
-TEST_F(ZwjcTest, MakesItsSingletonOnceAndKeepsACountMadeBeforeItsFirstTick) {
-  EXPECT_EQ(GameObject::Find("Zwjc Singleton"), nullptr);
-  Zwjc* counter = Zwjc::Instance();
-  counter->IncreaseAddPower();
-  counter->IncreaseAddPower();
-  EXPECT_EQ(counter->gameObject()->name, "Zwjc Singleton");
-  Step();
-  EXPECT_EQ(Zwjc::Instance(), counter);
-  EXPECT_EQ(counter->GetAddPower(), 2) << "its first tick keeps the count";
-  EXPECT_EQ(FindObjectsOfType<Zwjc>().size(), 1u);
-
-  Make("Second")->AddComponent<Zwjc>();
-  Step();
-  EXPECT_EQ(GameObject::Find("Second"), nullptr) << "a second counter destroys its object";
-  EXPECT_EQ(Zwjc::Instance(), counter);
-}
-
-TEST_F(ZwjcTest, ACounterPlacedInTheSceneIsTheOne) {
-  Zwjc* placed = Make("Devour")->AddComponent<Zwjc>();
-  EXPECT_EQ(Zwjc::Instance(), placed);
-  EXPECT_EQ(GameObject::Find("Zwjc Singleton"), nullptr);
 }
 
 }  // namespace

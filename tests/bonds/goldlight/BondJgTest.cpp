@@ -2,6 +2,7 @@
 
 #include "bonds/goldlight/BondJgzi.h"
 #include "bonds/CounterBondsFixture.h"
+#include "waves/ZombieHealth.h"
 
 namespace fr::test {
 namespace {
@@ -22,6 +23,19 @@ TEST_F(BondJgTest, DeathsAddThePointsOfTheLevel) {
     EXPECT_EQ(gold->counter, 5 * c.perDeath) << "level " << c.level;
     EXPECT_EQ(Label(gold->dangQian), std::to_string(5 * c.perDeath));
   }
+}
+
+TEST_F(BondJgTest, EachZombieCountsOnceHoweverItGoes) {
+  SetLevel("金光", 2);
+  Step();
+  gold->counter = 0;
+  for (void (ZombieHealth::*end)() : {&ZombieHealth::Die, &ZombieHealth::Diesj, &ZombieHealth::Kill}) {
+    auto* zombie = Add<ZombieHealth>(Make("Zombie"));
+    (zombie->*end)();
+    zombie->Die();  // dying again adds nothing
+  }
+  EXPECT_EQ(gold->counter, 3);
+  EXPECT_EQ(Label(gold->dangQian), "3");
 }
 
 TEST_F(BondJgTest, TheDisplayShowsFromLevelTwo) {
@@ -189,6 +203,7 @@ TEST_F(BondJgTest, WithoutTheCounterDeathsAndEffectsWarnOnce) {
   Add<BondJgzi>(plant);
   Add<BondJgzi>(MakePlant("2001", field[1], {"金光"}));
   EXPECT_EQ(BondJg::Reach(), nullptr);
+  Add<ZombieHealth>(Make("Zombie"))->Die();
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "BondJg instance not found: zombie deaths add no gold-light points."));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bonds/BondFixture.h"
-#include "bonds/counters/Zwjc.h"
+#include "plants/Zwjc.h"
 
 namespace fr::test {
 namespace {

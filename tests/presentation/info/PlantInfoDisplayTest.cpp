@@ -11,7 +11,7 @@
 #include "board/sun/SunValueManager.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
-#include "plants/Fanhuan.h"
+#include "board/planting/Fanhuan.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"

@@ -3,7 +3,7 @@
 #include "board/BoardFixture.h"
 #include "board/planting/ShovelScript.h"
 #include "board/planting/SpawnManager.h"
-#include "plants/Fanhuan.h"
+#include "board/planting/Fanhuan.h"
 #include "platform/core/Time.h"
 
 namespace fr::test {

@@ -1,4 +1,4 @@
-#include "plants/Fanhuan.h"
+#include "board/planting/Fanhuan.h"
 
 #include "board/planting/ShovelScript.h"
 #include "board/planting/SpawnManager.h"

@@ -1,4 +1,4 @@
-#include "bonds/counters/Zwjc.h"
+#include "plants/Zwjc.h"
 
 #include "platform/core/World.h"
 

@@ -79,7 +79,7 @@ void Jbuimanager::Fields(FieldVisitor& v) {
 void Jbuimanager::Methods(MethodBinder& m) { m.Method("ToggleUI", &Jbuimanager::ToggleUI); }
 
 void Jbuimanager::Awake() {
-  if (ClaimInstance()) Register(this);
+  if (ClaimInstance()) Provide(this);
   bondInfos.clear();
   for (const BondInfo& info : bondRecords) bondInfos.insert_or_assign(info.name, info);
 }

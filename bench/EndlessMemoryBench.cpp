@@ -3,11 +3,11 @@
 // memory after the scene loads and at the end. A headless run keeps only bounded
 // records (the audio device's counts and last sounds), so the two stay close however long it plays.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "autoplay/Autoplayer.h"
 #include "platform/core/Log.h"

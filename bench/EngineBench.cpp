@@ -59,8 +59,7 @@ void FrameDispatch(benchmark::State& state) {
   for (int i = 0; i < count; ++i) GameObject::Create("t")->AddComponent<Ticker>();
   w.engine.Frame(1.0 / 60.0);
   for (auto _ : state) w.engine.scene().TickUpdate();
-  state.counters["per_behaviour"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_behaviour"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameDispatch)->Arg(2500);
 
@@ -84,8 +83,7 @@ void RoutineResume(benchmark::State& state) {
     // Resumes every routine once, as the frame's routine phase does.
     w.engine.routines().ResumeDue(++stamp + 1, 0.0, 0.0);
   }
-  state.counters["per_resume"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_resume"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RoutineResume)->Arg(1000);
 

@@ -26,7 +26,8 @@ void MakeRoot() {
     const std::string name = entry.path().filename().string();
     if (name == "templates" || name == "scenes") {
       fs::create_directory(root / name);
-      for (const auto& inner : fs::directory_iterator(entry.path())) fs::create_symlink(inner.path(), root / name / inner.path().filename());
+      for (const auto& inner : fs::directory_iterator(entry.path()))
+        fs::create_symlink(inner.path(), root / name / inner.path().filename());
     } else if (!(FUZZ_SLOT == 2 && name == "project.json")) {
       fs::create_symlink(entry.path(), root / name);
     }
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::ofstream(InputFile(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(InputFile(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   fr::Content content(root);
   try {
     // Read first, as LoadAll does: templates and scenes are checked against its tags and layers.

@@ -5,8 +5,8 @@
 #include "board/planting/PlantingSystem.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "bonds/registry/BondItemUI.h"
-#include "platform/core/GameObject.h"
 #include "plants/Plantsx.h"
+#include "platform/core/GameObject.h"
 
 namespace fr::app {
 

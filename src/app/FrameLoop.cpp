@@ -19,8 +19,8 @@ bool TakeScreenshot(Engine& engine, const sdl::FontFace& font, const std::string
   return target.SavePng(file);
 }
 
-FrameLoop::FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* window, const sdl::FontFace& font,
-                     InvariantChecker* checker, StatsWriter* stats)
+FrameLoop::FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* window, const sdl::FontFace& font, InvariantChecker* checker,
+                     StatsWriter* stats)
     : o_(options), engine_(engine), window_(window), font_(font), checker_(checker), stats_(stats) {}
 
 std::string FrameLoop::Stop(std::uint64_t frames) const {
@@ -65,7 +65,8 @@ FrameLoop::End FrameLoop::Run() {
       window_->Present(engine_.graphics().BuildDrawList(), sdl::View::Of(Camera::main()));
       window_->PaceFrame();
     }
-    if (!o_.screenshot.empty() && o_.screenshotAt && end.frames == *o_.screenshotAt) end.shot = TakeScreenshot(engine_, font_, o_.screenshot);
+    if (!o_.screenshot.empty() && o_.screenshotAt && end.frames == *o_.screenshotAt)
+      end.shot = TakeScreenshot(engine_, font_, o_.screenshot);
     if (engine_.quitRequested()) return end;
   }
 }

@@ -33,8 +33,8 @@ class FrameLoop {
   };
 
   // `window` is null for a headless run; `checker` and `stats` are null when not asked for.
-  FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* window, const sdl::FontFace& font,
-            InvariantChecker* checker, StatsWriter* stats);
+  FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* window, const sdl::FontFace& font, InvariantChecker* checker,
+            StatsWriter* stats);
   End Run();
 
  private:

@@ -8,9 +8,9 @@
 #include "board/planting/PlantingSystem.h"
 #include "board/shop/RefreshHandler.h"
 #include "board/sun/SunValueManager.h"
-#include "bonds/registry/BondDisplaySystem.h"
 #include "bonds/goldlight/BondJg.h"
 #include "bonds/money/MoneyManager.h"
+#include "bonds/registry/BondDisplaySystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
@@ -19,8 +19,8 @@
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "presentation/settings/GameSpeed.h"
-#include "waves/BattleOutcome.h"
 #include "shared/RunStatistics.h"
+#include "waves/BattleOutcome.h"
 
 namespace fr {
 
@@ -29,8 +29,8 @@ namespace {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 std::string Broken(const char* invariant, const GameObject* object, std::uint64_t frame, const std::string& detail = {}) {
-  std::string line = Format("invariant \"{0}\" broken by {1} after frame {2}", invariant,
-                            object ? object->path() : std::string("the scene"), frame);
+  std::string line =
+      Format("invariant \"{0}\" broken by {1} after frame {2}", invariant, object ? object->path() : std::string("the scene"), frame);
   if (!detail.empty()) line += ": " + detail;
   return line;
 }
@@ -83,8 +83,8 @@ std::string InvariantChecker::CheckMoney(std::uint64_t frame) {
   }
   if (purse->money < 0 || purse->money != moneyFromScene_ + stats.moneyGained - spent) {
     return Broken("money changes only by coins gained and 888 a gift box", purse->gameObject(), frame,
-                  Format("money {0}, {1} from the scene + {2} gained - {3} boxes", purse->money, moneyFromScene_,
-                         stats.moneyGained, stats.giftBoxes));
+                  Format("money {0}, {1} from the scene + {2} gained - {3} boxes", purse->money, moneyFromScene_, stats.moneyGained,
+                         stats.giftBoxes));
   }
   return {};
 }
@@ -108,9 +108,9 @@ std::string InvariantChecker::CheckItems(std::uint64_t frame) {
     });
     if (onShow) continue;  // on show in the supply draw, not yet the player's
     const Plantsx* wearer = parent ? parent->gameObject()->GetComponentInParent<Plantsx>() : nullptr;
-    const bool worn = wearer && parent == wearer->transform()->Find(DragAndDropSystem::kHolderPath) &&
-                      std::any_of(wearer->equippedItems.begin(), wearer->equippedItems.end(),
-                                  [&](const Ref<Item>& on) { return on.get() == item; });
+    const bool worn =
+        wearer && parent == wearer->transform()->Find(DragAndDropSystem::kHolderPath) &&
+        std::any_of(wearer->equippedItems.begin(), wearer->equippedItems.end(), [&](const Ref<Item>& on) { return on.get() == item; });
     if (!worn) return Broken("every item lies in the item area, is carried, on show in a draw, or worn by its plant", object, frame);
   }
   for (const Plantsx* plant : engine_.scene().FindObjectsOfType<Plantsx>()) {
@@ -159,8 +159,8 @@ std::string InvariantChecker::CheckSun(std::uint64_t frame) {
   const long long expected = sunFromScene_ + stats.sunCounted - stats.sunSpent;
   if (economy->totalValue != expected) {
     return Broken("sun changes only by counted gains and spending", economy->gameObject(), frame,
-                  Format("sun {0}, {1} from the scene + {2} counted - {3} spent", economy->totalValue, sunFromScene_,
-                         stats.sunCounted, stats.sunSpent));
+                  Format("sun {0}, {1} from the scene + {2} counted - {3} spent", economy->totalValue, sunFromScene_, stats.sunCounted,
+                         stats.sunSpent));
   }
   return {};
 }
@@ -227,9 +227,9 @@ std::string InvariantChecker::CheckScene(std::uint64_t frame) {
     rebase_ = false;
   }
   if (live != recorded + fromScene_) {
-    return Broken("plants come and go only as recorded", nullptr, frame,
-                  Format("{0} plants, {1} from the scene + {2} set - {3} destroyed", live, fromScene_, stats.plantsSet,
-                         stats.plantsDestroyed));
+    return Broken(
+        "plants come and go only as recorded", nullptr, frame,
+        Format("{0} plants, {1} from the scene + {2} set - {3} destroyed", live, fromScene_, stats.plantsSet, stats.plantsDestroyed));
   }
   return {};
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/BoardFigures.h"
 #include "board/cards/Card.h"
@@ -11,12 +11,12 @@
 #include "board/sun/SunValueManager.h"
 #include "bonds/goldlight/BondJg.h"
 #include "bonds/money/MoneyManager.h"
-#include "plants/Zwjc.h"
 #include "plants/Plantsx.h"
+#include "plants/Zwjc.h"
 #include "platform/engine/Engine.h"
 #include "presentation/settings/GameSpeed.h"
-#include "waves/BattleOutcome.h"
 #include "shared/RunStatistics.h"
+#include "waves/BattleOutcome.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieSpawner.h"
 
@@ -42,8 +42,8 @@ std::string RunSummary(Engine& engine, std::uint64_t frames, std::uint32_t seed,
   summary["zombiesReachedHouse"] = stats.zombiesReachedHouse;
   summary["bossAlive"] = spawner && spawner->bossAlive();
   // Plants a luck draw shows are offers and a seed card's preview is not planted yet: not the player's.
-  summary["plantsAlive"] = engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size() -
-                           Card::Previews().size();
+  summary["plantsAlive"] =
+      engine.scene().FindObjectsOfType<Plantsx>().size() - RefreshHandler::PlantsOnShow().size() - Card::Previews().size();
   const BoardFigures board = CountBoard();
   summary["plantsOnField"] = board.onField;
   summary["plantsOnBench"] = board.onBench;

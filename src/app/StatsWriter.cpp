@@ -6,8 +6,8 @@
 #include "app/BoardFigures.h"
 #include "board/sun/SunValueManager.h"
 #include "platform/engine/Engine.h"
-#include "waves/BattleOutcome.h"
 #include "shared/RunStatistics.h"
+#include "waves/BattleOutcome.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::app {
@@ -23,8 +23,7 @@ const BattleOutcome* Decision() {
 
 }  // namespace
 
-StatsWriter::StatsWriter(Engine& engine, const std::string& file)
-    : engine_(engine), out_(file, std::ios::binary | std::ios::trunc) {}
+StatsWriter::StatsWriter(Engine& engine, const std::string& file) : engine_(engine), out_(file, std::ios::binary | std::ios::trunc) {}
 
 void StatsWriter::Poll() {
   if (finished_) return;

@@ -9,9 +9,7 @@ namespace {
 constexpr int kRepeatsBeforeSettingAside = 3;
 constexpr std::uint64_t kSetAsideFrames = 600;
 
-bool Same(const Action& a, const Action& b) {
-  return a.kind == b.kind && a.from == b.from && a.to == b.to && a.key == b.key;
-}
+bool Same(const Action& a, const Action& b) { return a.kind == b.kind && a.from == b.from && a.to == b.to && a.key == b.key; }
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "board/planting/PlantingSystem.h"
-#include "board/shop/PlantsJ.h"
 #include "board/planting/ShovelScript.h"
 #include "board/planting/SjplantManager.h"
+#include "board/shop/PlantsJ.h"
 #include "board/shop/SuijiCard.h"
 #include "board/sun/SunValueManager.h"
 #include "equipment/Guanbiqianghua.h"
@@ -56,7 +56,8 @@ bool ControlCentre(const Button* button, Vector2& at) {
   rect->GetWorldCorners(c);
   const Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0};
   at = canvas->renderMode == RenderMode::WorldSpace ? ScreenOfWorld(mid) : Vector2{mid.x, 1080.0f - mid.y};
-  for (const GameObject* hit = EventSystem::current().RaycastUI(at); hit; hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr) {
+  for (const GameObject* hit = EventSystem::current().RaycastUI(at); hit;
+       hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr) {
     if (hit == button->gameObject()) return true;
   }
   return false;
@@ -85,8 +86,7 @@ BoardView BoardView::Look() {
     if (b->gameObject()->GetComponent<Guanbiqianghua>()) {
       v.offers.push_back(at);
       v.offerTexts.push_back(LabelOf(b));
-    }
-    else if (name.rfind("Taco", 0) == 0) v.taco.push_back(at);
+    } else if (name.rfind("Taco", 0) == 0) v.taco.push_back(at);
     else if (LabelOf(b) == "领取") v.drawButtons.insert(v.drawButtons.begin(), at);
     else if (LabelOf(b) == "收下") v.drawButtons.push_back(at);
   }
@@ -136,9 +136,8 @@ BoardView BoardView::Look() {
     const int column = static_cast<int>(std::lower_bound(columnX.begin(), columnX.end(), std::lround(at.x)) - columnX.begin());
     v.lawn.push_back({at, row, column, SeePlant(place.get())});
   }
-  std::sort(v.lawn.begin(), v.lawn.end(), [](const PlaceSeen& a, const PlaceSeen& b) {
-    return a.row != b.row ? a.row < b.row : a.column < b.column;
-  });
+  std::sort(v.lawn.begin(), v.lawn.end(),
+            [](const PlaceSeen& a, const PlaceSeen& b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
   v.zombiesByRow.assign(std::max<std::size_t>(rowY.size(), 5), 0);
   v.nearestZombieX.assign(v.zombiesByRow.size(), 1e9f);
   for (const Zombie* z : scene.FindObjectsOfType<Zombie>()) {

@@ -12,7 +12,7 @@ namespace fr::autoplay {
 struct PlantSeen {
   std::string code;  // plant kind; empty for a free place
   int stars = 0;
-  int attack = 0;    // attack power, the yardstick of a good attacker
+  int attack = 0;  // attack power, the yardstick of a good attacker
   bool attacks = false;
   int items = 0;
 };
@@ -41,13 +41,13 @@ struct BoardView {
   std::vector<PlaceSeen> lawn;  // by row, then column
   std::vector<int> zombiesByRow = std::vector<int>(5, 0);
   std::vector<float> nearestZombieX = std::vector<float>(5, 1e9f);  // per row, the zombie nearest the house
-  int freeRefreshes = 0;  // the badge above the refresh button
+  int freeRefreshes = 0;                                            // the badge above the refresh button
   bool shovelCarried = false;
   std::vector<Vector2> items;
   // Open panels' controls, topmost under their own centre: offers, the draw's buttons, the taco.
   std::vector<Vector2> offers;
   std::vector<std::string> offerTexts;  // each offer's own text, as the card reads
-  std::vector<Vector2> drawButtons;  // "领取" first when both show, then "收下"
+  std::vector<Vector2> drawButtons;     // "领取" first when both show, then "收下"
   std::vector<Vector2> taco;
   bool over = false;  // the victory or the lose panel shows
 

@@ -1,9 +1,9 @@
 #include "autoplay/FullPolicy.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <numeric>
-#include <cctype>
 
 #include "autoplay/PanelHandling.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kExperiencePrice = 4;
 constexpr int kRefreshPrice = 2;
-constexpr int kTopBank = 50;      // the fifth sunflower
+constexpr int kTopBank = 50;  // the fifth sunflower
 constexpr int kTopLevel = 10;
 constexpr float kDangerX = 1000;  // a zombie this far into the lawn presses its row
 
@@ -25,15 +25,12 @@ int FreeBenchPlaces(const BoardView& view) {
 }
 
 int OnBench(const BoardView& view, const std::string& code, int stars) {
-  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(), [&](const PlaceSeen& p) {
-    return p.plant.code == code && p.plant.stars == stars;
-  }));
+  return static_cast<int>(std::count_if(view.bench.begin(), view.bench.end(),
+                                        [&](const PlaceSeen& p) { return p.plant.code == code && p.plant.stars == stars; }));
 }
 
 // A group of three waits for its merge (or is merging): its plants stay where they are.
-bool MergePending(const BoardView& view, const PlantSeen& plant) {
-  return plant.stars < 3 && view.Count(plant.code, plant.stars) >= 3;
-}
+bool MergePending(const BoardView& view, const PlantSeen& plant) { return plant.stars < 3 && view.Count(plant.code, plant.stars) >= 3; }
 
 // What all plants of a kind on the board are worth; helpers count half, for they do not fight.
 int KindWorth(const BoardView& view, const std::string& code) {
@@ -88,9 +85,8 @@ int FullPolicy::OfferWorth(const std::string& text) {
 }
 
 int FullPolicy::Attackers(const BoardView& view, int row) {
-  return static_cast<int>(std::count_if(view.lawn.begin(), view.lawn.end(), [&](const PlaceSeen& p) {
-    return p.row == row && p.plant.attacks;
-  }));
+  return static_cast<int>(
+      std::count_if(view.lawn.begin(), view.lawn.end(), [&](const PlaceSeen& p) { return p.row == row && p.plant.attacks; }));
 }
 
 int FullPolicy::Firepower(const BoardView& view, int row) {
@@ -291,7 +287,8 @@ Action FullPolicy::Decide(const BoardView& view) {
   if (const auto offer = TakeOffer(view)) return *offer;
   if (const auto panel = panels_.Next(view)) return *panel;
   if (!view.battle) return Action::Wait();
-  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::Merge, &FullPolicy::Sell, &FullPolicy::PlantBench, &FullPolicy::EquipItem, &FullPolicy::Shop}) {
+  for (auto step : {&FullPolicy::CoverRows, &FullPolicy::Merge, &FullPolicy::Sell, &FullPolicy::PlantBench, &FullPolicy::EquipItem,
+                    &FullPolicy::Shop}) {
     if (const auto action = (this->*step)(view)) return *action;
   }
   return Action::Wait();

@@ -11,17 +11,17 @@
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Log.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "shared/BattleEvents.h"
 #include "shared/BondCount.h"
-#include "shared/events/PlantRecordDestroyed.h"
 #include "shared/RunStatistics.h"
 #include "shared/events/PlantDestroying.h"
+#include "shared/events/PlantRecordDestroyed.h"
 
 namespace fr {
 
@@ -34,8 +34,7 @@ bool OnBench(const Plantsx* plant) { return PlantingSystem::IsBattlePosition(pla
 // A change of the plant's bonds, recounted around when the plant is in the bond count: only a plant the
 // board counts (on the field, registered) is; counting another would leave a contribution nothing takes
 // back.
-void ChangeBonds(Plantsx* plant, const PlantingSystem* board, const std::string& addedBond,
-                 const std::function<void()>& change) {
+void ChangeBonds(Plantsx* plant, const PlantingSystem* board, const std::string& addedBond, const std::function<void()>& change) {
   const bool counted = !OnBench(plant) && board && board->IsPlanted(plant->gameObject());
   if (BondCount* count = counted ? BondCount::Current() : nullptr) {
     count->Recount(plant->gameObject(), addedBond, change);
@@ -117,7 +116,9 @@ void DragAndDropSystem::StopDragging() {
 }
 
 Transform* DragAndDropSystem::HolderFor(Plantsx* plant, const Item& item) {
-  const auto holds = [plant](const std::string& bond) { return std::find(plant->bonds.begin(), plant->bonds.end(), bond) != plant->bonds.end(); };
+  const auto holds = [plant](const std::string& bond) {
+    return std::find(plant->bonds.begin(), plant->bonds.end(), bond) != plant->bonds.end();
+  };
   if (item.name == Item::kMushroomToken && !holds("菌王")) {
     Log::Warning("无法将 {0} 装备到没有菌王羁绊的植物上", item.name);
     return nullptr;

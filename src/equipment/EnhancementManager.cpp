@@ -134,8 +134,8 @@ void EnhancementManager::OnUIClosed() {
 
 void EnhancementManager::ShowCloseWhenEmpty() {
   if (!closeButton) return;
-  const bool anyOnScreen = std::any_of(spawnedObjects.begin(), spawnedObjects.end(),
-                                       [](const auto& entry) { return static_cast<bool>(entry.second.object); });
+  const bool anyOnScreen =
+      std::any_of(spawnedObjects.begin(), spawnedObjects.end(), [](const auto& entry) { return static_cast<bool>(entry.second.object); });
   closeButton->SetActive(!anyOnScreen);
 }
 

@@ -42,7 +42,8 @@ void Flg::OnItemAttack(Item*) {
     return;
   }
   if (!(beiShu > 0.0f)) {
-    if (!reportedDivisor_) Log::Warning("The water drop divisor {0} is not above zero; the drop keeps its damage of {1}.", beiShu, projectile->damage);
+    if (!reportedDivisor_)
+      Log::Warning("The water drop divisor {0} is not above zero; the drop keeps its damage of {1}.", beiShu, projectile->damage);
     reportedDivisor_ = true;
     return;
   }

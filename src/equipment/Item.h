@@ -14,10 +14,7 @@ namespace fr {
 
 class Plantsx;
 
-class Item final : public Behaviour,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler {
+class Item final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   FR_COMPONENT(Item)
  public:
   static constexpr const char* kMushroomToken = "菌王信物";

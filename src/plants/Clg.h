@@ -4,8 +4,8 @@
 // Zaixi (start the pull), Xishou (one wear step) and Huifu (ready for the next pull).
 #include <string>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

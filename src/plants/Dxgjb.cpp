@@ -20,9 +20,7 @@ void Dxgjb::Fields(FieldVisitor& v) {
   Field(v, "rayOrigin", rayOrigin);
 }
 
-std::string Dxgjb::CheckContent(const ProjectSettings& project) const {
-  return LayerMask::CheckDeclared(project, {zombieLayer});
-}
+std::string Dxgjb::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {zombieLayer}); }
 
 void Dxgjb::Awake() { zombieMask_ = LayerMask::GetMask(zombieLayer); }
 

@@ -8,13 +8,26 @@ namespace fr {
 void ApplyZombieEffect(Zombie* zombie, ZombieEffect effect) {
   if (!zombie) return;
   switch (effect) {
-    case ZombieEffect::Butter: zombie->ApplyEffect(ZombieEffect::Butter, zombie->butterDuration); break;
-    case ZombieEffect::Freeze: zombie->ApplyEffect(ZombieEffect::Freeze, zombie->freezeDuration); break;
-    case ZombieEffect::Slow: zombie->ApplyEffect(ZombieEffect::Slow, zombie->slowDuration); break;
-    case ZombieEffect::Charm: zombie->ApplyEffect(ZombieEffect::Charm, zombie->slowDuration); break;
-    case ZombieEffect::Nauseous: zombie->ApplyEffect(ZombieEffect::Nauseous, zombie->nauseousDuration); break;
-    case ZombieEffect::Launch: zombie->ApplyEffect(ZombieEffect::Launch, zombie->nauseousDuration); break;
-    default: break;
+    case ZombieEffect::Butter:
+      zombie->ApplyEffect(ZombieEffect::Butter, zombie->butterDuration);
+      break;
+    case ZombieEffect::Freeze:
+      zombie->ApplyEffect(ZombieEffect::Freeze, zombie->freezeDuration);
+      break;
+    case ZombieEffect::Slow:
+      zombie->ApplyEffect(ZombieEffect::Slow, zombie->slowDuration);
+      break;
+    case ZombieEffect::Charm:
+      zombie->ApplyEffect(ZombieEffect::Charm, zombie->slowDuration);
+      break;
+    case ZombieEffect::Nauseous:
+      zombie->ApplyEffect(ZombieEffect::Nauseous, zombie->nauseousDuration);
+      break;
+    case ZombieEffect::Launch:
+      zombie->ApplyEffect(ZombieEffect::Launch, zombie->nauseousDuration);
+      break;
+    default:
+      break;
   }
 }
 

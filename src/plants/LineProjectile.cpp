@@ -42,9 +42,7 @@ void LineProjectile::Fields(FieldVisitor& v) {
   Field(v, "criticalDamageMultiplier", criticalDamageMultiplier);
 }
 
-std::string LineProjectile::CheckContent(const ProjectSettings& project) const {
-  return LayerMask::CheckDeclared(project, {"Zombie"});
-}
+std::string LineProjectile::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {"Zombie"}); }
 
 void LineProjectile::Awake() { zombieMask_ = LayerMask::GetMask("Zombie"); }
 

@@ -1,4 +1,5 @@
 #include "plants/Plant.h"
+
 #include "platform/render/Animator.h"
 
 namespace fr {

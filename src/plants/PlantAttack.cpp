@@ -62,9 +62,7 @@ void PlantAttack::Methods(MethodBinder& m) {
   m.Method("OnAttackThresholdReached", &PlantAttack::OnAttackThresholdReached);
 }
 
-std::string PlantAttack::CheckContent(const ProjectSettings& project) const {
-  return LayerMask::CheckDeclared(project, {"Zombie"});
-}
+std::string PlantAttack::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {"Zombie"}); }
 
 void PlantAttack::Awake() {
   zombieMask_ = LayerMask::GetMask("Zombie");

@@ -1,11 +1,11 @@
 #include "plants/Plantsx.h"
-#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "shared/BattleEvents.h"

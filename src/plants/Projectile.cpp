@@ -55,9 +55,7 @@ void Projectile::Methods(MethodBinder& m) { m.Method("DestroyProjectile", &Proje
 
 float Projectile::CalculateTotalFlightTime(Vector3, Vector3) { return 1.25f; }
 
-std::string Projectile::CheckContent(const ProjectSettings& project) const {
-  return LayerMask::CheckDeclared(project, {"Zombie"});
-}
+std::string Projectile::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {"Zombie"}); }
 
 void Projectile::Awake() { zombieMask_ = LayerMask::GetMask("Zombie"); }
 
@@ -141,8 +139,7 @@ void Projectile::FixedUpdate() {
   const float limit = maxTurnAngle * Time::fixedDeltaTime();
   turn = Mathf::Clamp(turn, -limit, limit);
   const float rad = turn * Mathf::Deg2Rad;
-  direction = Vector2{direction.x * std::cos(rad) - direction.y * std::sin(rad),
-                      direction.x * std::sin(rad) + direction.y * std::cos(rad)};
+  direction = Vector2{direction.x * std::cos(rad) - direction.y * std::sin(rad), direction.x * std::sin(rad) + direction.y * std::cos(rad)};
   const float angle = std::atan2(direction.y, direction.x) * Mathf::Rad2Deg;
   if (rb) rb->SetRotation(angle);
 }

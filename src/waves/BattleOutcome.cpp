@@ -30,9 +30,12 @@ void BattleOutcome::Methods(MethodBinder& m) { m.Method("ContinueEndless", &Batt
 
 const char* BattleOutcome::Name(Outcome o) {
   switch (o) {
-    case Outcome::Lost: return "lost";
-    case Outcome::Won: return "won";
-    default: return "playing";
+    case Outcome::Lost:
+      return "lost";
+    case Outcome::Won:
+      return "won";
+    default:
+      return "playing";
   }
 }
 

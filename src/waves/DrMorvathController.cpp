@@ -100,9 +100,8 @@ void DrMorvathController::SpawnZombie() {
     Log::Error("尚未选择有效位置！");
     return;
   }
-  const Ref<GameObject>& prefab = isSpecialSequenceActive
-                                      ? fireall
-                                      : zombiePrefabs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(zombiePrefabs.size())))];
+  const Ref<GameObject>& prefab =
+      isSpecialSequenceActive ? fireall : zombiePrefabs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(zombiePrefabs.size())))];
   ZombieSpawner* spawner = ZombieSpawner::Instance();
   if (!spawner) {
     Log::Error("找不到 ZombieSpawner，无法生成僵尸！");

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/GameObject.h"
 #include "platform/core/ContentLimits.h"
+#include "platform/core/GameObject.h"
 
 namespace fr {
 

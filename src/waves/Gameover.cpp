@@ -1,8 +1,8 @@
 #include "waves/Gameover.h"
 
 #include "platform/physics/Collider2D.h"
-#include "waves/BattleOutcome.h"
 #include "shared/RunStatistics.h"
+#include "waves/BattleOutcome.h"
 
 namespace fr {
 

@@ -21,9 +21,9 @@ const int kAttack = Animator::ParameterId("Attack");
 }  // namespace
 
 Zombie::Zombie() {
-  effectToColor = {{ZombieEffect::Butter, Color{1, 1, 1, 1}},   {ZombieEffect::Freeze, Color{0.5f, 0.7f, 1, 1}},
+  effectToColor = {{ZombieEffect::Butter, Color{1, 1, 1, 1}},     {ZombieEffect::Freeze, Color{0.5f, 0.7f, 1, 1}},
                    {ZombieEffect::Slow, Color{0.5f, 0.7f, 1, 1}}, {ZombieEffect::Charm, Color{1, 0, 1, 1}},
-                   {ZombieEffect::Nauseous, Color{1, 1, 1, 1}}, {ZombieEffect::Launch, Color{1, 1, 1, 1}}};
+                   {ZombieEffect::Nauseous, Color{1, 1, 1, 1}},   {ZombieEffect::Launch, Color{1, 1, 1, 1}}};
 }
 
 void Zombie::Fields(FieldVisitor& v) {
@@ -62,9 +62,7 @@ GameObject* Zombie::FindChildByName(GameObject* parent, const std::string& name)
   return nullptr;
 }
 
-std::string Zombie::CheckContent(const ProjectSettings& project) const {
-  return LayerMask::CheckDeclared(project, {"Plant"});
-}
+std::string Zombie::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {"Plant"}); }
 
 void Zombie::Start() {
   plantLayer_ = LayerMask::NameToLayer("Plant");
@@ -182,9 +180,7 @@ void Zombie::ShowEffects() {
   effectsShown_ = true;
 }
 
-bool Zombie::StillFighting() const {
-  return !isCharming && !(zombieHealth && (zombieHealth->HasDied() || zombieHealth->isDead));
-}
+bool Zombie::StillFighting() const { return !isCharming && !(zombieHealth && (zombieHealth->HasDied() || zombieHealth->isDead)); }
 
 void Zombie::ApplyCharmEffect() {
   if (zombieAttack) zombieAttack->isCharming = true;

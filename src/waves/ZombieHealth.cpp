@@ -100,9 +100,7 @@ void ZombieHealth::Start() {
   if (!animator) Log::Error("Zombie needs an Animator component for death animation.");
 }
 
-int ZombieHealth::bleedAmount() const {
-  return std::max(1, Mathf::TruncToInt(static_cast<double>(healthThreshold33Percent) * 0.025));
-}
+int ZombieHealth::bleedAmount() const { return std::max(1, Mathf::TruncToInt(static_cast<double>(healthThreshold33Percent) * 0.025)); }
 
 void ZombieHealth::Play(const AudioClip* clip) {
   if (clip && audioSource) audioSource->PlaySound(clip, 1.0f);

@@ -6,10 +6,10 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/core/Time.h"
 #include "shared/BattleEvents.h"
 #include "shared/events/EndOfWaveShown.h"
 #include "waves/Zombie.h"
@@ -96,7 +96,8 @@ int ZombieSpawner::ZombieCount(const WaveData& wave) {
 int ZombieSpawner::PlannedZombiesInRow(int row) const {
   int count = 0;
   for (const int point : plannedPoints) {
-    const Transform* t = point >= 0 && point < static_cast<int>(spawnPoints.size()) ? spawnPoints[static_cast<std::size_t>(point)].get() : nullptr;
+    const Transform* t =
+        point >= 0 && point < static_cast<int>(spawnPoints.size()) ? spawnPoints[static_cast<std::size_t>(point)].get() : nullptr;
     if (t && GetRowNumberFromSpawnPointName(t->gameObject()->name) == row) ++count;
   }
   return count;
@@ -207,8 +208,8 @@ Routine ZombieSpawner::SpawnPrefabs(WaveData wave) {
   }
 }
 
-void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex,
-                                float healthMultiplier, float xOffset) {
+void ZombieSpawner::SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier,
+                                float xOffset) {
   if (!prefabData.prefab || !randomPoint) return;
   const Vector3 at = randomPoint->position() + Vector3{xOffset, 0.0f, 0.0f};
   GameObject* copy = Instantiate(prefabData.prefab.get(), at, randomPoint->rotation(), randomPoint);

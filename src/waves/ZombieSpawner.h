@@ -45,8 +45,7 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   std::vector<int> plannedPoints;
 
   void StartWave();
-  void SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier,
-                   float xOffset);
+  void SpawnZombie(Transform* randomPoint, const WaveData::WavePrefab& prefabData, int waveIndex, float healthMultiplier, float xOffset);
   static int GetRowNumberFromSpawnPointName(const std::string& spawnPointName);
   // How many of the coming wave's zombies will walk row `row` (the number in its spawn point's name);
   // 0 for every row once the wave has started.

@@ -1,13 +1,12 @@
-#include "app/InvariantChecker.h"
-
 #include <limits>
 
+#include "app/InvariantChecker.h"
 #include "board/BoardFixture.h"
+#include "bonds/money/MoneyManager.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "bonds/money/MoneyManager.h"
 #include "waves/BattleOutcome.h"
 
 namespace fr::test {
@@ -26,9 +25,7 @@ class InvariantCheckerTest : public BoardFixture {
   static void TwoOnOnePosition(InvariantCheckerTest& t) { t.MakePlant("1003", t.benchPositions[1]); }
   static void OffTheBoard(InvariantCheckerTest& t) { t.Make("Plant 1004")->AddComponent<Plantsx>(); }
   static void DestroyedUnrecorded(InvariantCheckerTest& t) { Destroy(PlantingSystem::PlantOn(t.benchPositions[0])); }
-  static void DeadButStanding(InvariantCheckerTest& t) {
-    t.Add<PlantHealth>(PlantingSystem::PlantOn(t.benchPositions[0]))->isDead = true;
-  }
+  static void DeadButStanding(InvariantCheckerTest& t) { t.Add<PlantHealth>(PlantingSystem::PlantOn(t.benchPositions[0]))->isDead = true; }
   static void Overspent(InvariantCheckerTest& t) { t.sun->totalValue = -4; }
   static void SunFromNowhere(InvariantCheckerTest& t) { t.sun->totalValue += 5; }
   static void ItemAdrift(InvariantCheckerTest& t) {
@@ -124,28 +121,23 @@ TEST_P(InvariantBreakTest, IsNamedWithItsObjectAndFrame) {
   EXPECT_NE(broken.find("after frame 2"), std::string::npos) << broken;
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, InvariantBreakTest,
-                         ::testing::Values(Break{"TwoPlantsOnOnePosition", "one plant per position", "/Bench 2", &InvariantCheckerTest::TwoOnOnePosition},
-                                           Break{"APlantOffTheBoard", "a plant stands on a planting position", "/Plant 1004", &InvariantCheckerTest::OffTheBoard},
-                                           Break{"APlantDestroyedBehindTheBoardsBack", "plants come and go only as recorded", "the scene", &InvariantCheckerTest::DestroyedUnrecorded},
-                                           Break{"ADeadPlantLeftStanding", "a dead plant leaves the board", "/Plant 1001",
-                                                 &InvariantCheckerTest::DeadButStanding},
-                                           Break{"OverspentSun", "sun and experience are not negative", "/GameManager",
-                                                 &InvariantCheckerTest::Overspent},
-                                           Break{"ABondBehindTheCountsBack", "bonds count the plants on the lawn", "/Bonds",
-                                                 &InvariantCheckerTest::BondUncounted},
-                                           Break{"AnItemAdrift", "every item lies in the item area", "/Loose item",
-                                                 &InvariantCheckerTest::ItemAdrift},
-                                           Break{"SunFromNowhere", "sun changes only by counted gains and spending", "/GameManager",
-                                                 &InvariantCheckerTest::SunFromNowhere},
-                                           Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager",
-                                                 &InvariantCheckerTest::CountStopped},
-                                           Break{"AWornItemDestroyed", "a plant wears no destroyed item", "/Plant 1001",
-                                                 &InvariantCheckerTest::WornItemDestroyed},
-                                           Break{"ALostBattleRunningOn", "an ended battle stays stopped behind its panel", "/Outcome",
-                                                 &InvariantCheckerTest::LostButRunning},
-                                           Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),
-                         [](const ::testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Board, InvariantBreakTest,
+    ::testing::Values(
+        Break{"TwoPlantsOnOnePosition", "one plant per position", "/Bench 2", &InvariantCheckerTest::TwoOnOnePosition},
+        Break{"APlantOffTheBoard", "a plant stands on a planting position", "/Plant 1004", &InvariantCheckerTest::OffTheBoard},
+        Break{"APlantDestroyedBehindTheBoardsBack", "plants come and go only as recorded", "the scene",
+              &InvariantCheckerTest::DestroyedUnrecorded},
+        Break{"ADeadPlantLeftStanding", "a dead plant leaves the board", "/Plant 1001", &InvariantCheckerTest::DeadButStanding},
+        Break{"OverspentSun", "sun and experience are not negative", "/GameManager", &InvariantCheckerTest::Overspent},
+        Break{"ABondBehindTheCountsBack", "bonds count the plants on the lawn", "/Bonds", &InvariantCheckerTest::BondUncounted},
+        Break{"AnItemAdrift", "every item lies in the item area", "/Loose item", &InvariantCheckerTest::ItemAdrift},
+        Break{"SunFromNowhere", "sun changes only by counted gains and spending", "/GameManager", &InvariantCheckerTest::SunFromNowhere},
+        Break{"ACountStoppedHalfway", "every sun counted in is added to the total", "/GameManager", &InvariantCheckerTest::CountStopped},
+        Break{"AWornItemDestroyed", "a plant wears no destroyed item", "/Plant 1001", &InvariantCheckerTest::WornItemDestroyed},
+        Break{"ALostBattleRunningOn", "an ended battle stays stopped behind its panel", "/Outcome", &InvariantCheckerTest::LostButRunning},
+        Break{"APlaceThatIsNotANumber", "every place is finite", "/Bench 5", &InvariantCheckerTest::NotANumber}),
+    [](const ::testing::TestParamInfo<Break>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -74,7 +74,7 @@ TEST(PolicyTest, AFullBenchSellsWhatNeitherMergesNorFitsTheLawn) {
   v.plantLimit = 1;
   v.lawn[0].plant = Peashooter();
   v.lawn[2].plant = Peashooter();
-  v.bench[0].plant = Peashooter();     // fits the lawn (a third copy)
+  v.bench[0].plant = Peashooter();              // fits the lawn (a third copy)
   v.bench[1].plant = {"1003", 1, 20, true, 0};  // a new kind the limit keeps out, no copy anywhere
   v.cards = {{{900, 1000}, 1, "1001", true}};
   FullPolicy full;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "board/planting/PlantingSystem.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/core/World.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -51,11 +51,9 @@ TEST_F(BoardDrawOrderTest, TheRowsPassOverTheTopBarAndTheBarsStayUnderTheCarried
 
   const auto items = engine().graphics().BuildDrawList();
   auto at = [&](const Renderer* r) {
-    return std::find_if(items.begin(), items.end(), [r](const DrawItem& i) { return i.sequence == r->sequence(); }) -
-           items.begin();
+    return std::find_if(items.begin(), items.end(), [r](const DrawItem& i) { return i.sequence == r->sequence(); }) - items.begin();
   };
-  const auto firstScreen = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.screenSpace; }) -
-                           items.begin();
+  const auto firstScreen = std::find_if(items.begin(), items.end(), [](const DrawItem& i) { return i.screenSpace; }) - items.begin();
   ASSERT_LT(firstScreen, static_cast<std::ptrdiff_t>(items.size())) << "the HUD draws";
   for (const Renderer* over : {zombie, shot}) {
     EXPECT_LT(at(topBar), at(over)) << over->gameObject()->name;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "bonds/TestBondEffect.h"
 #include "bonds/registry/BondColorConfigManager.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "bonds/registry/BondItemUI.h"
 #include "bonds/registry/Jbuimanager.h"
-#include "bonds/TestBondEffect.h"
 #include "plants/Plantsx.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -59,8 +59,8 @@ class BondFixture : public EngineFixture {
                    {"name": "Name", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
                    {"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
     files.Write("templates/BareEntry.json", R"({"name": "BareEntry", "components": [{"type": "RectTransform"}]})");
-    for (const char* code : {"射手", "绿叶", "追踪", "肉盾", "韧皮", "格斗", "菌王", "投手", "尖刺", "玉米", "群攻", "护卫",
-                             "金光", "辅助", "吞噬", "金钱"}) {
+    for (const char* code :
+         {"射手", "绿叶", "追踪", "肉盾", "韧皮", "格斗", "菌王", "投手", "尖刺", "玉米", "群攻", "护卫", "金光", "辅助", "吞噬", "金钱"}) {
       files.Write(std::string("sprites/Icons/") + code + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     }
     Restart(files.path());

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "bonds/goldlight/BondJgzi.h"
 #include "bonds/effects/IBondEffect.h"
+#include "bonds/goldlight/BondJgzi.h"
 #include "equipment/EquipmentManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"

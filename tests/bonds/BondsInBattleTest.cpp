@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "board/BattleFixture.h"
 #include "board/planting/PlantingSystem.h"
 #include "board/shop/PlantsJ.h"
+#include "bonds/effects/IBondEffect.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "bonds/registry/BondItemUI.h"
-#include "bonds/effects/IBondEffect.h"
 #include "bonds/registry/Jbuimanager.h"
-#include "plants/Plantsx.h"
-#include "platform/ui/Graphic.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
-#include "board/BattleFixture.h"
+#include "platform/ui/Graphic.h"
 
 namespace fr::test {
 namespace {

@@ -5,9 +5,9 @@
 // count directly; templates are inactive scene objects, so their copies can be counted by name.
 #include <string>
 
-#include "bonds/goldlight/BondJg.h"
 #include "bonds/counters/Jwjb.h"
 #include "bonds/counters/Jwxw.h"
+#include "bonds/goldlight/BondJg.h"
 #include "equipment/EquipmentFixture.h"
 #include "platform/ui/Graphic.h"
 

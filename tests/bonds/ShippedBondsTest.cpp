@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "bonds/effects/IBondEffect.h"
 #include "bonds/registry/BondColorConfigManager.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "bonds/registry/BondItemUI.h"
-#include "bonds/effects/IBondEffect.h"
 #include "bonds/registry/Jbuimanager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
@@ -33,8 +33,10 @@ TEST_F(ShippedBondsTest, TheRegistryHoldsTheSeventeenBondsInOrder) {
     const char* description;
   };
   const Row rows[] = {
-      {"射手", "BondSs", "\n豌豆射手 胆小菇 寒冰射手 仙人掌 杨桃 猫尾草 射手纹章", "距离越远，伤害越高\nlv2:每格5%\nlv4:每格10%\nlv6:每格15%\nlv8:每格30%"},
-      {"绿叶", "BondLy", "\n豌豆射手 卷心菜投手 仙人掌 三叶草  西瓜投手 萝卜伞 绿叶纹章", "增加植物的攻击速度\nlv2:15%\nlv4:30%\nlv6:60%\nlv8:100%"},
+      {"射手", "BondSs", "\n豌豆射手 胆小菇 寒冰射手 仙人掌 杨桃 猫尾草 射手纹章",
+       "距离越远，伤害越高\nlv2:每格5%\nlv4:每格10%\nlv6:每格15%\nlv8:每格30%"},
+      {"绿叶", "BondLy", "\n豌豆射手 卷心菜投手 仙人掌 三叶草  西瓜投手 萝卜伞 绿叶纹章",
+       "增加植物的攻击速度\nlv2:15%\nlv4:30%\nlv6:60%\nlv8:100%"},
       {"追踪", "BondZz", "\n猫尾草 玉米加农炮 追踪纹章",
        "固有能力:子弹追踪\n增加暴击率和暴击效果\nlv2:分别为15%和20%\nlv3:分别为25%和30%\nlv4:分别为40%和50%"},
       {"肉盾", "BondRd", "\n坚果 地刺 大蒜 火炬树桩 肉盾纹章", "增加最大生命\nlv2:1000\nlv3:2000\nlv4:4000\nlv6:8000"},
@@ -48,13 +50,15 @@ TEST_F(ShippedBondsTest, TheRegistryHoldsTheSeventeenBondsInOrder) {
       {"投手", "BondTs", "\n卷心菜投手 玉米投手 西瓜投手 寒冰西瓜投手 投手纹章",
        "攻击概率额外附加子弹(不算做额外的攻击次数)\nlv2:30%附加1个子弹\nlv4:55%附加2个子弹\nlv6:80%附加3个子弹"},
       {"尖刺", "BondJc", "\n仙人掌 猫尾草 地刺 尖刺纹章", "攻击概率穿透，地刺获得攻击力\nlv1:50%，10\nlv3:70%，20\nlv5:100%，40"},
-      {"玉米", "BondYm", "\n玉米投手 玉米加农炮", "玉米植物获得各自的强化\nlv2：玉米投手的黄油概率提高25%，玉米加农炮的攻击所需次数减少10次"},
+      {"玉米", "BondYm", "\n玉米投手 玉米加农炮",
+       "玉米植物获得各自的强化\nlv2：玉米投手的黄油概率提高25%，玉米加农炮的攻击所需次数减少10次"},
       {"冰霜", "BondBs", "\n寒冰射手 寒冰西瓜投手", "lv2：有概率发射冰冻敌人的子弹冻结敌人"},
       {"群攻", "BondQg", "\n西瓜投手 冰瓜 大喷菇 玉米加农炮", "lv2：增加20攻击力\nlv4：增加60攻击力\nlv6：增加120攻击力"},
       {"护卫", "BondHw", "\n大蒜 萝卜伞", "lv2：受到的伤害减少20点"},
       {"金光", "BondJgzi", "\n阳光菇 玉米投手 路灯花 杨桃 金盏花 金光纹章",
        "金光植物获得攻击力，且每击杀1僵尸获得1金光，到达指定层数可以获得奖励，且每次获得奖励还会为金光植物增加攻击力。\n"
-       "lv2：1*金光底数，5攻击力+1*\nlv4：2*金光底数，10攻击力+2*\nlv6：4*金光底数，15攻击力+4*\nlv8：10*金光底数，30攻击力+10*。并且有神秘大奖哦"},
+       "lv2：1*金光底数，5攻击力+1*\nlv4：2*金光底数，10攻击力+2*\nlv6：4*金光底数，15攻击力+4*\nlv8：10*金光底数，30攻击力+10*"
+       "。并且有神秘大奖哦"},
       {"辅助", "BondFz", "\n路灯花 三叶草 火炬树桩 金盏花", "lv2：受到的伤害减少20点"},
       {"吞噬", "", "大嘴花", "lv1：每吞掉一个僵尸增加1点攻击力(也会影响到新诞生的大嘴花上)"},
       {"金钱", "", "金盏花",
@@ -146,8 +150,8 @@ TEST_F(ShippedBondsTest, TheBattleShowsEveryBond) {
   const BondItemUI* entry = bonds->bondItemPrefab->GetComponent<BondItemUI>();
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->icon && entry->nameText && entry->levelText && entry->toggleUIButton);
-  EXPECT_TRUE(registry->uiPanel && registry->nameText && registry->descriptionText && registry->levelText &&
-              registry->requiredPlantText && registry->addPowerText);
+  EXPECT_TRUE(registry->uiPanel && registry->nameText && registry->descriptionText && registry->levelText && registry->requiredPlantText &&
+              registry->addPowerText);
   EXPECT_FALSE(registry->uiPanel->activeSelf());
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
@@ -189,9 +193,8 @@ TEST_F(ShippedBondsTest, EveryBondAtOnceFitsTheListWhoseEntriesShowThePanelsLeve
     EXPECT_GE(row.bottom, list.bottom);
     EXPECT_LE(row.top, list.top);
   }
-  const std::pair<const char*, const char*> levels[] = {
-      {"射手", "2/4/6/8"}, {"追踪", "2/3/4"}, {"肉盾", "2/3/4/6"}, {"尖刺", "1/3/5"},
-      {"玉米", "2"},       {"冰霜", "2"},     {"吞噬", "1"},       {"菌王", "3/4/6/8"}};
+  const std::pair<const char*, const char*> levels[] = {{"射手", "2/4/6/8"}, {"追踪", "2/3/4"}, {"肉盾", "2/3/4/6"}, {"尖刺", "1/3/5"},
+                                                        {"玉米", "2"},       {"冰霜", "2"},     {"吞噬", "1"},       {"菌王", "3/4/6/8"}};
   for (const auto& [code, shown] : levels) {
     SCOPED_TRACE(code);
     const auto entry = bonds->displayedBonds.find(code);

@@ -14,8 +14,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "support/EngineFixture.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
 
 namespace fr::test {
 namespace {
@@ -100,7 +100,8 @@ TEST_F(EnhancementTest, AnOpeningOffersDifferentCardsAndEachPlaceRerollsOnce) {
   for (int place = 0; place < 3; ++place) {
     GameObject* card = manager->spawnedObjects.at(place).object.get();
     EXPECT_EQ(card->transform()->parent(), panel->transform());
-    EXPECT_EQ(card->GetComponent<RectTransform>()->anchoredPosition, manager->spawnPoints[static_cast<std::size_t>(place)]->anchoredPosition);
+    EXPECT_EQ(card->GetComponent<RectTransform>()->anchoredPosition,
+              manager->spawnPoints[static_cast<std::size_t>(place)]->anchoredPosition);
   }
 
   Ref<GameObject> rerolledAway = manager->spawnedObjects.at(0).object;

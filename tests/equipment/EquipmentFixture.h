@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
-#include "bonds/registry/Jbuimanager.h"
 #include "bonds/TestBondEffect.h"
+#include "bonds/registry/Jbuimanager.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "plants/PlantHealth.h"

@@ -16,8 +16,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "support/EngineFixture.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -132,7 +132,9 @@ Rect ScreenRect(const GameObject* object) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height; }
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 bool Inside(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 0.01f;

@@ -95,7 +95,9 @@ TEST_F(SpecialEffectsInBattleTest, TheSpiritWindPutsAWhirlwindUnderEveryZombie) 
   ASSERT_EQ(winds.size(), 2u);
   for (Zombie* zombie : {ahead, away}) {
     const Vector2 feet = zombie->transform()->position();
-    EXPECT_EQ(std::count_if(winds.begin(), winds.end(), [feet](GameObject* w) { return Vector2::Distance(w->transform()->position(), feet) < 0.05f; }), 1);
+    EXPECT_EQ(std::count_if(winds.begin(), winds.end(),
+                            [feet](GameObject* w) { return Vector2::Distance(w->transform()->position(), feet) < 0.05f; }),
+              1);
   }
   Step(3);
   EXPECT_TRUE(ahead->isLaunched);

@@ -80,8 +80,8 @@ TEST_F(SpecialEffectsTest, TheWaterDropHomesToTheRightWithTheWearersAttackDivide
     int damage;
     int warnings;
   };
-  const std::vector<Case> cases = {{2, 25, 13, 0}, {1, 25, 25, 0},      {3, 10, 4, 0}, {0.001f, INT_MAX, INT_MAX, 0},
-                                   {0, 25, 7, 1},  {-2, 25, 7, 1},      {nan, 25, 7, 1}};
+  const std::vector<Case> cases = {{2, 25, 13, 0}, {1, 25, 25, 0}, {3, 10, 4, 0},  {0.001f, INT_MAX, INT_MAX, 0},
+                                   {0, 25, 7, 1},  {-2, 25, 7, 1}, {nan, 25, 7, 1}};
   int column = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "beiShu " << c.beiShu << ", attack " << c.attackPower);

@@ -34,8 +34,7 @@ class ClgTest : public WavesFixture {
     magnet->animator.Reset(animator);
   }
   // A zombie at `at` whose "HeadOn" holds one armour piece per entry of `pieces` (its offset, its tag).
-  GameObject* ZombieWith(Vector2 at, std::vector<std::pair<Vector2, std::string>> pieces = {{{0.0f, 0.5f}, "Tie"}},
-                         int durability = 450) {
+  GameObject* ZombieWith(Vector2 at, std::vector<std::pair<Vector2, std::string>> pieces = {{{0.0f, 0.5f}, "Tie"}}, int durability = 450) {
     GameObject* z = ZombieTemplate();
     z->transform()->SetPosition(at);
     GameObject* head = Make("HeadOn", z);

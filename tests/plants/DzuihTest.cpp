@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "plants/Zwjc.h"
 #include "equipment/CountingEffect.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "plants/Dzuih.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
+#include "plants/Zwjc.h"
 #include "platform/render/Animator.h"
 #include "shared/RunStatistics.h"
 #include "waves/WavesFixture.h"

@@ -8,15 +8,15 @@
 #include "plants/Plant.h"
 #include "plants/PlantAttack.h"
 #include "plants/PlantHealth.h"
-#include "plants/Projectile.h"
 #include "plants/Plantsx.h"
+#include "plants/Projectile.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Selectable.h"
-#include "support/EngineFixture.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
@@ -70,10 +70,9 @@ TEST_F(PlantContentTest, EveryAttackingKindHitsAZombieInItsRow) {
     float zombieX;  // within the kind's reach
     int minimumDamage;
   };
-  const Case cases[] = {{"1001_1", 2.0f, 20}, {"1001_3", 2.0f, 80}, {"1003_2", -4.0f, 40}, {"1005_1", 2.0f, 40},
-                        {"2001_1", 2.0f, 20}, {"2002_1", 2.0f, 20}, {"3001_1", 2.0f, 26}, {"3002_1", 2.0f, 52},
-                        {"4001_1", 2.0f, 30}, {"4002_1", 2.0f, 60}, {"5001_1", 2.0f, 30},
-                        {"2003_1", -5.6f, 20}, {"4004_1", -1.5f, 60}, {"5002_1", -4.6f, 80}, {"5003_1", 2.0f, 100}};
+  const Case cases[] = {{"1001_1", 2.0f, 20}, {"1001_3", 2.0f, 80},  {"1003_2", -4.0f, 40}, {"1005_1", 2.0f, 40},  {"2001_1", 2.0f, 20},
+                        {"2002_1", 2.0f, 20}, {"3001_1", 2.0f, 26},  {"3002_1", 2.0f, 52},  {"4001_1", 2.0f, 30},  {"4002_1", 2.0f, 60},
+                        {"5001_1", 2.0f, 30}, {"2003_1", -5.6f, 20}, {"4004_1", -1.5f, 60}, {"5002_1", -4.6f, 80}, {"5003_1", 2.0f, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     SetUp();
@@ -94,8 +93,10 @@ TEST_F(PlantContentTest, TheStarfruitHitsAlongItsFiveLinesOnly) {
     const float rad = degrees * Mathf::Deg2Rad;
     return PlaceZombieAt(row, origin + Vector2{std::cos(rad), std::sin(rad)} * 3.0f - Vector2{0.0f, lift});
   };
-  const std::pair<float, Zombie*> struck[] = {{0.0f, onLine(3, 0.0f)},      {45.0f, onLine(1, 45.0f)},
-                                              {-45.0f, onLine(5, -45.0f)},  {135.0f, onLine(1, 135.0f)},
+  const std::pair<float, Zombie*> struck[] = {{0.0f, onLine(3, 0.0f)},
+                                              {45.0f, onLine(1, 45.0f)},
+                                              {-45.0f, onLine(5, -45.0f)},
+                                              {135.0f, onLine(1, 135.0f)},
                                               {-135.0f, onLine(5, -135.0f)}};
   Zombie* between = onLine(1, 90.0f);
   AdvanceSeconds(4.0);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/planting/PlantingSystem.h"
-#include "equipment/DragAndDropSystem.h"
 #include "equipment/CountingEffect.h"
+#include "equipment/DragAndDropSystem.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "plants/LineProjectile.h"
@@ -218,11 +218,9 @@ TEST_F(PlantTest, ShotDamageIsScaledInSinglePrecision) {
     int attackPower, damage;
   };
   const Case cases[] = {
-      {1.0f, 2.3f, 0.0f, 10, 23},
-      {1.0f, 0.7f, 0.0f, 10, 7},
-      {0.0f, 2.3f, 0.0f, 10, 10},     // no critical roll: the multiplier is not used
-      {1.0f, 2.0f, 0.25f, 20, 85},    // (4.5 x 0.25 + 1) x trunc(2 x 20)
-      {1.0f, 2.3f, 0.25f, 10, 48},    // (4.5 x 0.25 + 1) x 23 = 48.875
+      {1.0f, 2.3f, 0.0f, 10, 23},  {1.0f, 0.7f, 0.0f, 10, 7}, {0.0f, 2.3f, 0.0f, 10, 10},  // no critical roll: the multiplier is not used
+      {1.0f, 2.0f, 0.25f, 20, 85},                                                         // (4.5 x 0.25 + 1) x trunc(2 x 20)
+      {1.0f, 2.3f, 0.25f, 10, 48},                                                         // (4.5 x 0.25 + 1) x 23 = 48.875
   };
   GameObject* p = MakePlant({-5, 0});
   auto* attack = p->GetComponent<PlantAttack>();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
 #include "plants/Zwjc.h"
+#include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -7,9 +7,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "presentation/popups/DamagePopupController.h"
 #include "shared/AudioManager.h"
 #include "shared/DamagePopup.h"
-#include "presentation/popups/DamagePopupController.h"
 #include "shared/DamagePopupManager.h"
 #include "support/EngineFixture.h"
 

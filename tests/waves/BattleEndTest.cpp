@@ -3,9 +3,9 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
+#include "shared/RunStatistics.h"
 #include "waves/BattleOutcome.h"
 #include "waves/Gameover.h"
-#include "shared/RunStatistics.h"
 #include "waves/TriggerToKillZombie.h"
 #include "waves/WavesFixture.h"
 

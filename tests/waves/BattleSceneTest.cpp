@@ -4,20 +4,20 @@
 #include <utility>
 
 #include "board/planting/PlantingSystem.h"
-#include "board/shop/PlantsJ.h"
 #include "board/planting/ShovelScript.h"
-#include "board/sun/SunValueManager.h"
+#include "board/shop/PlantsJ.h"
 #include "board/sun/SunSpawner.h"
+#include "board/sun/SunValueManager.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "equipment/EnhancementManager.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
-#include "support/EngineFixture.h"
-#include "waves/OpenHouse.h"
 #include "platform/core/Time.h"
-#include "waves/BattleOutcome.h"
-#include "waves/Zombie.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
+#include "waves/BattleOutcome.h"
+#include "waves/OpenHouse.h"
+#include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"
 
@@ -92,8 +92,8 @@ TEST_F(BattleSceneTest, ThePanelsOfTheWaveLoopAnswerRealClicks) {
   PlantsJ* shop = PlantsJ::Instance();
   SunSpawner* drops = SunSpawner::Instance();
   auto economy = [&] {
-    return std::make_tuple(sun->currentLevel, sun->currentExperience, sun->upgradeMode, shop->freeD,
-                           shop->enableFreeRefreshOnDraw, shop->freeRefreshProbability, drops->yanggShu);
+    return std::make_tuple(sun->currentLevel, sun->currentExperience, sun->upgradeMode, shop->freeD, shop->enableFreeRefreshOnDraw,
+                           shop->freeRefreshProbability, drops->yanggShu);
   };
   const auto before = economy();
   const std::string picked = middle.code;

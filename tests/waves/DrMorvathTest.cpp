@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/Animator.h"
-#include "platform/render/ParticleSystem.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "shared/AudioManager.h"
 #include "waves/DrMorvathAudioController.h"
 #include "waves/DrMorvathController.h"
@@ -82,9 +82,14 @@ class DrMorvathTest : public WavesFixture {
   }
   // Errors the boss reported (the small spawner and zombies here report their own missing parts).
   int BossErrors() {
-    static const std::vector<std::string> kBoss{"请确保 spawnPositions 数组包含 5 个位置！", "动画触发器列表与位置数量不匹配！",
-                                               "火球触发器列表比位置少！", "spawnPositions 数组为空，请检查！", "无效的位置索引！",
-                                               "僵尸预制体列表为空，请检查！", "尚未选择有效位置！", "找不到 ZombieSpawner，无法生成僵尸！"};
+    static const std::vector<std::string> kBoss{"请确保 spawnPositions 数组包含 5 个位置！",
+                                                "动画触发器列表与位置数量不匹配！",
+                                                "火球触发器列表比位置少！",
+                                                "spawnPositions 数组为空，请检查！",
+                                                "无效的位置索引！",
+                                                "僵尸预制体列表为空，请检查！",
+                                                "尚未选择有效位置！",
+                                                "找不到 ZombieSpawner，无法生成僵尸！"};
     const auto& e = log.entries();
     return static_cast<int>(std::count_if(e.begin(), e.end(), [](const LogEntry& x) {
       return x.level == LogLevel::Error && std::find(kBoss.begin(), kBoss.end(), x.message) != kBoss.end();
@@ -121,7 +126,8 @@ TEST_F(DrMorvathTest, EveryThirdBeatPlaysAPositionAndTheCountStartsAgain) {
     ASSERT_LT(boss->currentSelectedPositionIndex, 5);
     const std::string trigger = "pos" + std::to_string(boss->currentSelectedPositionIndex + 1);
     EXPECT_EQ(State(boss), trigger);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "选择了位置 " + std::to_string(boss->currentSelectedPositionIndex + 1) + "，播放动画 " + trigger));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "选择了位置 " + std::to_string(boss->currentSelectedPositionIndex + 1) + "，播放动画 " + trigger));
     if (round == 0) {
       EXPECT_EQ(before, -1);
     }

@@ -206,7 +206,7 @@ TEST_F(ZombieSpawnerTest, EachWaveCountsTheHealthAndArmourItSentFromItsOwnStart)
   Step(2);
   ASSERT_EQ(cleared, 1);
   EXPECT_EQ(sentAtClear, 1370);
-  AdvanceSeconds(1.0 + 0.6);  // the pause, 1-2's first interval
+  AdvanceSeconds(1.0 + 0.6);                      // the pause, 1-2's first interval
   EXPECT_NEAR(s->waveStartedAt(), 12.65f, 0.1f);  // cleared at 11.65, then the pause (no hint object to wait for)
   EXPECT_EQ(s->waveHealthSent(), 600);
   EXPECT_LT(s->bossSeconds(), 0.0f) << "no boss was fought";

@@ -42,7 +42,7 @@ TEST_F(ZombieTest, ThresholdsShedArmHeadAndStartDeathAsTheyAreReached) {
 
 TEST_F(ZombieTest, AWeakHeadlessZombieStillBleedsToDeath) {
   health->initialHealth = 50;
-  health->Start();  // recompute the thresholds for the smaller health
+  health->Start();                      // recompute the thresholds for the smaller health
   EXPECT_EQ(health->bleedAmount(), 1);  // 50 x 0.33 x 0.025 would be 0
   health->TakeDamage(34);
   AdvanceSeconds(1.5);
@@ -149,8 +149,8 @@ TEST_F(ZombieTest, AnEffectRunningOutRestoresTheTintAndItsOverlay) {
     Color tint;
     const char* overlay;  // shown while it lasts
   };
-  for (const Case& c : {Case{ZombieEffect::Slow, blue, nullptr}, Case{ZombieEffect::Freeze, blue, "Ice"},
-                        Case{ZombieEffect::Butter, white, "Butter"}}) {
+  for (const Case& c :
+       {Case{ZombieEffect::Slow, blue, nullptr}, Case{ZombieEffect::Freeze, blue, "Ice"}, Case{ZombieEffect::Butter, white, "Butter"}}) {
     const char* name = EnumNames<ZombieEffect>::names[static_cast<std::size_t>(c.effect)];
     zombie->ApplyEffect(c.effect, 1.0f);
     Step();

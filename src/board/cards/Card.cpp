@@ -1,11 +1,11 @@
 #include "board/cards/Card.h"
-#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 
 #include "board/cards/PlantManager.h"
 #include "board/planting/PlantingSystem.h"
 #include "board/sun/SunValueManager.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

@@ -52,9 +52,7 @@ void PlantingSystem::Fields(FieldVisitor& v) {
 
 void PlantingSystem::Methods(MethodBinder& m) { m.Method("OnSunValueLevelChanged", &PlantingSystem::OnSunValueLevelChanged); }
 
-std::string PlantingSystem::CheckContent(const ProjectSettings& project) const {
-  return SortingLayer::CheckDeclared(project, {"Follow"});
-}
+std::string PlantingSystem::CheckContent(const ProjectSettings& project) const { return SortingLayer::CheckDeclared(project, {"Follow"}); }
 
 void PlantingSystem::Awake() {
   if (ClaimInstance()) BattleEvents::Current().Subscribe<PlantEaten>(this, [this](const PlantEaten& e) { DestroyPlant(e.plant); });
@@ -105,9 +103,7 @@ std::vector<Transform*> PlantingSystem::GetAllPlantingPositions() const {
   return positions;
 }
 
-int PlantingSystem::PlantingLimit() const {
-  return Mathf::SaturatingAdd(sunValueManager ? sunValueManager->currentLevel : 0, gmJiar);
-}
+int PlantingSystem::PlantingLimit() const { return Mathf::SaturatingAdd(sunValueManager ? sunValueManager->currentLevel : 0, gmJiar); }
 
 void PlantingSystem::Update() {
   const Camera* camera = Camera::main();
@@ -118,8 +114,8 @@ void PlantingSystem::Update() {
   const bool released = Input::GetMouseButtonUp(0);
   // Scanning again with what the same scan left behind finds the same position and does nothing new.
   const bool carrying = static_cast<bool>(currentFollowingPlant);
-  const bool scan = !hasScanned_ || Input::GetMouseButtonDown(0) || released ||
-                    !(ScanInputsNow(mouse, mouseWorld, carrying) == scanned_) || !BoardAsScanned();
+  const bool scan = !hasScanned_ || Input::GetMouseButtonDown(0) || released || !(ScanInputsNow(mouse, mouseWorld, carrying) == scanned_) ||
+                    !BoardAsScanned();
 
   if (carrying) {
     currentFollowingPlant->transform()->SetPosition({mouseWorld.x, mouseWorld.y, 0.0f});
@@ -216,8 +212,7 @@ const Collider2D* PlantingSystem::ColliderOf(std::size_t place, const Transform&
   if (place >= colliderSlots_.size()) colliderSlots_.resize(place + 1);
   ColliderSlot& slot = colliderSlots_[place];
   const auto& components = position.gameObject()->components();
-  if (slot.position == position.sequence() && slot.index < components.size() &&
-      components[slot.index]->sequence() == slot.collider) {
+  if (slot.position == position.sequence() && slot.index < components.size() && components[slot.index]->sequence() == slot.collider) {
     return static_cast<const Collider2D*>(components[slot.index].get());
   }
   for (std::size_t i = 0; i < components.size(); ++i) {
@@ -377,8 +372,7 @@ void PlantingSystem::PlacePlantOrReturnToOriginalPosition() {
     const bool toBench = IsBattlePosition(target);
     const bool fromBench = IsBattlePosition(originalParent.get());
     const bool canPlace = toBench || !fromBench || MayPlantCode(code);
-    Log::Info("Can place or move: {0}, Max plants reached: {1}, Same type found: {2}, Current count: {3}", canPlace,
-              atLimit, found, n);
+    Log::Info("Can place or move: {0}, Max plants reached: {1}, Same type found: {2}, Current count: {3}", canPlace, atLimit, found, n);
     if (!canPlace) {
       Log::Info("Returning to original position because cannot place or move.");
       Refusal::Raise(n >= kMaxPlantsOfOneCode ? Refusal::Reason::KindFull : Refusal::Reason::KindLimit);
@@ -474,8 +468,8 @@ void PlantingSystem::NotifyPlantPlaced(GameObject* plant, Transform* position) {
   const auto* attributes = plant->GetComponent<Plantsx>();
   BattleEvents::Current().Publish(PlantPlaced{plant, !IsBattlePosition(position)});
   Registration entry{Ref<Transform>(position), Ref<GameObject>(plant), attributes ? attributes->plantCode : std::string()};
-  const auto same = std::find_if(plantedPlants.begin(), plantedPlants.end(),
-                                 [position](const Registration& r) { return r.position.get() == position; });
+  const auto same =
+      std::find_if(plantedPlants.begin(), plantedPlants.end(), [position](const Registration& r) { return r.position.get() == position; });
   if (same == plantedPlants.end()) {
     plantedPlants.push_back(entry);
   } else {

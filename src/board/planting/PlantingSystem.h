@@ -6,8 +6,8 @@
 //
 // Per frame: idle, the arrow marks the plant under the mouse; a press on a plant followed by a move of
 // more than sqrt(5) pixels from where the button went down picks it up, wherever the held pointer is by
-// then (a release without that opens the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position last
-// under it, and the release drops it there or sends it back.
+// then (a release without that opens the info panel); carried, it follows the mouse on the "Follow" layer, a hint marks the free position
+// last under it, and the release drops it there or sends it back.
 //
 // No plant is picked up while the shovel is carried: the release is the shovel's. A press that another
 // world object took (a sun over the plant, a shop card) is not the board's either.
@@ -165,8 +165,8 @@ class PlantingSystem final : public Singleton<PlantingSystem> {
     std::uint64_t collider = 0;
   };
 
-  Ref<GameObject> pressedPlant_;  // the plant the held button went down on
-  int followLayer_ = -1;          // the sorting layer "Follow", of the plant being carried
+  Ref<GameObject> pressedPlant_;             // the plant the held button went down on
+  int followLayer_ = -1;                     // the sorting layer "Follow", of the plant being carried
   std::vector<ColliderSlot> colliderSlots_;  // by place in the position lists
   ScanInputs scanned_;
   std::vector<PositionState> scannedBoard_;

@@ -7,8 +7,7 @@ namespace fr {
 
 FR_REGISTER_COMPONENT(SpawnManager);
 
-void SpawnManager::SpawnPrefabs(GameObject* prefabToSpawn, int numberOfObjects, Vector3 spawnPosition,
-                                Vector3 spawnAreaSize) {
+void SpawnManager::SpawnPrefabs(GameObject* prefabToSpawn, int numberOfObjects, Vector3 spawnPosition, Vector3 spawnAreaSize) {
   StartCoroutine(Spawn(Ref<GameObject>(prefabToSpawn), numberOfObjects, spawnPosition, spawnAreaSize));
 }
 

@@ -11,8 +11,8 @@ class StartingPlants final : public Behaviour {
   FR_COMPONENT(StartingPlants)
  public:
   struct Placement {
-    Ref<GameObject> plant;   // a plant template
-    Ref<Transform> position; // a field or bench position
+    Ref<GameObject> plant;    // a plant template
+    Ref<Transform> position;  // a field or bench position
     void Fields(FieldVisitor& v) {
       Field(v, "plant", plant);
       Field(v, "position", position);

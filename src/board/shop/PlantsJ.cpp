@@ -48,7 +48,8 @@ Component::FieldProblem PlantsJ::CheckFields() const {
     for (std::size_t i = 0; i < list->size(); ++i) {
       const GameObject* card = (*list)[i].get();
       if (card && !card->GetComponent<SuijiCard>()) {
-        return {std::string("/") + name + "/" + std::to_string(i), "expected a template of a shop card (with a SuijiCard), got " + card->name};
+        return {std::string("/") + name + "/" + std::to_string(i),
+                "expected a template of a shop card (with a SuijiCard), got " + card->name};
       }
     }
   }
@@ -211,11 +212,16 @@ int PlantsJ::TierFor(int level, float r) {
 
 const std::vector<Ref<GameObject>>& PlantsJ::TierList(int tier) const {
   switch (tier) {
-    case 1: return prefabList1f;
-    case 2: return prefabList2f;
-    case 3: return prefabList3f;
-    case 4: return prefabList4f;
-    default: return prefabList5f;
+    case 1:
+      return prefabList1f;
+    case 2:
+      return prefabList2f;
+    case 3:
+      return prefabList3f;
+    case 4:
+      return prefabList4f;
+    default:
+      return prefabList5f;
   }
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 // Probability of plant levels 1..5, one row per luck level 1..5.
 constexpr float kPlantOdds[RefreshHandler::kLuckLevels][RefreshHandler::kPlantLevels] = {
-    {0.55f, 0.34f, 0.11f, 0.0f, 0.0f},   {0.33f, 0.34f, 0.33f, 0.0f, 0.0f},  {0.11f, 0.22f, 0.45f, 0.22f, 0.0f},
+    {0.55f, 0.34f, 0.11f, 0.0f, 0.0f},   {0.33f, 0.34f, 0.33f, 0.0f, 0.0f},   {0.11f, 0.22f, 0.45f, 0.22f, 0.0f},
     {0.11f, 0.11f, 0.34f, 0.33f, 0.11f}, {0.11f, 0.11f, 0.12f, 0.44f, 0.22f},
 };
 
@@ -125,9 +125,7 @@ GameObject* RefreshHandler::GetRandomPlantByLuck() const {
   return level == 0 ? nullptr : PickFrom(plantLevels, level);
 }
 
-GameObject* RefreshHandler::GetRandomEquipment() const {
-  return PickFrom(equipmentLevels, EquipmentLevelFor(Random::Range(0.0f, 1.0f)));
-}
+GameObject* RefreshHandler::GetRandomEquipment() const { return PickFrom(equipmentLevels, EquipmentLevelFor(Random::Range(0.0f, 1.0f))); }
 
 void RefreshHandler::OnRefreshClicked() {
   // A click that reaches here while a draw runs (not through the button) neither pays nor draws.

@@ -1,10 +1,10 @@
 #include "board/shop/SuijiCard.h"
-#include "platform/core/ContentLimits.h"
 
 #include "board/planting/PlantingSystem.h"
 #include "board/planting/Refusal.h"
 #include "board/planting/SjplantManager.h"
 #include "board/sun/SunValueManager.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

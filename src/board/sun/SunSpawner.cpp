@@ -1,6 +1,6 @@
 #include "board/sun/SunSpawner.h"
-#include "platform/core/ContentLimits.h"
 
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"

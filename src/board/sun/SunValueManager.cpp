@@ -1,8 +1,8 @@
 #include "board/sun/SunValueManager.h"
-#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -139,9 +139,7 @@ void SunValueManager::Shuaxin() {
   Spend(1);
 }
 
-int SunValueManager::TopLevel() const {
-  return std::min(static_cast<int>(experienceThresholds.size()), kMaxShownLevel);
-}
+int SunValueManager::TopLevel() const { return std::min(static_cast<int>(experienceThresholds.size()), kMaxShownLevel); }
 
 void SunValueManager::AddExperience(int amount) {
   currentExperience = Mathf::SaturatingAdd(currentExperience, amount);

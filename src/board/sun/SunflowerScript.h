@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Event.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
 #include "shared/GlowTint.h"
 

@@ -1,8 +1,8 @@
 #include "bonds/counters/Jwjb.h"
 
-#include "bonds/registry/BondDisplaySystem.h"
-#include "bonds/goldlight/HandOut.h"
 #include "bonds/counters/MissingSingleton.h"
+#include "bonds/goldlight/HandOut.h"
+#include "bonds/registry/BondDisplaySystem.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "plants/Plantsx.h"

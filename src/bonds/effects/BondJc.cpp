@@ -1,7 +1,7 @@
 #include "bonds/effects/BondJc.h"
 
-#include "bonds/effects/LevelBand.h"
 #include "board/planting/SjplantManager.h"
+#include "bonds/effects/LevelBand.h"
 #include "plants/PlantAttack.h"
 #include "plants/Plantsx.h"
 

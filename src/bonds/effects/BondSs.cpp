@@ -19,8 +19,8 @@ void BondSs::ApplyEffect(GameObject* plant) {
   if (!attack) return;
   const float increase = ForLevel(kDamageIncreasePerUnit, bondLevel);
   damageIncreasePerUnit_.Write(attack->damageIncreasePerUnit, increase);
-  Log::Info("Plant {0} increase damage by distance: {1}, Damage Increase Per Unit: {2}%", plant->name,
-            attack->name() + " (PlantAttack)", increase * 100.0f);
+  Log::Info("Plant {0} increase damage by distance: {1}, Damage Increase Per Unit: {2}%", plant->name, attack->name() + " (PlantAttack)",
+            increase * 100.0f);
 }
 
 bool BondSs::Undo(GameObject* plant) {

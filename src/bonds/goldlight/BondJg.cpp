@@ -1,12 +1,12 @@
 #include "bonds/goldlight/BondJg.h"
-#include "platform/core/ContentLimits.h"
 
 #include <algorithm>
 #include <string>
 
-#include "bonds/registry/BondDisplaySystem.h"
-#include "bonds/goldlight/HandOut.h"
 #include "bonds/counters/MissingSingleton.h"
+#include "bonds/goldlight/HandOut.h"
+#include "bonds/registry/BondDisplaySystem.h"
+#include "platform/core/ContentLimits.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"

@@ -1,7 +1,7 @@
 #include "bonds/goldlight/BondJgzi.h"
 
-#include "bonds/goldlight/BondJg.h"
 #include "bonds/effects/LevelBand.h"
+#include "bonds/goldlight/BondJg.h"
 #include "plants/Plantsx.h"
 
 namespace fr {

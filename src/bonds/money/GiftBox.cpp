@@ -14,9 +14,7 @@ FR_REGISTER_COMPONENT(GiftBox);
 
 namespace {
 // A weight that can win: negative, zero and non-finite weights count as none.
-double Weight(const LootItem& row) {
-  return std::isfinite(row.probability) && row.probability > 0.0f ? row.probability : 0.0;
-}
+double Weight(const LootItem& row) { return std::isfinite(row.probability) && row.probability > 0.0f ? row.probability : 0.0; }
 }  // namespace
 
 void GiftBox::Fields(FieldVisitor& v) {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "shared/InsertionOrderedMap.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
 #include "shared/BondCount.h"
+#include "shared/InsertionOrderedMap.h"
 
 namespace fr {
 
@@ -21,8 +21,8 @@ class Plantsx;
 class BondDisplaySystem final : public Singleton<BondDisplaySystem>, public BondCount {
   FR_COMPONENT(BondDisplaySystem)
  public:
-  Ref<RectTransform> content;       // the list that holds the entries
-  Ref<GameObject> bondItemPrefab;   // one entry; carries a BondItemUI
+  Ref<RectTransform> content;          // the list that holds the entries
+  Ref<GameObject> bondItemPrefab;      // one entry; carries a BondItemUI
   Ref<GameObject> moneyBondUIElement;  // shown while "金钱" is active; optional
   // The bond pictures, in load order; a picture that did not load is kept as null.
   InsertionOrderedMap<std::string, const Sprite*> bondIcons;

@@ -4,8 +4,8 @@
 // change applies the bond again through the registry; a click opens the bond info panel.
 #include <string>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

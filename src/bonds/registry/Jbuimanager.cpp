@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "bonds/effects/IBondEffect.h"
-#include "plants/Zwjc.h"
 #include "plants/Plantsx.h"
+#include "plants/Zwjc.h"
 #include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"

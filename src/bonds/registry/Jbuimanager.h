@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/InsertionOrderedMap.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
 #include "shared/BondEffects.h"
+#include "shared/InsertionOrderedMap.h"
 
 namespace fr {
 

@@ -1,7 +1,6 @@
-#include "platform/content/AssetLoader.h"
-
 #include <algorithm>
 
+#include "platform/content/AssetLoader.h"
 #include "platform/content/ContentReader.h"
 #include "platform/render/Animator.h"
 
@@ -80,8 +79,9 @@ class ControllerReader {
         const std::string property = curves[i].contains("property") ? Text(curves[i]["property"], c + "/property") : "";
         const auto* found = std::find(std::begin(kProperties), std::end(kProperties), property);
         if (found == std::end(kProperties)) {
-          Fail(c + "/property", "expected one of position.x, position.y, rotation, scale.x, scale.y, color.r, color.g, "
-                                "color.b, color.a");
+          Fail(c + "/property",
+               "expected one of position.x, position.y, rotation, scale.x, scale.y, color.r, color.g, "
+               "color.b, color.a");
         }
         curve.property = static_cast<AnimationCurve::Property>(found - std::begin(kProperties));
         const Json& keys = List(curves[i], "keys", c);
@@ -148,7 +148,8 @@ class ControllerReader {
       else if (mode == "notEqual") condition.mode = AnimatorCondition::Mode::NotEqual;
       else Fail(cp + "/1", "expected if, ifNot, greater, less, equals or notEqual");
       const bool flagMode = condition.mode == AnimatorCondition::Mode::If || condition.mode == AnimatorCondition::Mode::IfNot;
-      if (flag != flagMode) Fail(cp + "/1", flag ? "a bool or trigger takes if or ifNot" : "a number takes greater, less, equals or notEqual");
+      if (flag != flagMode)
+        Fail(cp + "/1", flag ? "a bool or trigger takes if or ifNot" : "a number takes greater, less, equals or notEqual");
       if (!flagMode) {
         if (k.size() != 3) Fail(cp, "expected [parameter, mode, value]");
         condition.threshold = Number(k[2], cp + "/2");
@@ -166,8 +167,8 @@ class ControllerReader {
 
 }  // namespace
 
-std::unique_ptr<AnimatorController> LoadAnimatorController(Content& content, const std::filesystem::path& source,
-                                                           const std::string& path, const std::string& file) {
+std::unique_ptr<AnimatorController> LoadAnimatorController(Content& content, const std::filesystem::path& source, const std::string& path,
+                                                           const std::string& file) {
   const Json json = ContentReader::Parse(source, file);
   ControllerReader r(content, file);
   r.Object(json, "", {"parameters", "clips", "states", "defaultState", "anyState"});

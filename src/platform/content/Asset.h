@@ -30,7 +30,7 @@ struct Sprite final : Asset {
 // A sound; headless runs need only its length.
 struct AudioClip final : Asset {
   static constexpr AssetKind kKind = AssetKind::Sound;
-  std::string file;  // the WAV, for the audio device
+  std::string file;     // the WAV, for the audio device
   float length = 0.0f;  // seconds
   int channels = 0;
   int frequency = 0;

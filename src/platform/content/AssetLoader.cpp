@@ -1,9 +1,9 @@
 #include "platform/content/AssetLoader.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/content/ContentError.h"

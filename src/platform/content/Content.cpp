@@ -38,9 +38,7 @@ void ProjectSettings::IgnoreLayerCollision(int a, int b, bool ignore) {
   }
 }
 
-bool ProjectSettings::HasTag(std::string_view tag) const {
-  return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
+bool ProjectSettings::HasTag(std::string_view tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 int ProjectSettings::LayerIndex(std::string_view name) const {
   const auto it = std::find(layers.begin(), layers.end(), name);

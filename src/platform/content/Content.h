@@ -124,9 +124,9 @@ class Content {
   ProjectSettings project_;
   std::map<std::string, std::unique_ptr<TemplateEntry>, std::less<>> templates_;
   std::map<std::string, std::unique_ptr<SceneDefinition>, std::less<>> sceneFiles_;  // by name
-  std::vector<SceneDefinition*> scenes_;  // those in scenes.json, in build order
-  std::vector<std::string> reading_;      // the files being read, outermost first
-  std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_[3];  // by AssetKind
+  std::vector<SceneDefinition*> scenes_;                                             // those in scenes.json, in build order
+  std::vector<std::string> reading_;                                                 // the files being read, outermost first
+  std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_[3];             // by AssetKind
 };
 
 }  // namespace fr

@@ -8,8 +8,7 @@ namespace fr {
 class ContentError : public std::runtime_error {
  public:
   ContentError(std::string file, std::string jsonPath, std::string problem)
-      : std::runtime_error("content error: " + file + " at " + (jsonPath.empty() ? std::string("/") : jsonPath) +
-                           ": " + problem),
+      : std::runtime_error("content error: " + file + " at " + (jsonPath.empty() ? std::string("/") : jsonPath) + ": " + problem),
         file_(std::move(file)),
         jsonPath_(std::move(jsonPath)),
         problem_(std::move(problem)) {}

@@ -119,9 +119,7 @@ class PathTracker final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-bool FitsFloat(const Json& j) {
-  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
-}
+bool FitsFloat(const Json& j) { return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max(); }
 
 bool FitsInt(const Json& j) {
   if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
@@ -144,9 +142,7 @@ Json ContentReader::Parse(const std::filesystem::path& path, const std::string& 
   throw ContentError(described, tracker.pointer, problem);
 }
 
-void ContentReader::Fail(const std::string& pointer, const std::string& problem) const {
-  throw ContentError(file_, pointer, problem);
-}
+void ContentReader::Fail(const std::string& pointer, const std::string& problem) const { throw ContentError(file_, pointer, problem); }
 
 // ---- Field reading ----
 
@@ -154,15 +150,12 @@ void ContentReader::Fail(const std::string& pointer, const std::string& problem)
 // any other key is reported as unknown.
 class JsonFieldReader final : public FieldVisitor {
  public:
-  JsonFieldReader(ContentReader& reader, GameObject* context, const Json& json, std::string pointer)
-      : reader_(reader), context_(context) {
+  JsonFieldReader(ContentReader& reader, GameObject* context, const Json& json, std::string pointer) : reader_(reader), context_(context) {
     frames_.push_back(Frame{&json, std::move(pointer), {}});
   }
 
   // Keys of the outermost object that no field took, but those in `allowed`.
-  void CheckUnknown(const std::set<std::string>& allowed, const char* owner) {
-    CheckUnknownIn(frames_.front(), allowed, owner);
-  }
+  void CheckUnknown(const std::set<std::string>& allowed, const char* owner) { CheckUnknownIn(frames_.front(), allowed, owner); }
 
   void Value(const char* name, bool& v) override {
     if (const Json* j = Enter(name)) {
@@ -181,8 +174,7 @@ class JsonFieldReader final : public FieldVisitor {
     const Json* j = Enter(name);
     Value(name, v);
     if (j && (v < range.min || v > range.max)) {
-      Fail(name, "expected an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max) + ", got " +
-                     Describe(*j));
+      Fail(name, "expected an integer from " + std::to_string(range.min) + " to " + std::to_string(range.max) + ", got " + Describe(*j));
     }
   }
   void Value(const char* name, float& v) override {
@@ -216,8 +208,7 @@ class JsonFieldReader final : public FieldVisitor {
     if (j->is_string()) {
       const std::string s = j->get<std::string>();
       unsigned int r = 0, g = 0, b = 0, a = 255;
-      const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                      std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3 &&
+      const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' && std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3 &&
                       (s.size() == 7 || std::sscanf(s.c_str() + 7, "%2x", &a) == 1) &&
                       s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
       if (!ok) Fail(name, "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + Describe(*j));
@@ -291,8 +282,8 @@ class JsonFieldReader final : public FieldVisitor {
     if (!j->is_string()) Fail(name, "expected the path of an asset, got " + Describe(*j));
     const Asset* found = reader_.content_.LoadAsset(asset.Kind(), j->get<std::string>());
     if (!found) {
-      Fail(name, "broken reference: there is no " + std::string(Content::KindName(asset.Kind())) + " " +
-                     Quote(j->get<std::string>()) + " (" + Content::AssetFile(asset.Kind(), j->get<std::string>()) + ")");
+      Fail(name, "broken reference: there is no " + std::string(Content::KindName(asset.Kind())) + " " + Quote(j->get<std::string>()) +
+                     " (" + Content::AssetFile(asset.Kind(), j->get<std::string>()) + ")");
     }
     asset.Set(found);
   }
@@ -337,9 +328,7 @@ class JsonFieldReader final : public FieldVisitor {
     const auto it = f.json->find(name);
     return it == f.json->end() ? nullptr : &*it;
   }
-  std::string PointerOf(const char* name) const {
-    return name ? Pointer(frames_.back().pointer, name) : frames_.back().pointer;
-  }
+  std::string PointerOf(const char* name) const { return name ? Pointer(frames_.back().pointer, name) : frames_.back().pointer; }
   [[noreturn]] void Fail(const char* name, const std::string& problem) { reader_.Fail(PointerOf(name), problem); }
 
   std::vector<float> Numbers(const char* name, const Json& j, std::size_t min, std::size_t max, const char* expected) {
@@ -364,7 +353,7 @@ class JsonFieldReader final : public FieldVisitor {
       std::string known;
       for (const auto& k : f.used) known += (known.empty() ? "" : ", ") + k;
       reader_.Fail(Pointer(f.pointer, it.key()), "unknown field " + Quote(it.key()) + " for " + owner +
-                                                      (known.empty() ? " (it has no fields)" : " (its fields: " + known + ")"));
+                                                     (known.empty() ? " (it has no fields)" : " (its fields: " + known + ")"));
     }
   }
 
@@ -394,12 +383,11 @@ class JsonFieldReader final : public FieldVisitor {
 
 namespace {
 
-const std::set<std::string> kObjectKeys{"name",     "tag",   "layer",      "active",  "position",
-                                        "rotation", "scale", "components", "children"};
+const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
 // What an instance may say of an object it copies, and of the objects below it in "set".
 const std::set<std::string> kPlacementKeys{"name", "tag", "layer", "active", "position", "rotation", "scale"};
-const std::set<std::string> kInstanceKeys{"template", "name",     "tag",   "layer", "active",        "position",
-                                          "rotation", "scale",    "set",   "add",   "addComponents", "remove"};
+const std::set<std::string> kInstanceKeys{"template", "name",  "tag", "layer", "active",        "position",
+                                          "rotation", "scale", "set", "add",   "addComponents", "remove"};
 const std::set<std::string> kTemplateVariantKeys{"base",     "name",  "tag", "layer", "active",        "position",
                                                  "rotation", "scale", "set", "add",   "addComponents", "remove"};
 const std::set<std::string> kSceneVariantKeys{"base", "set", "add", "addComponents", "remove"};
@@ -439,13 +427,11 @@ std::string KeyList(const std::set<std::string>& keys) {
 
 }  // namespace
 
-void ContentReader::CheckKeys(const Json& json, const std::string& pointer, const std::set<std::string>& keys,
-                              const char* owner) const {
+void ContentReader::CheckKeys(const Json& json, const std::string& pointer, const std::set<std::string>& keys, const char* owner) const {
   if (!json.is_object()) Fail(pointer, "expected an object, got " + Describe(json));
   for (auto it = json.begin(); it != json.end(); ++it) {
     if (!keys.count(it.key())) {
-      Fail(Pointer(pointer, it.key()),
-           "unknown field " + Quote(it.key()) + " for " + owner + " (its fields: " + KeyList(keys) + ")");
+      Fail(Pointer(pointer, it.key()), "unknown field " + Quote(it.key()) + " for " + owner + " (its fields: " + KeyList(keys) + ")");
     }
   }
 }
@@ -462,8 +448,8 @@ GameObject* ContentReader::TemplateFor(const std::string& path, const std::strin
 
 GameObject* ContentReader::BuildTemplate(const Json& json, StoredTree& tree) {
   if (!json.is_object()) Fail("", "expected an object, got " + Describe(json));
-  GameObject* root = json.contains("base") ? BuildInstance(json, "", "base", kTemplateVariantKeys, tree, nullptr)
-                                           : BuildObject(json, "", tree, nullptr);
+  GameObject* root =
+      json.contains("base") ? BuildInstance(json, "", "base", kTemplateVariantKeys, tree, nullptr) : BuildObject(json, "", tree, nullptr);
   tree.AddRoot(root);
   return root;
 }
@@ -545,8 +531,8 @@ GameObject* ContentReader::BuildInstance(const Json& json, const std::string& po
 }
 
 // Name, tag, layer and active now; position, rotation and scale with the fields, in pass two.
-void ContentReader::ApplyObjectKeys(GameObject* object, const Json& json, const std::string& pointer,
-                                    const std::set<std::string>& keys, bool fresh) {
+void ContentReader::ApplyObjectKeys(GameObject* object, const Json& json, const std::string& pointer, const std::set<std::string>& keys,
+                                    bool fresh) {
   auto text = [&](const char* key, const std::string& fallback) {
     if (!json.contains(key)) return fallback;
     if (!json[key].is_string()) Fail(Pointer(pointer, key), "expected a string, got " + Describe(json[key]));
@@ -690,9 +676,7 @@ void ContentReader::ApplyEdits(const Json& json, const std::string& pointer, con
     for (auto it = map.begin(); it != map.end(); ++it) {
       const std::string at = Pointer(base, it.key());
       // A scene's "add" takes "" for its top level.
-      const Target target = !scope.root && it.key().empty() && std::string_view(key) == "add"
-                                ? Target{}
-                                : Find(scope, it.key(), at);
+      const Target target = !scope.root && it.key().empty() && std::string_view(key) == "add" ? Target{} : Find(scope, it.key(), at);
       if (objectsOnly && target.component) Fail(at, "expected the path of an object, not of a component");
       out.push_back(Edit{target, &it.value(), at});
     }

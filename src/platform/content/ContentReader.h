@@ -4,9 +4,9 @@
 // inside the file resolve; then every field, the overrides of instances and variants among them. Any
 // problem throws ContentError naming the file, the JSON pointer and what was expected. The grammar is
 // described in Content.h.
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,11 +62,10 @@ class ContentReader {
   };
 
   GameObject* BuildObject(const Json& json, const std::string& pointer, StoredTree& tree, Transform* parent);
-  GameObject* BuildInstance(const Json& json, const std::string& pointer, const char* sourceKey,
-                            const std::set<std::string>& keys, StoredTree& tree, Transform* parent);
+  GameObject* BuildInstance(const Json& json, const std::string& pointer, const char* sourceKey, const std::set<std::string>& keys,
+                            StoredTree& tree, Transform* parent);
   void CheckKeys(const Json& json, const std::string& pointer, const std::set<std::string>& keys, const char* owner) const;
-  void ApplyObjectKeys(GameObject* object, const Json& json, const std::string& pointer,
-                       const std::set<std::string>& keys, bool fresh);
+  void ApplyObjectKeys(GameObject* object, const Json& json, const std::string& pointer, const std::set<std::string>& keys, bool fresh);
   void AddComponents(GameObject* object, const Json& list, const std::string& pointer);
   void ApplyEdits(const Json& json, const std::string& pointer, const Scope& scope);
   Target Find(const Scope& scope, const std::string& path, const std::string& pointer) const;

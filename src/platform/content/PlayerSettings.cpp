@@ -108,9 +108,10 @@ void SettingsStore::Load() {
   if (read.status == FileText::Status::Refused) {
     // It may hold the player's settings still: left as it is, and nothing is saved over it.
     kept_ = true;
-    Log::Warning("settings file {0} could not be read ({1}); it is left as it is, default settings are used and "
-                 "nothing is saved this run",
-                 file_.string(), read.problem);
+    Log::Warning(
+        "settings file {0} could not be read ({1}); it is left as it is, default settings are used and "
+        "nothing is saved this run",
+        file_.string(), read.problem);
     return;
   }
   std::string problem;
@@ -150,13 +151,14 @@ void SettingsStore::Load() {
   }
   fs::rename(file_, aside, ec);
   if (ec) {
-    Log::Warning("settings file {0} could not be read ({1}) and could not be kept aside as {2} ({3}); default settings "
-                 "are used",
-                 file_.string(), problem, aside.string(), ec.message());
+    Log::Warning(
+        "settings file {0} could not be read ({1}) and could not be kept aside as {2} ({3}); default settings "
+        "are used",
+        file_.string(), problem, aside.string(), ec.message());
     return;
   }
-  Log::Warning("settings file {0} could not be read ({1}); it was kept as {2} and default settings are used",
-               file_.string(), problem, aside.string());
+  Log::Warning("settings file {0} could not be read ({1}); it was kept as {2} and default settings are used", file_.string(), problem,
+               aside.string());
 }
 
 bool SettingsStore::Save() {
@@ -257,17 +259,13 @@ void SettingsStore::DeleteAll() {
 
 bool PlayerSettings::HasKey(const std::string& key) { return Engine::Current().settings().HasKey(key); }
 int PlayerSettings::GetInt(const std::string& key, int fallback) { return Engine::Current().settings().GetInt(key, fallback); }
-float PlayerSettings::GetFloat(const std::string& key, float fallback) {
-  return Engine::Current().settings().GetFloat(key, fallback);
-}
+float PlayerSettings::GetFloat(const std::string& key, float fallback) { return Engine::Current().settings().GetFloat(key, fallback); }
 std::string PlayerSettings::GetString(const std::string& key, const std::string& fallback) {
   return Engine::Current().settings().GetString(key, fallback);
 }
 void PlayerSettings::SetInt(const std::string& key, int value) { Engine::Current().settings().SetInt(key, value); }
 void PlayerSettings::SetFloat(const std::string& key, float value) { Engine::Current().settings().SetFloat(key, value); }
-void PlayerSettings::SetString(const std::string& key, const std::string& value) {
-  Engine::Current().settings().SetString(key, value);
-}
+void PlayerSettings::SetString(const std::string& key, const std::string& value) { Engine::Current().settings().SetString(key, value); }
 void PlayerSettings::DeleteKey(const std::string& key) { Engine::Current().settings().DeleteKey(key); }
 void PlayerSettings::DeleteAll() { Engine::Current().settings().DeleteAll(); }
 void PlayerSettings::Save() { Engine::Current().settings().Save(); }

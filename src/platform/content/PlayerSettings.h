@@ -48,8 +48,7 @@ class SettingsStore {
   void Put(const std::string& key, const V& value);
   void Changed();
   void RemoveStaleTemps() const;
-  void WarnOnce(const std::string& key, const nlohmann::ordered_json& value, const char* expected,
-                const std::string& fallback) const;
+  void WarnOnce(const std::string& key, const nlohmann::ordered_json& value, const char* expected, const std::string& fallback) const;
 
   std::filesystem::path file_;
   struct Values;  // the parsed file, kept out of this header

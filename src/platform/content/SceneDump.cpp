@@ -27,9 +27,7 @@ class JsonFieldWriter final : public FieldVisitor {
     Put(name, v >= 0 && static_cast<std::size_t>(v) < names.size() ? Json(names[static_cast<std::size_t>(v)]) : Json(v));
   }
   void Reference(const char* name, RefField& ref) override { Put(name, Describe(ref.Get())); }
-  void AssetRef(const char* name, AssetField& asset) override {
-    Put(name, asset.Get() ? Json(asset.Get()->path) : Json(nullptr));
-  }
+  void AssetRef(const char* name, AssetField& asset) override { Put(name, asset.Get() ? Json(asset.Get()->path) : Json(nullptr)); }
   void List(const char* name, ListField& list) override {
     stack_.push_back(Json::array());
     for (std::size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);

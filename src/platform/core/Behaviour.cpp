@@ -55,8 +55,6 @@ void Behaviour::CancelInvoke(const std::string& method) { Engine::Current().invo
 
 bool Behaviour::IsInvoking() const { return Engine::Current().invokes().IsInvoking(this, nullptr); }
 
-bool Behaviour::IsInvoking(const std::string& method) const {
-  return Engine::Current().invokes().IsInvoking(this, &method);
-}
+bool Behaviour::IsInvoking(const std::string& method) const { return Engine::Current().invokes().IsInvoking(this, &method); }
 
 }  // namespace fr

@@ -14,19 +14,32 @@ enum class Kind { Bool, Int, Float, String, Vector2, Vector3, Color, Enum, Refer
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Bool: return "a bool";
-    case Kind::Int: return "an int";
-    case Kind::Float: return "a float";
-    case Kind::String: return "a string";
-    case Kind::Vector2: return "a Vector2";
-    case Kind::Vector3: return "a Vector3";
-    case Kind::Color: return "a Color";
-    case Kind::Enum: return "an enum";
-    case Kind::Reference: return "a reference";
-    case Kind::Asset: return "an asset";
-    case Kind::List: return "a list";
-    case Kind::Record: return "a record";
-    case Kind::EndOfRecord: return "the end of a record";
+    case Kind::Bool:
+      return "a bool";
+    case Kind::Int:
+      return "an int";
+    case Kind::Float:
+      return "a float";
+    case Kind::String:
+      return "a string";
+    case Kind::Vector2:
+      return "a Vector2";
+    case Kind::Vector3:
+      return "a Vector3";
+    case Kind::Color:
+      return "a Color";
+    case Kind::Enum:
+      return "an enum";
+    case Kind::Reference:
+      return "a reference";
+    case Kind::Asset:
+      return "an asset";
+    case Kind::List:
+      return "a list";
+    case Kind::Record:
+      return "a record";
+    case Kind::EndOfRecord:
+      return "the end of a record";
   }
   return "a field";
 }
@@ -44,9 +57,12 @@ struct Slot {
 
 const char* AssetKindName(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Sprite: return "sprite";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Animation: return "animator controller";
+    case AssetKind::Sprite:
+      return "sprite";
+    case AssetKind::Sound:
+      return "sound";
+    case AssetKind::Animation:
+      return "animator controller";
   }
   return "asset";
 }
@@ -70,9 +86,7 @@ class Recorder final : public FieldVisitor {
   void Value(const char* n, Vector3& v) override { slots.push_back(Slot{Kind::Vector3, n, &v}); }
   void Value(const char* n, Color& v) override { slots.push_back(Slot{Kind::Color, n, &v}); }
   void Enum(const char* n, int& v, std::span<const char* const>) override { slots.push_back(Slot{Kind::Enum, n, nullptr, v}); }
-  void Reference(const char* n, RefField& ref) override {
-    slots.push_back(Slot{Kind::Reference, n, nullptr, 0, ref.Get()});
-  }
+  void Reference(const char* n, RefField& ref) override { slots.push_back(Slot{Kind::Reference, n, nullptr, 0, ref.Get()}); }
   void AssetRef(const char* n, AssetField& asset) override {
     slots.push_back(Slot{Kind::Asset, n, asset.Get(), 0, nullptr, 0, asset.Kind()});
   }
@@ -146,8 +160,7 @@ class Applier final : public FieldVisitor {
     const Slot& s = slots_[next_];
     const bool sameName = s.name == name || (s.name && name && std::strcmp(s.name, name) == 0);
     if (s.kind != kind || !sameName || (kind == Kind::Asset && s.asset != asset)) {
-      problem_ = "the target has " + Describe(kind, name, asset) + " where the source has " +
-                 Describe(s.kind, s.name, s.asset);
+      problem_ = "the target has " + Describe(kind, name, asset) + " where the source has " + Describe(s.kind, s.name, s.asset);
       return nullptr;
     }
     ++next_;
@@ -240,15 +253,15 @@ std::vector<GameObject*> Cloner::Copy(const std::vector<GameObject*>& roots, Tar
     if (!source) continue;
     auto& copy = *static_cast<Component*>(to);
     if (const std::string problem = CopyFields(*source, copy, map); !problem.empty()) {
-      target.Report("cannot copy the fields of " + std::string(source->type().name) + " on '" +
-                    source->gameObject()->path() + "': " + problem);
+      target.Report("cannot copy the fields of " + std::string(source->type().name) + " on '" + source->gameObject()->path() +
+                    "': " + problem);
     }
   }
   return copies;
 }
 
-std::vector<GameObject*> Cloner::IntoScene(const std::vector<GameObject*>& roots, Scene& scene, bool markClones,
-                                           Transform* parent, Map* mapOut) {
+std::vector<GameObject*> Cloner::IntoScene(const std::vector<GameObject*>& roots, Scene& scene, bool markClones, Transform* parent,
+                                           Map* mapOut) {
   Map local;
   SceneTarget target(scene);
   std::vector<GameObject*> copies = Copy(roots, target, parent, mapOut ? *mapOut : local);
@@ -258,8 +271,7 @@ std::vector<GameObject*> Cloner::IntoScene(const std::vector<GameObject*>& roots
   return copies;
 }
 
-std::vector<GameObject*> Cloner::IntoTree(const std::vector<GameObject*>& roots, StoredTree& tree, Transform* parent,
-                                          Map& map) {
+std::vector<GameObject*> Cloner::IntoTree(const std::vector<GameObject*>& roots, StoredTree& tree, Transform* parent, Map& map) {
   TreeTarget target(tree);
   std::vector<GameObject*> copies = Copy(roots, target, parent, map);
   if (!target.first.empty()) throw std::runtime_error(target.first);

@@ -27,8 +27,7 @@ class Cloner {
 
   // Stored copies in `tree`, named as their originals, under `parent` when given (else the caller decides
   // where the roots go). Throws std::runtime_error when a component's fields cannot be copied.
-  static std::vector<GameObject*> IntoTree(const std::vector<GameObject*>& roots, StoredTree& tree,
-                                           Transform* parent, Map& map);
+  static std::vector<GameObject*> IntoTree(const std::vector<GameObject*>& roots, StoredTree& tree, Transform* parent, Map& map);
 
   // Copies every reflected field of `source` onto `target`, walking both field lists side by side and
   // remapping references through `map`. Stops at the first place where the lists differ (the kind or the
@@ -40,8 +39,7 @@ class Cloner {
   class Target;
   class SceneTarget;
   class TreeTarget;
-  static std::vector<GameObject*> Copy(const std::vector<GameObject*>& roots, Target& target, Transform* parent,
-                                       Map& map);
+  static std::vector<GameObject*> Copy(const std::vector<GameObject*>& roots, Target& target, Transform* parent, Map& map);
   static GameObject* CopyObject(const GameObject* source, Target& target, Transform* parent, Map& map);
 };
 

@@ -24,9 +24,9 @@ class GameObject;
 template <class E>
 struct EnumNames;
 
-#define FR_ENUM_NAMES(Enum, ...)                                              \
-  template <>                                                                 \
-  struct fr::EnumNames<Enum> {                                                \
+#define FR_ENUM_NAMES(Enum, ...)                                                           \
+  template <>                                                                              \
+  struct fr::EnumNames<Enum> {                                                             \
     static constexpr std::array<const char*, std::size({__VA_ARGS__})> names{__VA_ARGS__}; \
   }
 
@@ -126,7 +126,9 @@ class RefFieldOf final : public RefField {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 template <class T>
 void Field(FieldVisitor& v, const char* name, T& value);
@@ -164,9 +166,8 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
 void Field(FieldVisitor& v, const char* name, T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                std::is_same_v<T, Color>) {
+  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string> ||
+                std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Color>) {
     v.Value(name, value);
   } else if constexpr (std::is_enum_v<T>) {
     int raw = static_cast<int>(value);

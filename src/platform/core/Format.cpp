@@ -85,9 +85,7 @@ double AsNumber(const FormatArg& arg) {
       arg);
 }
 
-bool IsInteger(const FormatArg& arg) {
-  return std::holds_alternative<long long>(arg) || std::holds_alternative<unsigned long long>(arg);
-}
+bool IsInteger(const FormatArg& arg) { return std::holds_alternative<long long>(arg) || std::holds_alternative<unsigned long long>(arg); }
 
 std::string Plain(const FormatArg& arg) {
   return std::visit(

@@ -96,9 +96,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Curre
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::Current().scene().FindWithTag(tag); }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-  return Engine::Current().scene().FindAllWithTag(tag);
-}
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) { return Engine::Current().scene().FindAllWithTag(tag); }
 
 // ---- Component ----
 

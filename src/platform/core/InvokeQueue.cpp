@@ -8,9 +8,8 @@
 namespace fr {
 
 void InvokeQueue::Add(Behaviour* owner, std::function<void()> call, std::string method, float delay, float interval) {
-  entries_.push_back(Entry{Ref<Behaviour>(owner), std::move(call), std::move(method),
-                           Time::timeAsDouble() + std::max(delay, 0.0f), interval,
-                           Engine::Current().clock().frameStamp(), false});
+  entries_.push_back(Entry{Ref<Behaviour>(owner), std::move(call), std::move(method), Time::timeAsDouble() + std::max(delay, 0.0f),
+                           interval, Engine::Current().clock().frameStamp(), false});
 }
 
 void InvokeQueue::Cancel(const Behaviour* owner, const std::string& method) {
@@ -26,9 +25,8 @@ void InvokeQueue::CancelAll(const Behaviour* owner) {
 }
 
 bool InvokeQueue::IsInvoking(const Behaviour* owner, const std::string* method) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.cancelled && e.owner.get() == owner && (!method || e.method == *method);
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return !e.cancelled && e.owner.get() == owner && (!method || e.method == *method); });
 }
 
 void InvokeQueue::RunDue(std::uint64_t frame, double time) {

@@ -68,9 +68,7 @@ bool Log::Enabled(LogLevel level) {
   return std::any_of(sinks.begin(), sinks.end(), [&](const auto& sink) { return sink->should_log(ToSpd(level)); });
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
-  State().logger->log(ToSpd(level), "{}", message);
-}
+void Log::Write(LogLevel level, std::string_view message) { State().logger->log(ToSpd(level), "{}", message); }
 
 void Log::Configure(LogLevel consoleLevel, const std::string& file) {
   LoggerState& s = State();
@@ -121,8 +119,7 @@ bool LogCapture::Contains(LogLevel level, std::string_view message) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(sink_->entries.begin(), sink_->entries.end(),
-                                        [&](const LogEntry& e) { return e.level == level; }));
+  return static_cast<int>(std::count_if(sink_->entries.begin(), sink_->entries.end(), [&](const LogEntry& e) { return e.level == level; }));
 }
 
 void LogCapture::Clear() { sink_->entries.clear(); }

@@ -47,9 +47,21 @@ struct Vector2 {
   friend constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
   friend constexpr Vector2 operator*(float s, Vector2 a) { return {a.x * s, a.y * s}; }
   friend constexpr Vector2 operator/(Vector2 a, float s) { return {a.x / s, a.y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   friend constexpr bool operator==(Vector2 a, Vector2 b) = default;
 };
 
@@ -81,8 +93,18 @@ struct Vector3 {
   friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr Vector3 operator*(float s, Vector3 a) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   friend constexpr bool operator==(Vector3 a, Vector3 b) = default;
 };
 
@@ -106,8 +128,7 @@ struct Color {
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   Color clamped() const {
-    return {std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f),
-            std::clamp(a, 0.0f, 1.0f)};
+    return {std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f), std::clamp(a, 0.0f, 1.0f)};
   }
   friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
   friend constexpr bool operator==(Color x, Color y) = default;

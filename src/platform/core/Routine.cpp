@@ -44,13 +44,9 @@ WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
 
 WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return WaitAwaiter{state, WaitKind::NextFrame, 0.0, {}}; }
 
-WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-  return WaitAwaiter{state, WaitKind::Until, 0.0, std::move(w.predicate)};
-}
+WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) { return WaitAwaiter{state, WaitKind::Until, 0.0, std::move(w.predicate)}; }
 
-WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
-  return WaitAwaiter{state, WaitKind::While, 0.0, std::move(w.predicate)};
-}
+WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) { return WaitAwaiter{state, WaitKind::While, 0.0, std::move(w.predicate)}; }
 
 bool Coroutine::IsRunning() const { return id_ != 0 && Engine::Current().routines().IsRunning(id_); }
 

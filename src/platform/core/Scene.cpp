@@ -9,9 +9,7 @@
 namespace fr {
 namespace {
 
-bool Before(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) {
-  return orderA != orderB ? orderA < orderB : seqA < seqB;
-}
+bool Before(int orderA, std::uint64_t seqA, int orderB, std::uint64_t seqB) { return orderA != orderB ? orderA < orderB : seqA < seqB; }
 
 }  // namespace
 
@@ -22,9 +20,8 @@ void Scene::TickList::Add(Behaviour* b) { pending_.push_back(Entry{b->type().exe
 void Scene::TickList::Remove(Behaviour* b) {
   const int order = b->type().executionOrder;
   const std::uint64_t sequence = b->sequence();
-  auto it = std::lower_bound(items_.begin(), items_.end(), b, [&](const Entry& e, const Behaviour*) {
-    return Before(e.order, e.sequence, order, sequence);
-  });
+  auto it = std::lower_bound(items_.begin(), items_.end(), b,
+                             [&](const Entry& e, const Behaviour*) { return Before(e.order, e.sequence, order, sequence); });
   if (it != items_.end() && it->behaviour == b) {
     it->behaviour = nullptr;
     holes_ = true;

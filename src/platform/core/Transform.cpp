@@ -33,17 +33,15 @@ void Transform::Refresh() const {
   const float rad = localRotation_ * Mathf::Deg2Rad;
   const float cs = std::cos(rad);
   const float sn = std::sin(rad);
-  Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, localPosition_.x,
-               localPosition_.y};
+  Affine local{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y, localPosition_.x, localPosition_.y};
   if (parent_) {
     parent_->Refresh();
     const Affine& p = parent_->world_;
-    world_ = Affine{p.a * local.a + p.c * local.b, p.b * local.a + p.d * local.b,
-                    p.a * local.c + p.c * local.d, p.b * local.c + p.d * local.d,
-                    p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
+    world_ = Affine{p.a * local.a + p.c * local.b, p.b * local.a + p.d * local.b,          p.a * local.c + p.c * local.d,
+                    p.b * local.c + p.d * local.d, p.a * local.tx + p.c * local.ty + p.tx, p.b * local.tx + p.d * local.ty + p.ty};
     worldRotation_ = parent_->worldRotation_ + localRotation_;
-    worldScale_ = Vector3{parent_->worldScale_.x * localScale_.x, parent_->worldScale_.y * localScale_.y,
-                          parent_->worldScale_.z * localScale_.z};
+    worldScale_ =
+        Vector3{parent_->worldScale_.x * localScale_.x, parent_->worldScale_.y * localScale_.y, parent_->worldScale_.z * localScale_.z};
     worldZ_ = parent_->worldZ_ + localPosition_.z;
   } else {
     world_ = local;
@@ -87,8 +85,7 @@ Vector3 Transform::lossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Refresh();
-  return {world_.a * local.x + world_.c * local.y + world_.tx, world_.b * local.x + world_.d * local.y + world_.ty,
-          worldZ_ + local.z};
+  return {world_.a * local.x + world_.c * local.y + world_.tx, world_.b * local.x + world_.d * local.y + world_.ty, worldZ_ + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -224,8 +221,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     return;
   }
   if (parent && parent->gameObject()->scene() != gameObject()->scene()) {
-    Log::Error("cannot parent '{0}' under '{1}': they do not belong to the same scene", gameObject()->name,
-               parent->gameObject()->name);
+    Log::Error("cannot parent '{0}' under '{1}': they do not belong to the same scene", gameObject()->name, parent->gameObject()->name);
     return;
   }
   const Vector3 worldPosition = position();
@@ -236,8 +232,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    localScale_ = Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                          divide(worldScale.z, parentScale.z)};
+    localScale_ = Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)};
     localRotation_ = parent ? worldRotation - parent->rotation() : worldRotation;
     localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
     Invalidate();

@@ -9,16 +9,14 @@ Scene& ActiveScene() { return Engine::Current().scene(); }
 
 namespace detail {
 
-GameObject* InstantiateMapped(const GameObject* original, Transform* parent, const Vector3* position, float rotation,
-                              Cloner::Map& map) {
+GameObject* InstantiateMapped(const GameObject* original, Transform* parent, const Vector3* position, float rotation, Cloner::Map& map) {
   if (!original) {
     Log::Error("Instantiate was given no object to copy");
     return nullptr;
   }
   Scene& scene = Engine::Current().scene();
   if (parent && parent->gameObject()->scene() != &scene) {
-    Log::Error("cannot instantiate '{0}' under '{1}': the parent is not a live object", original->name,
-               parent->gameObject()->name);
+    Log::Error("cannot instantiate '{0}' under '{1}': the parent is not a live object", original->name, parent->gameObject()->name);
     return nullptr;
   }
   GameObject* copy = Cloner::IntoScene({const_cast<GameObject*>(original)}, scene, true, parent, &map).front();

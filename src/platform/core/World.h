@@ -18,11 +18,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, float rota
 
 // The copy's counterpart of a component of the original.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr);
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Vector3 position, float rotation, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Vector3 position, float rotation, Transform* parent = nullptr);
 
 // Removes an object (with its children) or a component at the end of this frame, or `delay` game
 // seconds later. Destroying what is already going is harmless.
@@ -43,13 +41,11 @@ T* FindObjectOfType(bool includeInactive = false) {
 }
 
 namespace detail {
-GameObject* InstantiateMapped(const GameObject* original, Transform* parent, const Vector3* position, float rotation,
-                              Cloner::Map& map);
+GameObject* InstantiateMapped(const GameObject* original, Transform* parent, const Vector3* position, float rotation, Cloner::Map& map);
 }
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent) {
   if (!original) return nullptr;
   Cloner::Map map;
   if (!detail::InstantiateMapped(original->gameObject(), parent, nullptr, 0.0f, map)) return nullptr;
@@ -57,8 +53,7 @@ T* Instantiate(const T* original, Transform* parent) {
 }
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Vector3 position, float rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Vector3 position, float rotation, Transform* parent) {
   if (!original) return nullptr;
   Cloner::Map map;
   if (!detail::InstantiateMapped(original->gameObject(), parent, &position, rotation, map)) return nullptr;

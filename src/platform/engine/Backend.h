@@ -31,8 +31,7 @@ struct DisplaySettings {
   // A window size the desktop can show: both sides positive and, when the desktop's size is known (not
   // 0), no larger than it.
   static bool Fits(int width, int height, int desktopWidth, int desktopHeight) {
-    return width > 0 && height > 0 && (desktopWidth <= 0 || width <= desktopWidth) &&
-           (desktopHeight <= 0 || height <= desktopHeight);
+    return width > 0 && height > 0 && (desktopWidth <= 0 || width <= desktopWidth) && (desktopHeight <= 0 || height <= desktopHeight);
   }
 };
 

@@ -34,9 +34,9 @@ int Button(const Json& e, const std::string& source, std::size_t index) {
   const auto it = e.find("button");
   if (it == e.end()) return 0;
   // Read wide: a huge unsigned number must not wrap onto a valid button.
-  const bool ok = it->is_number_unsigned() ? it->get<std::uint64_t>() < InputState::kMouseButtons
-                                           : it->is_number_integer() && it->get<std::int64_t>() >= 0 &&
-                                                 it->get<std::int64_t>() < InputState::kMouseButtons;
+  const bool ok = it->is_number_unsigned()
+                      ? it->get<std::uint64_t>() < InputState::kMouseButtons
+                      : it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < InputState::kMouseButtons;
   if (!ok) Fail(source, index, "expected \"button\" 0, 1 or 2");
   return static_cast<int>(it->get<std::int64_t>());
 }
@@ -131,8 +131,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     script.events_.push_back(ev);
   }
   // Sorted once: inserting each event in place costs quadratic time on a long script given out of order.
-  std::stable_sort(script.events_.begin(), script.events_.end(),
-                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
   return script;
 }
 
@@ -145,8 +144,8 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 
 void InputScript::Add(const Event& event) {
   // Stable by frame: events of one frame keep the order they were given in.
-  const auto at = std::upper_bound(events_.begin(), events_.end(), event.frame,
-                                   [](std::uint64_t f, const Event& e) { return f < e.frame; });
+  const auto at =
+      std::upper_bound(events_.begin(), events_.end(), event.frame, [](std::uint64_t f, const Event& e) { return f < e.frame; });
   events_.insert(at, event);
 }
 

@@ -86,10 +86,10 @@ void BoxCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
   Vector2 half{size_.x * scale.x * 0.5f, size_.y * scale.y * 0.5f};
   Vector2 centre{offset_.x * scale.x, offset_.y * scale.y};
   if (!Within(half) || !Within(centre)) {
-    Engine::Current().physics().ReportOnce(Format(
-        "physics: the BoxCollider2D of \"{0}\" has a size or offset, after scale, that is not finite or beyond {1} "
-        "units; it stands as the smallest box",
-        gameObject()->name, PhysicsWorld::kReach));
+    Engine::Current().physics().ReportOnce(
+        Format("physics: the BoxCollider2D of \"{0}\" has a size or offset, after scale, that is not finite or beyond {1} "
+               "units; it stands as the smallest box",
+               gameObject()->name, PhysicsWorld::kReach));
     half = centre = Vector2{};
   }
   // Box2D refuses degenerate boxes; the smallest one stands in for a zero size.
@@ -115,10 +115,10 @@ void CircleCollider2D::MakeFixture(b2Body& body, Vector3 scale) {
   float radius = std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.y));
   Vector2 centre{offset_.x * scale.x, offset_.y * scale.y};
   if (!PhysicsWorld::Within(radius) || !Within(centre)) {
-    Engine::Current().physics().ReportOnce(Format(
-        "physics: the CircleCollider2D of \"{0}\" has a radius or offset, after scale, that is not finite or beyond "
-        "{1} units; it stands as the smallest circle",
-        gameObject()->name, PhysicsWorld::kReach));
+    Engine::Current().physics().ReportOnce(
+        Format("physics: the CircleCollider2D of \"{0}\" has a radius or offset, after scale, that is not finite or beyond "
+               "{1} units; it stands as the smallest circle",
+               gameObject()->name, PhysicsWorld::kReach));
     radius = 0.0f;
     centre = Vector2{};
   }

@@ -18,9 +18,7 @@ struct Bounds {
   Vector2 min() const { return center - size * 0.5f; }
   Vector2 max() const { return center + size * 0.5f; }
   Vector2 extents() const { return size * 0.5f; }
-  bool Contains(Vector2 p) const {
-    return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y;
-  }
+  bool Contains(Vector2 p) const { return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y; }
 };
 
 class Collider2D : public Behaviour {

@@ -43,9 +43,7 @@ Transform* RaycastHit2D::transform() const { return collider ? collider->transfo
 class PhysicsWorld::LayerFilter final : public b2ContactFilter {
  public:
   explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return world_.project_->LayersCollide(LayerOf(a), LayerOf(b));
-  }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world_.project_->LayersCollide(LayerOf(a), LayerOf(b)); }
 
  private:
   const PhysicsWorld& world_;
@@ -92,9 +90,10 @@ void PhysicsWorld::ReportOnce(const std::string& message) {
 
 bool PhysicsWorld::Placeable(const Transform& t, Vector3 position, float rotation) {
   if (Within(position.x) && Within(position.y) && std::isfinite(rotation)) return true;
-  ReportOnce(Format("physics: \"{0}\" is placed where physics cannot follow (not finite, or beyond {1} units); "
-                    "its shapes stay where they were",
-                    t.gameObject()->name, kReach));
+  ReportOnce(
+      Format("physics: \"{0}\" is placed where physics cannot follow (not finite, or beyond {1} units); "
+             "its shapes stay where they were",
+             t.gameObject()->name, kReach));
   return false;
 }
 
@@ -153,10 +152,10 @@ void PhysicsWorld::Remove(Collider2D* c) {
 void PhysicsWorld::Add(Rigidbody2D* r) {
   Transform* t = r->transform();
   const int type = r->bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
-                          : r->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                                        : b2_staticBody;
-  r->body_ = Placeable(*t, t->position(), t->rotation()) ? CreateBody(type, t->position(), t->rotation())
-                                                         : CreateBody(type, Vector3{}, 0.0f);
+                   : r->bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                                : b2_staticBody;
+  r->body_ =
+      Placeable(*t, t->position(), t->rotation()) ? CreateBody(type, t->position(), t->rotation()) : CreateBody(type, Vector3{}, 0.0f);
   r->syncedPosition_ = t->position();
   r->syncedRotation_ = t->rotation();
   r->Apply();
@@ -425,8 +424,7 @@ class RayCollector final : public b2RayCastCallback {
       hits.push_back(hit);
       return 1.0f;
     }
-    if (hits.empty() || fraction < hits[0].fraction ||
-        (fraction == hits[0].fraction && c->sequence() < hits[0].collider->sequence())) {
+    if (hits.empty() || fraction < hits[0].fraction || (fraction == hits[0].fraction && c->sequence() < hits[0].collider->sequence())) {
       hits.assign(1, hit);
     }
     return fraction;  // clip: only nearer (or equally near) hits from now on
@@ -510,8 +508,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
   SyncIfMoved();
   if (!Within(center.x) || !Within(center.y) || !Within(radius)) {
-    ReportOnce(Format("physics: a circle query with a centre or radius that is not finite or beyond {0} units finds nothing",
-                      kReach));
+    ReportOnce(Format("physics: a circle query with a centre or radius that is not finite or beyond {0} units finds nothing", kReach));
     return {};
   }
   b2CircleShape circle;

@@ -99,9 +99,7 @@ class PhysicsWorld {
     bool touching;   // Box2D reports the shapes overlapping
     bool announced;  // Enter was delivered, so Exit is owed
     bool ended;      // a collider left during a dispatch; dropped when it ends
-    friend bool operator<(const Contact& x, const Contact& y) {
-      return x.first != y.first ? x.first < y.first : x.second < y.second;
-    }
+    friend bool operator<(const Contact& x, const Contact& y) { return x.first != y.first ? x.first < y.first : x.second < y.second; }
   };
   static Contact MakeContact(Collider2D* a, Collider2D* b);
   enum class ContactEvent { Enter, Stay, Exit };
@@ -158,8 +156,7 @@ class Physics2D {
  public:
   static constexpr unsigned AllLayers = PhysicsWorld::kAllLayers;
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = 1e4f, unsigned layerMask = AllLayers);
-  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e4f,
-                                              unsigned layerMask = AllLayers);
+  static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e4f, unsigned layerMask = AllLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask = AllLayers);
   static Collider2D* OverlapCircle(Vector2 center, float radius, unsigned layerMask = AllLayers);
   static Collider2D* OverlapPoint(Vector2 point, unsigned layerMask = AllLayers);

@@ -60,9 +60,7 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
   }
 }
 
-float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : angularVelocity_;
-}
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : angularVelocity_; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;

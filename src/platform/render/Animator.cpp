@@ -59,10 +59,14 @@ ParameterNames& Names() {
 
 const char* TypeName(ParameterType type) {
   switch (type) {
-    case ParameterType::Float: return "float";
-    case ParameterType::Int: return "int";
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Trigger: return "trigger";
+    case ParameterType::Float:
+      return "float";
+    case ParameterType::Int:
+      return "int";
+    case ParameterType::Bool:
+      return "bool";
+    case ParameterType::Trigger:
+      return "trigger";
   }
   return "";
 }
@@ -252,14 +256,28 @@ void Animator::ApplyPose(const AnimationClip& clip, float time) {
     Vector3 s = t->localScale();
     using P = AnimationCurve::Property;
     switch (curve.property) {
-      case P::PositionX: p.x = v; t->SetLocalPosition(p); break;
-      case P::PositionY: p.y = v; t->SetLocalPosition(p); break;
-      case P::Rotation: t->SetLocalRotation(v); break;
-      case P::ScaleX: s.x = v; t->SetLocalScale(s); break;
-      case P::ScaleY: s.y = v; t->SetLocalScale(s); break;
+      case P::PositionX:
+        p.x = v;
+        t->SetLocalPosition(p);
+        break;
+      case P::PositionY:
+        p.y = v;
+        t->SetLocalPosition(p);
+        break;
+      case P::Rotation:
+        t->SetLocalRotation(v);
+        break;
+      case P::ScaleX:
+        s.x = v;
+        t->SetLocalScale(s);
+        break;
+      case P::ScaleY:
+        s.y = v;
+        t->SetLocalScale(s);
+        break;
       default:
         if (SpriteRenderer* r = targets.curves[i].renderer) {
-          float* channel = curve.property == P::ColorR ? &r->color.r
+          float* channel = curve.property == P::ColorR   ? &r->color.r
                            : curve.property == P::ColorG ? &r->color.g
                            : curve.property == P::ColorB ? &r->color.b
                                                          : &r->color.a;
@@ -274,12 +292,12 @@ bool Animator::Holds(const AnimatorTransition& t) const {
   for (const AnimatorCondition& c : t.conditions) {
     const float v = values_[static_cast<std::size_t>(c.parameter)];
     using M = AnimatorCondition::Mode;
-    const bool ok = c.mode == M::If ? v != 0.0f
-                    : c.mode == M::IfNot ? v == 0.0f
+    const bool ok = c.mode == M::If        ? v != 0.0f
+                    : c.mode == M::IfNot   ? v == 0.0f
                     : c.mode == M::Greater ? v > c.threshold
-                    : c.mode == M::Less ? v < c.threshold
-                    : c.mode == M::Equals ? v == c.threshold
-                                          : v != c.threshold;
+                    : c.mode == M::Less    ? v < c.threshold
+                    : c.mode == M::Equals  ? v == c.threshold
+                                           : v != c.threshold;
     if (!ok) return false;
   }
   return true;

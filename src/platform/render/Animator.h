@@ -177,7 +177,7 @@ class Animator final : public Behaviour {
   };
   const PoseTargets& TargetsOf(const AnimationClip& clip);
   PoseTargets targets_;
-  std::vector<std::string> missingReceivers_;  // event functions already reported
+  std::vector<std::string> missingReceivers_;   // event functions already reported
   mutable std::vector<int> missingParameters_;  // parameter ids already reported
 };
 

@@ -20,13 +20,9 @@ Letterbox Letterbox::Fit(int windowWidth, int windowHeight) {
   return box;
 }
 
-Vector2 Letterbox::DesignFromWindow(Vector2 p) const {
-  return {(p.x - x) * kDesignWidth / width, (p.y - y) * kDesignHeight / height};
-}
+Vector2 Letterbox::DesignFromWindow(Vector2 p) const { return {(p.x - x) * kDesignWidth / width, (p.y - y) * kDesignHeight / height}; }
 
-Vector2 Letterbox::WindowFromDesign(Vector2 p) const {
-  return {x + p.x * width / kDesignWidth, y + p.y * height / kDesignHeight};
-}
+Vector2 Letterbox::WindowFromDesign(Vector2 p) const { return {x + p.x * width / kDesignWidth, y + p.y * height / kDesignHeight}; }
 
 Vector2 Letterbox::DesignFromPoint(Vector2 point, int pointsWidth, int pointsHeight, int pixelsWidth, int pixelsHeight) {
   const float sx = pointsWidth > 0 ? static_cast<float>(pixelsWidth) / pointsWidth : 1.0f;

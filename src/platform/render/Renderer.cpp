@@ -110,8 +110,7 @@ namespace {
 
 template <class T>
 void InsertInCreationOrder(std::vector<T*>& list, T* item) {
-  list.insert(std::upper_bound(list.begin(), list.end(), item, [](const T* x, const T* y) { return x->sequence() < y->sequence(); }),
-              item);
+  list.insert(std::upper_bound(list.begin(), list.end(), item, [](const T* x, const T* y) { return x->sequence() < y->sequence(); }), item);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include "platform/core/GameObject.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/GameObject.h"
 
 namespace fr::sdl {
 namespace {
@@ -29,7 +29,7 @@ View View::Of(const Camera* camera) {
 struct DrawListRenderer::Mapping {
   Letterbox box;
   View view;
-  float scale;         // target pixels per design pixel
+  float scale;          // target pixels per design pixel
   float pixelsPerUnit;  // design pixels per world unit
 
   Vector2 ToTarget(Vector2 p, bool screenSpace) const {

@@ -16,7 +16,7 @@ struct SDL_Texture;
 namespace fr::sdl {
 
 struct View {
-  Vector2 eye;                  // the camera's position
+  Vector2 eye;  // the camera's position
   float orthographicSize = 5.4f;
   Color background{0.1f, 0.1f, 0.1f, 1.0f};
   static View Of(const Camera* camera);

@@ -22,15 +22,29 @@ std::uint32_t Pack(Color c) {
 
 // Han characters and CJK punctuation: a line may break before and after each.
 bool BreaksAround(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) ||
-         (c >= 0xF900 && c <= 0xFAFF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0xF900 && c <= 0xFAFF);
 }
 
 // Marks a line may not start with, and marks it may not end with.
 bool ClosingMark(char32_t c) {
   switch (c) {
-    case U'、': case U'。': case U'，': case U'．': case U'：': case U'；': case U'！': case U'？':
-    case U'）': case U'》': case U'」': case U'』': case U'】': case U'〉': case U'…': case U'”': case U'’':
+    case U'、':
+    case U'。':
+    case U'，':
+    case U'．':
+    case U'：':
+    case U'；':
+    case U'！':
+    case U'？':
+    case U'）':
+    case U'》':
+    case U'」':
+    case U'』':
+    case U'】':
+    case U'〉':
+    case U'…':
+    case U'”':
+    case U'’':
       return true;
     default:
       return false;
@@ -39,7 +53,14 @@ bool ClosingMark(char32_t c) {
 
 bool OpeningMark(char32_t c) {
   switch (c) {
-    case U'（': case U'《': case U'「': case U'『': case U'【': case U'〈': case U'“': case U'‘':
+    case U'（':
+    case U'《':
+    case U'「':
+    case U'『':
+    case U'【':
+    case U'〈':
+    case U'“':
+    case U'‘':
       return true;
     default:
       return false;

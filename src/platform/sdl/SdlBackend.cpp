@@ -17,21 +17,36 @@ KeyCode KeyOf(SDL_Keycode k) {
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
   switch (k) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    default:
+      return KeyCode::None;
   }
 }
 

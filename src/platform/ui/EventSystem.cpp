@@ -186,8 +186,8 @@ GameObject* EventSystem::TopmostCollider(Vector3 world) const {
   Rank bestRank{-1, 0, 0, 0};
   for (Collider2D* c : engine_.physics().OverlapPointAll(world, PhysicsWorld::kAllLayers)) {
     const Renderer* r = c->GetComponent<Renderer>();
-    const Rank rank = r && r->isActiveAndEnabled() ? Rank{1, r->sortingLayerIndex(), r->sortingOrder(), c->sequence()}
-                                                   : Rank{0, 0, 0, c->sequence()};
+    const Rank rank =
+        r && r->isActiveAndEnabled() ? Rank{1, r->sortingLayerIndex(), r->sortingOrder(), c->sequence()} : Rank{0, 0, 0, c->sequence()};
     if (!best || rank > bestRank) {
       best = c->gameObject();
       bestRank = rank;

@@ -125,7 +125,7 @@ class EventSystem {
 
   Engine& engine_;
   mutable std::vector<std::pair<Rank, Canvas*>> ranked_;  // topmost first, for this frame's raycast
-  std::vector<Ref<GameObject>> hovered_;  // the chain under the pointer, hit first
+  std::vector<Ref<GameObject>> hovered_;                  // the chain under the pointer, hit first
   Press presses_[2];
   Vector2 lastPosition_;
   bool overUI_ = false;

@@ -48,7 +48,7 @@ class Text final : public Graphic {
   std::string text;
   float fontSize = 28.0f;  // line height in canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;        // break lines at the rectangle's width
+  bool wrap = true;  // break lines at the rectangle's width
 
   Text() { raycastTarget = false; }
   void Fields(FieldVisitor& v) override;
@@ -57,5 +57,5 @@ class Text final : public Graphic {
 
 }  // namespace fr
 FR_ENUM_NAMES(fr::FillMethod, "None", "Horizontal", "Vertical");
-FR_ENUM_NAMES(fr::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-              "LowerLeft", "LowerCenter", "LowerRight");
+FR_ENUM_NAMES(fr::TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+              "LowerCenter", "LowerRight");

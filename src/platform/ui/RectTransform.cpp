@@ -65,8 +65,6 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   out[3] = transform()->TransformPoint({r.x + r.width, r.y});
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 world) const {
-  return rect().Contains(transform()->InverseTransformPoint(world));
-}
+bool RectTransform::ContainsWorldPoint(Vector2 world) const { return rect().Contains(transform()->InverseTransformPoint(world)); }
 
 }  // namespace fr

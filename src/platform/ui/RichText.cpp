@@ -9,12 +9,20 @@ bool ParseColor(const std::string& text, Color& out) {
     const char* name;
     Color color;
   };
-  static const Named kNames[] = {
-      {"red", {1, 0, 0, 1}},         {"green", {0, 0.5f, 0, 1}},   {"lime", {0, 1, 0, 1}},
-      {"blue", {0, 0, 1, 1}},        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},
-      {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}},   {"magenta", {1, 0, 1, 1}},
-      {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-      {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}}};
+  static const Named kNames[] = {{"red", {1, 0, 0, 1}},
+                                 {"green", {0, 0.5f, 0, 1}},
+                                 {"lime", {0, 1, 0, 1}},
+                                 {"blue", {0, 0, 1, 1}},
+                                 {"white", {1, 1, 1, 1}},
+                                 {"black", {0, 0, 0, 1}},
+                                 {"yellow", {1, 0.92f, 0.016f, 1}},
+                                 {"cyan", {0, 1, 1, 1}},
+                                 {"magenta", {1, 0, 1, 1}},
+                                 {"grey", {0.5f, 0.5f, 0.5f, 1}},
+                                 {"gray", {0.5f, 0.5f, 0.5f, 1}},
+                                 {"orange", {1, 0.65f, 0, 1}},
+                                 {"purple", {0.5f, 0, 0.5f, 1}},
+                                 {"brown", {0.65f, 0.16f, 0.16f, 1}}};
   for (const Named& n : kNames) {
     if (text == n.name) {
       out = n.color;

@@ -184,9 +184,8 @@ void Slider::FromPointer(const PointerEventData& e) {
   const RectTransform* r = GetComponent<RectTransform>();
   const Canvas* canvas = GetComponentInParent<Canvas>();
   if (!r || !canvas) return;
-  const Vector2 point = canvas->renderMode == RenderMode::ScreenSpaceOverlay
-                            ? Vector2{e.position.x, 1080.0f - e.position.y}
-                            : Vector2(e.worldPosition);
+  const Vector2 point =
+      canvas->renderMode == RenderMode::ScreenSpaceOverlay ? Vector2{e.position.x, 1080.0f - e.position.y} : Vector2(e.worldPosition);
   const Vector3 local = transform()->InverseTransformPoint(point);
   const Rect area = r->rect();
   const float t = area.width > 0 ? Mathf::Clamp01((local.x - area.x) / area.width) : 0.0f;

@@ -55,7 +55,8 @@ class UIEvent {
 
   std::string Check() const {
     MethodArgKind kind = MethodArgKind::None;
-    if constexpr (sizeof...(Args) == 1) kind = static_cast<MethodArgKind>(MethodArg(std::tuple_element_t<0, std::tuple<Args...>>{}).index());
+    if constexpr (sizeof...(Args) == 1)
+      kind = static_cast<MethodArgKind>(MethodArg(std::tuple_element_t<0, std::tuple<Args...>>{}).index());
     for (const PersistentCall& call : calls) {
       if (std::string problem = call.Check(kind); !problem.empty()) return problem;
     }

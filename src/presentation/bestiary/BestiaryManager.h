@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "shared/InsertionOrderedMap.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fwd.h"
+#include "shared/InsertionOrderedMap.h"
 
 namespace fr {
 

@@ -26,7 +26,8 @@ void MoveOnClick::Update() {
     }
   }
   const float t = std::min(moveSpeed * Time::deltaTime(), 1.0f);
-  transform()->SetPosition({at.x + (targetPosition.x - at.x) * t, at.y + (targetPosition.y - at.y) * t, at.z + (targetPosition.z - at.z) * t});
+  transform()->SetPosition(
+      {at.x + (targetPosition.x - at.x) * t, at.y + (targetPosition.y - at.y) * t, at.z + (targetPosition.z - at.z) * t});
 }
 
 }  // namespace fr

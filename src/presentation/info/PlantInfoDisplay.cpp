@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "board/planting/Fanhuan.h"
 #include "board/planting/PlantingSystem.h"
 #include "board/planting/SjplantManager.h"
 #include "equipment/DragAndDropSystem.h"
-#include "board/planting/Fanhuan.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/core/Format.h"

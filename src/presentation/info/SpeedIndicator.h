@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

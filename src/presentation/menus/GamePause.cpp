@@ -23,8 +23,8 @@ void GamePause::TogglePause() {
 
 void GamePause::Update() {
   if (Input::GetKeyDown(KeyCode::Escape)) {
-    const auto open = std::find_if(closeFirst.begin(), closeFirst.end(),
-                                   [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); });
+    const auto open =
+        std::find_if(closeFirst.begin(), closeFirst.end(), [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); });
     if (open != closeFirst.end()) {
       (*open)->SetActive(false);
     } else {

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Selectable.h"
-#include "shared/AudioManager.h"
 #include "presentation/settings/GameSpeed.h"
+#include "shared/AudioManager.h"
 
 namespace fr {
 
@@ -29,12 +29,14 @@ void MenuController::Start() {
   audioManager.Reset(AudioManager::Instance());
   const Ref<MenuController> self(this);
   for (const Ref<Button>& button : menuPauseButtons) {
-    if (button) button->onClick.AddListener([self] {
+    if (button)
+      button->onClick.AddListener([self] {
         if (self) self->OnMenuButtonClick();
       });
   }
   for (const Ref<Button>& button : togglePauseButtons) {
-    if (button) button->onClick.AddListener([self] {
+    if (button)
+      button->onClick.AddListener([self] {
         if (self) self->OnTogglePauseButtonClick();
       });
   }

@@ -6,8 +6,8 @@
 // either holds.
 #include <vector>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 
@@ -17,7 +17,7 @@ class MenuController final : public Behaviour {
   FR_COMPONENT(MenuController)
  public:
   Ref<GameObject> mainMenuUI;
-  bool menuOpen = false;    // the menu holds the game behind its panel
+  bool menuOpen = false;     // the menu holds the game behind its panel
   bool heldByPause = false;  // the pause button holds the game
   Ref<AudioManager> audioManager;
   std::vector<Ref<Button>> menuPauseButtons;

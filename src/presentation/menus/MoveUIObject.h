@@ -20,7 +20,7 @@ class MoveUIObject final : public Behaviour {
   float moveDistance = 0.0f;
   Ref<Button> forwardButton;
   Ref<Button> backButton;
-  int backwardCount = 0;  // pages moved on from the start
+  int backwardCount = 0;     // pages moved on from the start
   int maxBackward = kUnset;  // pages after the first
   Event<int> OnPaged;
 

@@ -22,8 +22,8 @@ void UIChang::Update() {
     lockedBoard_ = false;
     return;
   }
-  const bool panelOpen = std::any_of(uiElements.begin(), uiElements.end(),
-                                     [](const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); });
+  const bool panelOpen =
+      std::any_of(uiElements.begin(), uiElements.end(), [](const Ref<GameObject>& panel) { return panel && panel->activeInHierarchy(); });
   if (!panelOpen) {
     Release();
   } else if (panelManager->enabled()) {

@@ -100,8 +100,8 @@ void Qpqh::InitializeResolutionDropdown() {
 
 void Qpqh::ChangeResolution(int width, int height) {
   if (!ResolutionManager::Fits(width, height)) {
-    Log::Warning("the resolution {0} x {1} does not fit the desktop; the screen stays at {2} x {3}", width, height,
-                 Screen::width(), Screen::height());
+    Log::Warning("the resolution {0} x {1} does not fit the desktop; the screen stays at {2} x {3}", width, height, Screen::width(),
+                 Screen::height());
     SelectSize(Screen::width(), Screen::height());
     return;
   }

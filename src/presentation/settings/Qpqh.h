@@ -3,8 +3,8 @@
 // "ScreenWidth" and "ScreenHeight" and applied when the scene starts. A size the desktop cannot show
 // (not positive, or larger than the desktop) is refused with a warning: a stored one falls back to the
 // default, a chosen one leaves the screen as it is.
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

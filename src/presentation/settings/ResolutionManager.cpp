@@ -9,7 +9,7 @@ namespace fr {
 FR_REGISTER_COMPONENT(ResolutionManager);
 
 ResolutionManager::ResolutionManager()
-    : supportedResolutions{{640, 360},   {854, 480},   {1024, 576},  {1280, 720},  {1366, 768},  {1600, 900},
+    : supportedResolutions{{640, 360},   {854, 480},   {1024, 576},  {1280, 720},  {1366, 768}, {1600, 900},
                            {1920, 1080}, {2048, 1152}, {2560, 1440}, {3200, 1800}, {3840, 2160}} {}
 
 ResolutionManager* ResolutionManager::Instance() {

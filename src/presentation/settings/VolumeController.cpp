@@ -46,10 +46,12 @@ void VolumeController::Start() {
   SetMusicVolume(music);
   SetSoundVolume(sound);
   const Ref<VolumeController> self(this);
-  if (musicVolumeSlider) musicVolumeSlider->onValueChanged.AddListener([self](float value) {
+  if (musicVolumeSlider)
+    musicVolumeSlider->onValueChanged.AddListener([self](float value) {
       if (self) self->SetMusicVolume(value);
     });
-  if (soundVolumeSlider) soundVolumeSlider->onValueChanged.AddListener([self](float value) {
+  if (soundVolumeSlider)
+    soundVolumeSlider->onValueChanged.AddListener([self](float value) {
       if (self) self->SetSoundVolume(value);
     });
 }

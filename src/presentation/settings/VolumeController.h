@@ -4,8 +4,8 @@
 // warning, before it reaches the sound or the stored settings.
 #include <string>
 
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

@@ -23,10 +23,12 @@ void ZantingJiasu::Methods(MethodBinder& m) {
 
 void ZantingJiasu::Start() {
   const Ref<ZantingJiasu> self(this);
-  if (pauseToggle) pauseToggle->onValueChanged.AddListener([self](bool on) {
+  if (pauseToggle)
+    pauseToggle->onValueChanged.AddListener([self](bool on) {
       if (self) self->OnPauseToggleChanged(on);
     });
-  if (fastForwardToggle) fastForwardToggle->onValueChanged.AddListener([self](bool on) {
+  if (fastForwardToggle)
+    fastForwardToggle->onValueChanged.AddListener([self](bool on) {
       if (self) self->OnFastForwardToggleChanged(on);
     });
 }
@@ -39,8 +41,10 @@ void ZantingJiasu::Update() {
 
 void ZantingJiasu::Choose(bool slow, bool fast) {
   // Through the toggles, so they show the speed the keys chose.
-  if (pauseToggle) pauseToggle->SetIsOn(slow); else OnPauseToggleChanged(slow);
-  if (fastForwardToggle) fastForwardToggle->SetIsOn(fast); else OnFastForwardToggleChanged(fast);
+  if (pauseToggle) pauseToggle->SetIsOn(slow);
+  else OnPauseToggleChanged(slow);
+  if (fastForwardToggle) fastForwardToggle->SetIsOn(fast);
+  else OnFastForwardToggleChanged(fast);
 }
 
 void ZantingJiasu::OnPauseToggleChanged(bool on) {

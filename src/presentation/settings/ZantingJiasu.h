@@ -1,8 +1,8 @@
 #pragma once
 // The speed toggles: "pause" slows the game to a quarter (and wins over fast-forward), fast-forward
 // doubles it. Keys 1, 2 and 3 choose normal, double and quarter speed through the same toggles.
-#include "platform/core/Fwd.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Fwd.h"
 
 namespace fr {
 

@@ -327,7 +327,7 @@ TEST_F(PlantingSystemTest, TheArrowFollowsTheBoardChangingUnderAStillMouse) {
 
 TEST_F(PlantingSystemTest, APlantPickedUpOverAFreePositionIsHintedThereBeforeTheMouseMovesOn) {
   field[0]->SetPosition(benchPositions[0]->position());  // overlapping, and earlier in the list
-  board->arrowPrefab.Reset();  // no arrow to take away: nothing on the board changes at the pick-up
+  board->arrowPrefab.Reset();                            // no arrow to take away: nothing on the board changes at the pick-up
   GameObject* plant = MakePlant("A", benchPositions[0]);
   PickUp(benchPositions[0]);
   ASSERT_EQ(board->currentFollowingPlant.get(), plant);

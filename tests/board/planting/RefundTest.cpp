@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "board/planting/Fanhuan.h"
 #include "board/planting/ShovelScript.h"
 #include "board/planting/SpawnManager.h"
-#include "board/planting/Fanhuan.h"
 #include "platform/core/Time.h"
 
 namespace fr::test {

@@ -30,13 +30,9 @@ class ShovelScriptTest : public BoardFixture {
     return script;
   }
 
-  void PressE() {
-    TapKey(KeyCode::E);
-  }
+  void PressE() { TapKey(KeyCode::E); }
 
-  std::string BladeLayer() const {
-    return shovel->transform()->Find("Blade")->GetComponent<SpriteRenderer>()->sortingLayerName();
-  }
+  std::string BladeLayer() const { return shovel->transform()->Find("Blade")->GetComponent<SpriteRenderer>()->sortingLayerName(); }
   bool AtRest() const { return shovel->transform()->position() == rest->transform()->position() && !shovel->isDragging; }
   int Played(const char* clip) { return backend.audio().plays(clip); }
 

@@ -99,10 +99,8 @@ TEST_F(SjplantManagerTest, WhichBenchesMerge) {
       {"a fourth equal plant stays", {"X_1", "X_1", "X_1", "X_1", "", "", ""}, {"X_2", "", "", "X_1", "", "", ""}},
       {"six make two merges", {"X_1", "X_1", "X_1", "X_1", "X_1", "X_1", ""}, {"X_2", "X_2", "", "", "", "", ""}},
       {"three two-stars give a three-star", {"", "X_2", "X_2", "X_2", "", "", ""}, {"X_3", "", "", "", "", "", ""}},
-      {"a merge completes a group of the next star", {"X_2", "X_2", "X_1", "X_1", "X_1", "", ""},
-       {"X_3", "", "", "", "", "", ""}},
-      {"two kinds merge side by side", {"X_1", "Y_1", "X_1", "Y_1", "X_1", "Y_1", ""},
-       {"X_2", "Y_2", "", "", "", "", ""}},
+      {"a merge completes a group of the next star", {"X_2", "X_2", "X_1", "X_1", "X_1", "", ""}, {"X_3", "", "", "", "", "", ""}},
+      {"two kinds merge side by side", {"X_1", "Y_1", "X_1", "Y_1", "X_1", "Y_1", ""}, {"X_2", "Y_2", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

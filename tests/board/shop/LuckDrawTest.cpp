@@ -1,19 +1,19 @@
 #include <algorithm>
 #include <tuple>
 
-#include "board/BoardFixture.h"
-#include "waves/OpenHouse.h"
-#include "board/planting/Guanm.h"
 #include "app/InvariantChecker.h"
+#include "board/BoardFixture.h"
+#include "board/planting/Guanm.h"
 #include "board/shop/RefreshHandler.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
 #include "platform/content/Resources.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "presentation/info/UIManager.h"
 #include "shared/RunStatistics.h"
+#include "waves/OpenHouse.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -28,7 +28,8 @@ class LuckDrawTest : public BoardFixture {
         {"type": "SpriteRenderer", "sortingLayer": "Plant-0", "sortingOrder": 3},
         {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Plantsx", "plantCode": "1001"}],
       "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer", "sortingLayer": "Row1", "sortingOrder": 7}]}]})");
-    files.Write("templates/B.json", R"({"name": "B", "components": [{"type": "SpriteRenderer"}, {"type": "Plantsx", "plantCode": "2001"}]})");
+    files.Write("templates/B.json",
+                R"({"name": "B", "components": [{"type": "SpriteRenderer"}, {"type": "Plantsx", "plantCode": "2001"}]})");
     files.Write("templates/Crown.json", R"({"name": "Crown", "layer": "UI", "components": [
         {"type": "RectTransform", "sizeDelta": [40, 40]}, {"type": "Image"}, {"type": "Guanm"}]})");
     BoardFixture::SetUp();
@@ -93,10 +94,9 @@ class LuckDrawTest : public BoardFixture {
 TEST(LuckOdds, PlantLevelsAtTheBoundariesOfEachRow) {
   // {luck, r, level}: a level is taken while r <= its probability; a luck outside 1..5 uses row 1.
   const std::tuple<int, float, int> cases[] = {
-      {1, 0.0f, 1},  {1, 0.55f, 1}, {1, 0.56f, 2}, {1, 0.88f, 2}, {1, 0.9f, 3},  {1, 0.99f, 3},
-      {2, 0.33f, 1}, {2, 0.34f, 2}, {2, 0.68f, 3}, {3, 0.11f, 1}, {3, 0.12f, 2}, {3, 0.78f, 3},
-      {3, 0.79f, 4}, {3, 0.99f, 4}, {4, 0.9f, 5},  {5, 0.22f, 2}, {5, 0.35f, 4}, {5, 0.79f, 5},
-      {0, 0.9f, 3},  {6, 0.9f, 3},  {-2, 0.6f, 2},
+      {1, 0.0f, 1},  {1, 0.55f, 1}, {1, 0.56f, 2}, {1, 0.88f, 2}, {1, 0.9f, 3},  {1, 0.99f, 3}, {2, 0.33f, 1},
+      {2, 0.34f, 2}, {2, 0.68f, 3}, {3, 0.11f, 1}, {3, 0.12f, 2}, {3, 0.78f, 3}, {3, 0.79f, 4}, {3, 0.99f, 4},
+      {4, 0.9f, 5},  {5, 0.22f, 2}, {5, 0.35f, 4}, {5, 0.79f, 5}, {0, 0.9f, 3},  {6, 0.9f, 3},  {-2, 0.6f, 2},
   };
   for (const auto& [luck, r, level] : cases) {
     EXPECT_EQ(RefreshHandler::PlantLevelFor(luck, r), level) << "luck " << luck << ", r " << r;
@@ -111,7 +111,7 @@ TEST(LuckOdds, PlantLevelsAtTheBoundariesOfEachRow) {
 
 TEST(LuckOdds, EveryRowGivesEachLevelItsShare) {
   const float rows[][RefreshHandler::kPlantLevels] = {
-      {0.55f, 0.34f, 0.11f, 0.0f, 0.0f},   {0.33f, 0.34f, 0.33f, 0.0f, 0.0f},  {0.11f, 0.22f, 0.45f, 0.22f, 0.0f},
+      {0.55f, 0.34f, 0.11f, 0.0f, 0.0f},   {0.33f, 0.34f, 0.33f, 0.0f, 0.0f},   {0.11f, 0.22f, 0.45f, 0.22f, 0.0f},
       {0.11f, 0.11f, 0.34f, 0.33f, 0.11f}, {0.11f, 0.11f, 0.12f, 0.44f, 0.22f},
   };
   for (int luck = 1; luck <= RefreshHandler::kLuckLevels; ++luck) {
@@ -213,8 +213,9 @@ TEST_F(LuckDrawTest, ARefreshDuringADrawNeitherPaysNorDoublesAPlace) {
   AdvanceSeconds(0.6);
   EXPECT_EQ(PlantsInScene(), kPlaces);
   for (const Ref<Transform>& point : draw->spawnPointsPlants) {
-    const int here = static_cast<int>(std::count_if(draw->currentPlants.begin(), draw->currentPlants.end(),
-                                                    [&](const Ref<GameObject>& p) { return p->transform()->position() == point->position(); }));
+    const int here = static_cast<int>(std::count_if(draw->currentPlants.begin(), draw->currentPlants.end(), [&](const Ref<GameObject>& p) {
+      return p->transform()->position() == point->position();
+    }));
     EXPECT_EQ(here, 1);
   }
 }
@@ -348,7 +349,8 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->GetComponent<Item>()->enabled()) << item->name;
     EXPECT_EQ(item->transform()->parent(), DragAndDropSystem::Instance()->fallbackUIObject.get()) << item->name;
-    EXPECT_EQ(item->GetComponent<RectTransform>()->sizeDelta, Resources::Load<GameObject>("items/205")->GetComponent<RectTransform>()->sizeDelta)
+    EXPECT_EQ(item->GetComponent<RectTransform>()->sizeDelta,
+              Resources::Load<GameObject>("items/205")->GetComponent<RectTransform>()->sizeDelta)
         << item->name << " has its own size back";
   }
   Click({960, 600});  // "收下"

@@ -55,8 +55,8 @@ class PlantsJTest : public BoardFixture {
   PlantsJ* OpenShop(std::vector<int> tiers = {1, 2, 3, 4, 5}) {
     shop = Add<PlantsJ>(Make("Shop"));
     shop->sunValueManager.Reset(sun);
-    std::vector<Ref<GameObject>>* lists[] = {&shop->prefabList1f, &shop->prefabList2f, &shop->prefabList3f,
-                                              &shop->prefabList4f, &shop->prefabList5f};
+    std::vector<Ref<GameObject>>* lists[] = {&shop->prefabList1f, &shop->prefabList2f, &shop->prefabList3f, &shop->prefabList4f,
+                                             &shop->prefabList5f};
     for (int tier : tiers) lists[tier - 1]->emplace_back(cards[static_cast<std::size_t>(tier - 1)]);
     shop->Shuaxin.Reset(badge);
     shop->refreshPrice.Reset(price);
@@ -76,9 +76,7 @@ class PlantsJTest : public BoardFixture {
     return {960.0f + 100.0f * w.x, 540.0f - 100.0f * w.y};
   }
   int Played(const char* clip) { return backend.audio().plays(clip); }
-  void PressD() {
-    TapKey(KeyCode::D);
-  }
+  void PressD() { TapKey(KeyCode::D); }
 
   AudioClip refuseClip;
   std::vector<GameObject*> cards;
@@ -96,12 +94,10 @@ TEST(PlantsJTierTest, TheLevelsOddsPickTheTier) {
     int tier;
   };
   const Case cases[] = {
-      {2, 0.0f, 1},   {2, 99.9f, 1}, {2, 100.0f, 1},  // only tier 1, even at r = 100
-      {3, 74.9f, 1},  {3, 75.0f, 2}, {3, 100.0f, 2},
-      {5, 97.9f, 3},  {5, 98.0f, 4}, {5, 100.0f, 4},  // tier 5 has no odds at level 5
-      {7, 98.5f, 4},  {7, 99.0f, 5}, {7, 100.0f, 5},
-      {10, 4.9f, 1},  {10, 5.0f, 2}, {10, 74.9f, 4}, {10, 75.0f, 5},
-      {1, 50.0f, 0},  {11, 50.0f, 0}, {0, 0.0f, 0},
+      {2, 0.0f, 1},   {2, 99.9f, 1}, {2, 100.0f, 1},                                                // only tier 1, even at r = 100
+      {3, 74.9f, 1},  {3, 75.0f, 2}, {3, 100.0f, 2}, {5, 97.9f, 3}, {5, 98.0f, 4}, {5, 100.0f, 4},  // tier 5 has no odds at level 5
+      {7, 98.5f, 4},  {7, 99.0f, 5}, {7, 100.0f, 5}, {10, 4.9f, 1}, {10, 5.0f, 2}, {10, 74.9f, 4},
+      {10, 75.0f, 5}, {1, 50.0f, 0}, {11, 50.0f, 0}, {0, 0.0f, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(PlantsJ::TierFor(c.level, c.r), c.tier) << "level " << c.level << ", r " << c.r;
 }
@@ -110,9 +106,8 @@ TEST(PlantsJTierTest, EveryLevelsBoundsSplitTheTiers) {
   // Cumulative bounds in percent for tiers 1..5 at levels 2..10: just below a bound draws that tier,
   // at the bound the next tier with odds.
   const int bounds[][PlantsJ::kTiers] = {
-      {100, 100, 100, 100, 100}, {75, 100, 100, 100, 100}, {55, 85, 100, 100, 100},
-      {45, 78, 98, 100, 100},    {30, 70, 95, 100, 100},   {19, 49, 89, 99, 100},
-      {18, 38, 68, 93, 100},     {10, 30, 55, 90, 100},    {5, 15, 35, 75, 100},
+      {100, 100, 100, 100, 100}, {75, 100, 100, 100, 100}, {55, 85, 100, 100, 100}, {45, 78, 98, 100, 100}, {30, 70, 95, 100, 100},
+      {19, 49, 89, 99, 100},     {18, 38, 68, 93, 100},    {10, 30, 55, 90, 100},   {5, 15, 35, 75, 100},
   };
   for (int level = 2; level <= 10; ++level) {
     const int* row = bounds[level - 2];
@@ -354,8 +349,8 @@ TEST_F(ShippedShopTest, EveryTierListSellsItsOwnPlantsAtItsPrice) {
   const SjplantManager* bench = SjplantManager::Instance();
   ASSERT_NE(shop, nullptr);
   ASSERT_NE(bench, nullptr);
-  const std::vector<Ref<GameObject>>* lists[] = {&shop->prefabList1f, &shop->prefabList2f, &shop->prefabList3f,
-                                                 &shop->prefabList4f, &shop->prefabList5f};
+  const std::vector<Ref<GameObject>>* lists[] = {&shop->prefabList1f, &shop->prefabList2f, &shop->prefabList3f, &shop->prefabList4f,
+                                                 &shop->prefabList5f};
   std::vector<std::string> codes;
   for (int tier = 1; tier <= PlantsJ::kTiers; ++tier) {
     SCOPED_TRACE(tier);

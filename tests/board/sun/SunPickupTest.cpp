@@ -10,8 +10,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/EngineFixture.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {

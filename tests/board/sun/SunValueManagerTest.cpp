@@ -62,8 +62,7 @@ TEST_F(SunValueManagerTest, TheSunflowerRowFollowsTheTotal) {
   EXPECT_EQ(Row(), std::vector<std::string>(5, "Sunflower(Clone)"));
   sun->upgradeMode = Mode::UpToSecond;
   Count(85, 86);
-  EXPECT_EQ(Row(), (std::vector<std::string>{"Twin(Clone)", "Twin(Clone)", "Sunflower(Clone)", "Sunflower(Clone)",
-                                             "Sunflower(Clone)"}));
+  EXPECT_EQ(Row(), (std::vector<std::string>{"Twin(Clone)", "Twin(Clone)", "Sunflower(Clone)", "Sunflower(Clone)", "Sunflower(Clone)"}));
   // Back down below the upgrades: plain again; down to nothing: the row is gone.
   Count(86, 50);
   EXPECT_EQ(Row(), std::vector<std::string>(5, "Sunflower(Clone)"));
@@ -72,8 +71,7 @@ TEST_F(SunValueManagerTest, TheSunflowerRowFollowsTheTotal) {
   // Both thresholds of a position passed within one count: it shows its twin at once.
   sun->upgradeMode = Mode::All;
   Count(0, 90);
-  EXPECT_EQ(Row(), (std::vector<std::string>{"Twin(Clone)", "Twin(Clone)", "Sunflower(Clone)", "Sunflower(Clone)",
-                                             "Sunflower(Clone)"}));
+  EXPECT_EQ(Row(), (std::vector<std::string>{"Twin(Clone)", "Twin(Clone)", "Sunflower(Clone)", "Sunflower(Clone)", "Sunflower(Clone)"}));
   EXPECT_EQ(sun->scoreText->text, "90");
 }
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "board/BattleFixture.h"
 #include "board/planting/PlantingSystem.h"
 #include "board/shop/PlantsJ.h"
 #include "board/sun/SunValueManager.h"
-#include "bonds/goldlight/BondJg.h"
 #include "bonds/counters/Jwjb.h"
 #include "bonds/counters/Jwxw.h"
+#include "bonds/goldlight/BondJg.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/EquipmentManager.h"
 #include "equipment/Item.h"
 #include "platform/ui/Graphic.h"
-#include "board/BattleFixture.h"
 
 namespace fr::test {
 namespace {

@@ -108,7 +108,8 @@ TEST_F(JwjbTest, AttacksFeedTheCountersByLevel) {
     int level;
     Counts after;
   };
-  for (const Case c : {Case{2, {0, 0, 0}}, Case{3, {1, 0, 0}}, Case{4, {1, 1, 0}}, Case{5, {1, 1, 0}}, Case{6, {1, 1, 1}}, Case{8, {1, 1, 1}}}) {
+  for (const Case c :
+       {Case{2, {0, 0, 0}}, Case{3, {1, 0, 0}}, Case{4, {1, 1, 0}}, Case{5, {1, 1, 0}}, Case{6, {1, 1, 1}}, Case{8, {1, 1, 1}}}) {
     king->kingMushroomBondLevel = c.level;
     king->charmShroomCount = king->freezeShroomCount = king->destructionShroomCount = 0;
     king->IncrementMushroomCounts();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bonds/effects/BondRp.h"
 #include "bonds/BondsFixture.h"
+#include "bonds/effects/BondRp.h"
 #include "bonds/registry/Jbuimanager.h"
 #include "platform/core/World.h"
 
@@ -19,10 +19,9 @@ struct Kind {
   const char* type;
   const char* code;
 };
-constexpr Kind kKinds[] = {{"BondSs", "1001"}, {"BondLy", "1001"},   {"BondZz", "1001"}, {"BondRd", "1001"}, {"BondRp", "1001"},
-                           {"BondJw", "1001"}, {"BondGdz", "1001"},  {"BondTs", "1001"}, {"BondJc", "2003"}, {"BondYm", "2001"},
-                           {"BondBs", "1001"}, {"BondQg", "1001"}, {"BondJgzi", "1001"}, {"BondHw", "3005"},
-                           {"BondFz", "3004"}};
+constexpr Kind kKinds[] = {{"BondSs", "1001"}, {"BondLy", "1001"},  {"BondZz", "1001"},   {"BondRd", "1001"}, {"BondRp", "1001"},
+                           {"BondJw", "1001"}, {"BondGdz", "1001"}, {"BondTs", "1001"},   {"BondJc", "2003"}, {"BondYm", "2001"},
+                           {"BondBs", "1001"}, {"BondQg", "1001"},  {"BondJgzi", "1001"}, {"BondHw", "3005"}, {"BondFz", "3004"}};
 
 // The pumpkin the bark bond gives, with a health of this fixture's own.
 constexpr int kShieldHealth = 500;
@@ -35,7 +34,8 @@ class BondEffectsTest : public BondsFixture {
     files.Write("scenes/S.json", R"({"objects": []})");
     files.Write("templates/bonds/PumpkinShield.json", R"({"name": "PumpkinShield", "components": [
       {"type": "SpriteRenderer", "sortingLayer": "Plant-0"},
-      {"type": "PumpkinShield", "maxHealth": )" + std::to_string(kShieldHealth) + R"(, "look": "#SpriteRenderer"}]})");
+      {"type": "PumpkinShield", "maxHealth": )" + std::to_string(kShieldHealth) +
+                                                          R"(, "look": "#SpriteRenderer"}]})");
     Restart(files.path());
   }
 
@@ -52,7 +52,7 @@ class BondEffectsTest : public BondsFixture {
 TEST_F(BondEffectsTest, EveryClassFollowsItsLevelBands) {
   struct Band {
     const char* type;
-    const char* stat;  // null: the class changes nothing
+    const char* stat;              // null: the class changes nothing
     std::array<float, 9> byLevel;  // levels 1 to 9; every other statistic stays as it was
   };
   const Band bands[] = {
@@ -63,8 +63,9 @@ TEST_F(BondEffectsTest, EveryClassFollowsItsLevelBands) {
       {"BondRd", "health", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
       {"BondRd", "maxHealth", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
       {"BondRd", "currentHealth", {300, 1300, 2300, 4300, 4300, 8300, 8300, 8300, 8300}},
-      {"BondRp", "shieldHealth", {0, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth,
-                                  kShieldHealth, kShieldHealth}},
+      {"BondRp",
+       "shieldHealth",
+       {0, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth, kShieldHealth}},
       {"BondJw", "addSpeed", {0, 0, .2f, .3f, .3f, .8f, .8f, 1.5f, 1.5f}},
       {"BondGdz", "attackPower", {100, 120, 120, 130, 130, 150, 150, 150, 150}},
       {"BondGdz", "lifeSteal", {0, .2f, .2f, .3f, .3f, .5f, .5f, .5f, .5f}},
@@ -178,9 +179,9 @@ TEST_F(BondEffectsTest, SpikeGivesEveryPlantPenetrationButOnlyTheGroundThornAtta
     float probability;
     int attack;
   };
-  const Case cases[] = {{"2003", "Dc_1", 5, 1.0f, 140}, {"1001", "Wd_1", 5, 1.0f, 100}, {"1001", "Wd_1", 1, 0.5f, 100},
-                        {"5001", "Cattail_3", 1, 1.0f, 100}, {"5001", "Cattail_2", 3, 0.7f, 100},
-                        {"2003", "Dc_3", 1, 0.5f, 110},      {"4001", "Cattail_3", 3, 0.7f, 100}};
+  const Case cases[] = {{"2003", "Dc_1", 5, 1.0f, 140},      {"1001", "Wd_1", 5, 1.0f, 100},      {"1001", "Wd_1", 1, 0.5f, 100},
+                        {"5001", "Cattail_3", 1, 1.0f, 100}, {"5001", "Cattail_2", 3, 0.7f, 100}, {"2003", "Dc_3", 1, 0.5f, 110},
+                        {"4001", "Cattail_3", 3, 0.7f, 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.plantname) + " level " + std::to_string(c.level));
     GameObject* p = MakePlant(c.code, c.plantname);
@@ -198,9 +199,9 @@ TEST_F(BondEffectsTest, CornDependsOnThePlantKindAndStar) {
     float probability[2];  // level 1, level 2 and more
     int threshold[2];
   };
-  const Case cases[] = {{"2001", "Ymtsq_1", {0.25f, 0.5f}, {0, 0}}, {"5003", "Ymjnp_1", {0.25f, 0.25f}, {40, 30}},
+  const Case cases[] = {{"2001", "Ymtsq_1", {0.25f, 0.5f}, {0, 0}},    {"5003", "Ymjnp_1", {0.25f, 0.25f}, {40, 30}},
                         {"5003", "Ymjnp_2", {0.25f, 0.25f}, {30, 20}}, {"5003", "Ymjnp_3", {0.25f, 0.25f}, {11, 1}},
-                        {"5003", "Other", {0.25f, 0.25f}, {0, 0}},      {"1001", "Ymjnp_1", {0.25f, 0.25f}, {0, 0}}};
+                        {"5003", "Other", {0.25f, 0.25f}, {0, 0}},     {"1001", "Ymjnp_1", {0.25f, 0.25f}, {0, 0}}};
   for (const Case& c : cases) {
     for (const int level : {1, 6}) {
       SCOPED_TRACE(std::string(c.code) + " " + c.plantname + " level " + std::to_string(level));

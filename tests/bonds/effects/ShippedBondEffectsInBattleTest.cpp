@@ -50,11 +50,13 @@ class ShippedBondEffectsInBattleTest : public BattleFixture {
   std::vector<int> Changes(const PlantHealth* health, int times, double seconds = 20.0) {
     std::vector<int> changes;
     int last = health->currentHealth;
-    StepUntil([&] {
-      if (health->currentHealth != last) changes.push_back(health->currentHealth - last);
-      last = health->currentHealth;
-      return static_cast<int>(changes.size()) >= times;
-    }, seconds);
+    StepUntil(
+        [&] {
+          if (health->currentHealth != last) changes.push_back(health->currentHealth - last);
+          last = health->currentHealth;
+          return static_cast<int>(changes.size()) >= times;
+        },
+        seconds);
     return changes;
   }
 };
@@ -79,7 +81,8 @@ TEST_F(ShippedBondEffectsInBattleTest, TheGuardBondTakesTwentyOffEveryHit) {
 
   ZombieBefore("/Field/Field 3-6", 3);
   ZombieBefore("/Field/Field 5-6", 5);
-  const int bite = Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
+  const int bite =
+      Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
   EXPECT_EQ(Changes(guarded, 3), (std::vector<int>{20 - bite, 20 - bite, 20 - bite}));
   const PlantHealth* bare = nut->GetComponent<PlantHealth>();
   EXPECT_EQ(Changes(bare, 1), std::vector<int>{-bite});
@@ -125,12 +128,14 @@ TEST_F(ShippedBondEffectsInBattleTest, FighterPlantsHealWithEveryAttackOfTheirOw
   }
   // Watched side by side: the first change of each is its first attack's heal, before any bite.
   std::vector<int> first(std::size(cases), 0);
-  StepUntil([&] {
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      if (first[i] == 0) first[i] = healths[i]->currentHealth - damaged[i];
-    }
-    return std::find(first.begin(), first.end(), 0) == first.end();
-  }, 10.0);
+  StepUntil(
+      [&] {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+          if (first[i] == 0) first[i] = healths[i]->currentHealth - damaged[i];
+        }
+        return std::find(first.begin(), first.end(), 0) == first.end();
+      },
+      10.0);
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(first[i], cases[i].attack / 5) << cases[i].card;
 }
 
@@ -149,7 +154,8 @@ TEST_F(ShippedBondEffectsInBattleTest, TheBarkBondsPumpkinTakesTheBitesFirst) {
   ASSERT_TRUE(StepUntil([&] { return shield->currentHealth < shield->maxHealth; }, 20));
   AdvanceSeconds(3);
   EXPECT_EQ(health->currentHealth, full) << "the nut itself is not bitten while its pumpkin holds";
-  const int bite = Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
+  const int bite =
+      Resources::Load<GameObject>("zombies/NormalZombie")->transform()->Find("Range")->GetComponent<ZombieAttack>()->attackDamage;
   EXPECT_EQ((shield->maxHealth - shield->currentHealth) % bite, 0) << "whole bites";
   EXPECT_GE(shield->maxHealth - shield->currentHealth, 2 * bite);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bonds/goldlight/BondJgzi.h"
 #include "bonds/CounterBondsFixture.h"
+#include "bonds/goldlight/BondJgzi.h"
 #include "waves/ZombieHealth.h"
 
 namespace fr::test {
@@ -14,7 +14,8 @@ TEST_F(BondJgTest, DeathsAddThePointsOfTheLevel) {
     int level;
     int perDeath;
   };
-  for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{4, 2}, Case{5, 2}, Case{6, 4}, Case{7, 4}, Case{8, 10}, Case{9, 10}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{4, 2}, Case{5, 2}, Case{6, 4}, Case{7, 4}, Case{8, 10}, Case{9, 10}}) {
     gold->counter = 0;
     SetLevel("金光", c.level);
     Step();

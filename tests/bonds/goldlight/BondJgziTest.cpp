@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bonds/goldlight/BondJg.h"
 #include "bonds/BondsFixture.h"
+#include "bonds/goldlight/BondJg.h"
 #include "platform/core/World.h"
 
 namespace fr::test {

@@ -13,8 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
-#include "support/EngineFixture.h"
 #include "shared/RunStatistics.h"
+#include "support/EngineFixture.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -227,8 +227,7 @@ TEST_F(MoneyBondTest, ACoinsValueIsCutToAWholeNumberWithinTheIntegerRange) {
     float value;
     int money;
   };
-  for (const Case c : {Case{99.9f, 99}, Case{1e20f, kMax},
-                       Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-50.5f, 0}}) {
+  for (const Case c : {Case{99.9f, 99}, Case{1e20f, kMax}, Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{-50.5f, 0}}) {
     counter->money = 0;
     DropCoin(c.value);
     AdvanceSeconds(1.05);
@@ -317,9 +316,9 @@ TEST_F(MoneyBondTest, TheLootDrawAlwaysFindsARowWithWeight) {
     int winner;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{{1, 1}, 0.0f, 0}, Case{{1, 1}, 0.5f, 0}, Case{{1, 1}, 0.51f, 1}, Case{{1, 1}, 1.0f, 1},
-                        Case{{2, 6}, 0.25f, 0}, Case{{2, 6}, 0.26f, 1}, Case{{0, 1}, 0.0f, 1}, Case{{-5, 2, 0}, 1.0f, 1},
-                        Case{{nan, 3}, 0.0f, 1}, Case{{0, 0}, 0.5f, -1}, Case{{}, 0.5f, -1}, Case{{inf, 1}, 1.0f, 1}}) {
+  for (const Case& c : {Case{{1, 1}, 0.0f, 0}, Case{{1, 1}, 0.5f, 0}, Case{{1, 1}, 0.51f, 1}, Case{{1, 1}, 1.0f, 1}, Case{{2, 6}, 0.25f, 0},
+                        Case{{2, 6}, 0.26f, 1}, Case{{0, 1}, 0.0f, 1}, Case{{-5, 2, 0}, 1.0f, 1}, Case{{nan, 3}, 0.0f, 1},
+                        Case{{0, 0}, 0.5f, -1}, Case{{}, 0.5f, -1}, Case{{inf, 1}, 1.0f, 1}}) {
     std::string weights;
     for (float w : c.weights) weights += std::to_string(w) + " ";
     EXPECT_EQ(GiftBox::ChooseLoot(table(c.weights), c.r), c.winner) << weights << "r " << c.r;
@@ -413,8 +412,9 @@ TEST_F(MarigoldTest, EachClearedWaveGlowsAndDropsOneDrawAtEveryPointThenTheColou
       EXPECT_EQ(drops[i]->transform()->position(), marigold->spawnPositions[i]->position());
       EXPECT_FLOAT_EQ(drops[i]->transform()->rotation(), marigold->spawnPositions[i]->rotation());
     }
-    EXPECT_LT(Vector3::Distance({body->material().color.r, body->material().color.g, body->material().color.b},
-                                {glow.r, glow.g, glow.b}), 0.1f) << "at the height of the glow";
+    EXPECT_LT(Vector3::Distance({body->material().color.r, body->material().color.g, body->material().color.b}, {glow.r, glow.g, glow.b}),
+              0.1f)
+        << "at the height of the glow";
     AdvanceSeconds(1.05);
     EXPECT_EQ(body->material().color, kBodyColour);
     EXPECT_EQ(leaf->material().color, kLeafColour);
@@ -428,9 +428,9 @@ TEST_F(MarigoldTest, TheDrawPicksTheFirstEntryWhoseRunningChanceReachesItElseThe
     float r;
     int index;
   };
-  for (const Case& c : {Case{{0.7f, 0.2f, 0.1f}, 0.0f, 0}, Case{{0.7f, 0.2f, 0.1f}, 0.7f, 0}, Case{{0.7f, 0.2f, 0.1f}, 0.75f, 1},
-                        Case{{0.7f, 0.2f, 0.1f}, 0.95f, 2}, Case{{0.25f, 0.25f}, 0.8f, 0}, Case{{0.25f, 0.25f}, 0.4f, 1},
-                        Case{{}, 0.5f, -1}}) {
+  for (const Case& c :
+       {Case{{0.7f, 0.2f, 0.1f}, 0.0f, 0}, Case{{0.7f, 0.2f, 0.1f}, 0.7f, 0}, Case{{0.7f, 0.2f, 0.1f}, 0.75f, 1},
+        Case{{0.7f, 0.2f, 0.1f}, 0.95f, 2}, Case{{0.25f, 0.25f}, 0.8f, 0}, Case{{0.25f, 0.25f}, 0.4f, 1}, Case{{}, 0.5f, -1}}) {
     EXPECT_EQ(Jinzhanhua::ChooseIndex(c.probabilities, c.r), c.index) << "r " << c.r;
   }
   marigold->prefabProbabilities = {0.7f, 0.3f};

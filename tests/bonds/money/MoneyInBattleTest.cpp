@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BattleFixture.h"
 #include "board/planting/PlantingSystem.h"
 #include "board/shop/PlantsJ.h"
 #include "bonds/money/Coin.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "board/BattleFixture.h"
 #include "shared/RunStatistics.h"
 #include "waves/ZombieHealth.h"
 #include "waves/ZombieSpawner.h"

@@ -86,9 +86,9 @@ TEST_F(BondDisplaySystemTest, TextColoursFollowTheBandsOfTheBond) {
   };
   const Color gray{0.5f, 0.5f, 0.5f, 1}, white{1, 1, 1, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, red{1, 0, 0, 1};
   // "射手" has no configuration (2, 4, 8); "绿叶" has 1, 2, 3, its later record overriding an earlier one.
-  const Case cases[] = {{"射手", 1, gray}, {"射手", 2, white},  {"射手", 3, white}, {"射手", 4, yellow}, {"射手", 7, yellow},
-                        {"射手", 8, red},  {"射手", 11, red},   {"绿叶", 0, gray},  {"绿叶", 1, white},  {"绿叶", 2, yellow},
-                        {"绿叶", 3, red}};
+  const Case cases[] = {{"射手", 1, gray},   {"射手", 2, white},  {"射手", 3, white}, {"射手", 4, yellow},
+                        {"射手", 7, yellow}, {"射手", 8, red},    {"射手", 11, red},  {"绿叶", 0, gray},
+                        {"绿叶", 1, white},  {"绿叶", 2, yellow}, {"绿叶", 3, red}};
   for (const Case& c : cases) {
     BondItemUI* entry = Entry(c.bond);
     if (!entry) {
@@ -172,8 +172,8 @@ TEST_F(BondDisplaySystemTest, TheBondPicturesLoadInTheirOrderAndAMissingOneIsKep
     codes.push_back(code);
     EXPECT_EQ(picture == nullptr, code == "冰霜") << code;
   }
-  EXPECT_EQ(codes, (std::vector<std::string>{"射手", "绿叶", "追踪", "肉盾", "韧皮", "格斗", "菌王", "投手", "尖刺", "玉米", "冰霜",
-                                             "群攻", "护卫", "金光", "辅助", "吞噬", "金钱"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"射手", "绿叶", "追踪", "肉盾", "韧皮", "格斗", "菌王", "投手", "尖刺", "玉米", "冰霜", "群攻",
+                                             "护卫", "金光", "辅助", "吞噬", "金钱"}));
   log.Clear();
   Add<BondDisplaySystem>(Make("Second"));
   EXPECT_EQ(BondDisplaySystem::Instance(), bonds) << "a second system removes itself";

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -271,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MissingTemplate", "templates/t.json", R"({"components": [{"type": "Sample", "prefab": {"template": "x/y"}}]})",
                 "templates/t.json at /components/0/prefab: broken reference: there is no template \"x/y\" "
                 "(templates/x/y.json)"},
-        BadFile{"WrongComponent", "templates/t.json", R"({"components": [{"type": "Sample", "peer": "Kid"}], "children": [{"name": "Kid"}]})",
+        BadFile{"WrongComponent", "templates/t.json",
+                R"({"components": [{"type": "Sample", "peer": "Kid"}], "children": [{"name": "Kid"}]})",
                 "templates/t.json at /components/0/peer: expected a reference to Sample, but \"Kid\" has none"},
         BadFile{"UnknownEnumValue", "templates/t.json", R"({"components": [{"type": "Sample", "mood": "Sad"}]})",
                 "templates/t.json at /components/0/mood: expected one of \"Calm\", \"Angry\", got \"Sad\""},
@@ -306,13 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "templates/t.json at " + Repeat("/children/0", 64) + ": nested deeper than 128 levels of lists and objects"},
         BadFile{"ObjectWithTooManyKeys", "templates/t.json", "{" + KeysUpTo(100000) + "}",
                 "templates/t.json at /: an object holds more than 1024 keys"},
-        BadFile{"ComponentWithTooManyKeys", "templates/t.json",
-                R"({"components": [{"type": "Sample", )" + KeysUpTo(1024) + "}]}",
+        BadFile{"ComponentWithTooManyKeys", "templates/t.json", R"({"components": [{"type": "Sample", )" + KeysUpTo(1024) + "}]}",
                 "templates/t.json at /components/0: an object holds more than 1024 keys"},
         BadFile{"FieldNestedDeep", "templates/t.json",
                 R"({"components": [{"type": "Sample", "health": )" + Repeat("[", 5000) + Repeat("]", 5000) + "}]}",
-                "templates/t.json at /components/0/health" + Repeat("/0", 125) +
-                    ": nested deeper than 128 levels of lists and objects"}),
+                "templates/t.json at /components/0/health" + Repeat("/0", 125) + ": nested deeper than 128 levels of lists and objects"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 // What is not a regular file of at most 16 MiB is reported as the file it is, not read (a FIFO would block,
@@ -344,8 +342,7 @@ TEST_F(ContentTest, OnlyRegularFilesWithinTheSizeLimitAreRead) {
          fs::create_symlink(p.filename(), p.string() + ".2");
        },
        "its symbolic links form a loop"},
-      {"FolderScene", "scenes/Main.json", [](const fs::path& p) { fs::create_directories(p / "inner"); },
-       "it is a folder"},
+      {"FolderScene", "scenes/Main.json", [](const fs::path& p) { fs::create_directories(p / "inner"); }, "it is a folder"},
   };
   for (const Case& c : cases) {
     TempContent content;
@@ -356,17 +353,13 @@ TEST_F(ContentTest, OnlyRegularFilesWithinTheSizeLimitAreRead) {
     const fs::path file = content.path() / c.file;
     fs::remove(file);
     c.make(file);
-    EXPECT_EQ(RestartError(content.path()),
-              "content error: " + file.string() + " at /: the file cannot be read: " + c.problem)
-        << c.name;
+    EXPECT_EQ(RestartError(content.path()), "content error: " + file.string() + " at /: the file cannot be read: " + c.problem) << c.name;
   }
 }
 
 // Each file is within the nesting limit, but the copy would put objects deeper than it.
 TEST_F(ContentTest, InstancesCannotStackTreesDeeperThanTheLimit) {
-  const auto nest = [](int levels, const std::string& inner) {
-    return Repeat(R"({"children": [)", levels) + inner + Repeat("]}", levels);
-  };
+  const auto nest = [](int levels, const std::string& inner) { return Repeat(R"({"children": [)", levels) + inner + Repeat("]}", levels); };
   files.Write("templates/deep/A.json", nest(40, "{}"));
   files.Write("templates/deep/B.json", nest(30, R"({"template": "deep/A"})"));
   EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / "templates/deep/B.json").string() + " at " +

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <climits>
-#include <functional>
-#include <thread>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/content/PlayerSettings.h"
@@ -154,8 +153,7 @@ TEST_F(SettingsTest, AnUnwritableFolderReportsAnErrorAndKeepsTheValues) {
   EXPECT_TRUE(store.dirty());
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   const std::string& message = log.entries().back().message;
-  EXPECT_NE(message.find("could not be written to " + (blocker / "inner" / "settings.json.tmp").string()), std::string::npos)
-      << message;
+  EXPECT_NE(message.find("could not be written to " + (blocker / "inner" / "settings.json.tmp").string()), std::string::npos) << message;
   EXPECT_NE(message.find(": Not a directory"), std::string::npos) << message;  // the reason, not only the place
 }
 
@@ -269,18 +267,12 @@ TEST_F(SettingsTest, ValuesOfTheWrongKindAreReportedAndReadAsTheFallback) {
     bool warns;
   };
   const Case cases[] = {
-      {R"("NaN")", 'f', "0.5", true},
-      {"1920.5", 'i', "7", true},
-      {"4294969216", 'i', "7", true},
-      {"-2147483649", 'i', "7", true},
-      {"1e39", 'f', "0.5", true},
-      {"true", 'i', "7", true},
-      {"3", 's', "x", true},
-      {"null", 'f', "0.5", true},
-      {"1920", 'i', "1920", false},
-      {"-2147483648", 'i', "-2147483648", false},
-      {"0.25", 'f', "0.25", false},
-      {"2", 'f', "2", false},
+      {R"("NaN")", 'f', "0.5", true}, {"1920.5", 'i', "7", true},
+      {"4294969216", 'i', "7", true}, {"-2147483649", 'i', "7", true},
+      {"1e39", 'f', "0.5", true},     {"true", 'i', "7", true},
+      {"3", 's', "x", true},          {"null", 'f', "0.5", true},
+      {"1920", 'i', "1920", false},   {"-2147483648", 'i', "-2147483648", false},
+      {"0.25", 'f', "0.25", false},   {"2", 'f', "2", false},
       {R"("a")", 's', "a", false},
   };
   for (const Case& c : cases) {

@@ -250,11 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadVariant{"UnknownField", "templates/t.json", R"({"base": "units/Walker", "set": {"#Trait": {"helth": 1}}})",
                    "templates/t.json at /set/#Trait/helth: unknown field \"helth\" for Trait (its fields: "
                    "health, label, prefab, stats, steps, target)"},
-        BadVariant{"WrongFieldType", "templates/t.json",
-                   R"({"base": "units/Walker", "set": {"Body/Head#Trait": {"health": "lots"}}})",
+        BadVariant{"WrongFieldType", "templates/t.json", R"({"base": "units/Walker", "set": {"Body/Head#Trait": {"health": "lots"}}})",
                    "templates/t.json at /set/Body~1Head#Trait/health: expected an integer, got \"lots\""},
-        BadVariant{"WrongRecordFieldType", "templates/t.json",
-                   R"({"base": "units/Walker", "set": {"#Trait": {"stats": {"armor": 1.5}}}})",
+        BadVariant{"WrongRecordFieldType", "templates/t.json", R"({"base": "units/Walker", "set": {"#Trait": {"stats": {"armor": 1.5}}}})",
                    "templates/t.json at /set/#Trait/stats/armor: expected an integer, got 1.5"},
         BadVariant{"BrokenOverrideReference", "templates/t.json",
                    R"({"base": "units/Walker", "set": {"#Trait": {"target": "Body/Hat/Nope"}}})",
@@ -294,14 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [{"name": "A"}]})"},
         // The mistake is in the base: the error names the base's file, not the variant's.
         BadVariant{"MistakeInTheBase", "templates/a.json", R"({"base": "units/Broken"})",
-                   "templates/units/Broken.json at /components/0/health: expected an integer, got \"x\"",
-                   "templates/units/Broken.json", R"({"components": [{"type": "Trait", "health": "x"}]})"},
+                   "templates/units/Broken.json at /components/0/health: expected an integer, got \"x\"", "templates/units/Broken.json",
+                   R"({"components": [{"type": "Trait", "health": "x"}]})"},
         BadVariant{"CycleOfBases", "templates/units/A.json", R"({"base": "units/B"})",
                    "templates/units/B.json at /base: the files build on each other in a cycle: templates/units/A.json "
                    "-> templates/units/B.json -> templates/units/A.json",
                    "templates/units/B.json", R"({"base": "units/A"})"},
-        BadVariant{"TemplateContainsItself", "templates/units/A.json",
-                   R"({"name": "A", "children": [{"template": "units/A"}]})",
+        BadVariant{"TemplateContainsItself", "templates/units/A.json", R"({"name": "A", "children": [{"template": "units/A"}]})",
                    "templates/units/A.json at /children/0/template: the files build on each other in a cycle: "
                    "templates/units/A.json -> templates/units/A.json"},
         BadVariant{"CycleOfScenes", "scenes/Main.json", R"({"base": "Loop"})",

@@ -117,8 +117,7 @@ std::unique_ptr<Component> New() {
 TEST_F(ClonerTest, DifferentFieldListsStopTheCopyAndSayWhere) {
   const Mismatch cases[] = {
       {"kind", New<FloatCount>, "the target has a float \"count\" where the source has an int \"count\""},
-      {"record end", New<ShortRecords>,
-       "the target has the end of a record where the source has an int \"b\""},
+      {"record end", New<ShortRecords>, "the target has the end of a record where the source has an int \"b\""},
       {"source longer", New<CountOnly>, "the source has a list \"pairs\" where the target's fields end"},
       {"target longer", New<LongerWide>, "the target has a bool \"extra\" where the source's fields end"},
   };

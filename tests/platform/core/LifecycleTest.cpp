@@ -212,8 +212,8 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameThenReferencesReadAbsent) {
   EXPECT_FALSE(heldRef);
   EXPECT_FALSE(childRecorder);
   EXPECT_EQ(GameObject::Find("held"), nullptr);
-  EXPECT_EQ(Take(), (Calls{"held.Update", "child.Update", "held.LateUpdate", "child.LateUpdate", "held.OnDisable",
-                           "child.OnDisable", "held.OnDestroy", "child.OnDestroy"}));
+  EXPECT_EQ(Take(), (Calls{"held.Update", "child.Update", "held.LateUpdate", "child.LateUpdate", "held.OnDisable", "child.OnDisable",
+                           "held.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, OnDestroySeesItsObjectAndItsChildren) {

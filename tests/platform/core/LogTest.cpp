@@ -21,8 +21,7 @@ std::string Read(const std::filesystem::path& p) {
 // A crash right after a warning must find it, and every line before it, in the log file. The file is the
 // full record: it takes info lines while standard error shows only warnings and errors.
 TEST(LogTest, AWarningReachesTheFileAtOnceWithTheLinesBeforeIt) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("fiverows-log-test-" + std::to_string(::getpid()) + ".log");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("fiverows-log-test-" + std::to_string(::getpid()) + ".log");
   Log::Configure(LogLevel::Warning, file.string());
   EXPECT_TRUE(Log::Enabled(LogLevel::Info));
   Log::Info("before the warning");

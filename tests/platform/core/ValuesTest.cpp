@@ -98,7 +98,7 @@ TEST(EventTest, ChangesWhileRaisedTakeEffectSafely) {
   SubscriptionId second = 0;
   e.Subscribe([&](int v) {
     got.push_back("first " + std::to_string(v));
-    e.Unsubscribe(second);                                              // not called in this raise
+    e.Unsubscribe(second);                                                    // not called in this raise
     e.Subscribe([&](int w) { got.push_back("late " + std::to_string(w)); });  // from the next raise on
   });
   second = e.Subscribe([&](int v) { got.push_back("second " + std::to_string(v)); });

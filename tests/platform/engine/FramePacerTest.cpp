@@ -19,9 +19,8 @@ TEST(FramePacerTest, ThePeriodIsTheCapAndWithVsyncJustUnderARefresh) {
     int refreshRate;
     double periodMs;
   };
-  for (const Case c : {Case{280, false, 60, 1000.0 / 280}, Case{-1, false, 60, 0.0}, Case{280, true, 60, 15.0},
-                       Case{280, true, 0, 15.0}, Case{280, true, 144, 900.0 / 144}, Case{30, true, 60, 1000.0 / 30},
-                       Case{-1, true, 120, 7.5}}) {
+  for (const Case c : {Case{280, false, 60, 1000.0 / 280}, Case{-1, false, 60, 0.0}, Case{280, true, 60, 15.0}, Case{280, true, 0, 15.0},
+                       Case{280, true, 144, 900.0 / 144}, Case{30, true, 60, 1000.0 / 30}, Case{-1, true, 120, 7.5}}) {
     DisplaySettings d;
     d.targetFrameRate = c.targetFrameRate;
     d.vSync = c.vSync;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -40,8 +39,8 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
-  return out << "{down " << s.down << ", up " << s.up << ", held " << s.held << ", at " << s.at.x << "," << s.at.y
-             << ", key " << s.key << "}";
+  return out << "{down " << s.down << ", up " << s.up << ", held " << s.held << ", at " << s.at.x << "," << s.at.y << ", key " << s.key
+             << "}";
 }
 
 InputEvent Mouse(InputEvent::Kind kind, Vector2 at) { return InputEvent{kind, KeyCode::None, 0, at}; }
@@ -63,7 +62,8 @@ TEST(InputQueueTest, EventsOfOneFrameAreSeenInTheirOrder) {
       {"a press, moves and a release",
        {Mouse(K::MouseDown, p), Mouse(K::MouseMove, q), Mouse(K::MouseMove, r), Mouse(K::MouseUp, r)},
        {{true, false, true, p}, {false, false, true, r}, {false, true, false, r}}},
-      {"a release away from the pointer", {Mouse(K::MouseDown, p), Mouse(K::MouseUp, q)},
+      {"a release away from the pointer",
+       {Mouse(K::MouseDown, p), Mouse(K::MouseUp, q)},
        {{true, false, true, p}, {false, false, true, q}, {false, true, false, q}}},
       {"moves before a press share its frame", {Mouse(K::MouseMove, q), Mouse(K::MouseDown, r)}, {{true, false, true, r}}},
       {"a key after a press waits with the move before it",
@@ -94,7 +94,8 @@ TEST(InputScriptTest, ParsesTimedEventsAndAppliesThemOnTheirFrame) {
     {"frame": 2, "mouse": "down", "button": 1, "x": 5, "y": 6},
     {"frame": 0, "key": "D", "action": "down"},
     {"frame": 2, "mouse": "up", "button": 1, "x": 5, "y": 6},
-    {"frame": 2, "mouse": "move", "x": 7, "y": 8}])", "test");
+    {"frame": 2, "mouse": "move", "x": 7, "y": 8}])",
+                                          "test");
   InputState input;
   script.Apply(input, 0);
   EXPECT_TRUE(input.GetKeyDown(KeyCode::D));
@@ -177,8 +178,8 @@ class ApplicationTest : public EngineFixture {};
 TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
   EXPECT_TRUE(Application::OpenURL("https://example.org/game?x=1"));
   EXPECT_TRUE(Application::OpenURL("HTTP://example.org"));
-  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http:///path",
-                          "https://example.org/a b", "ftp://example.org", "--help"}) {
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http:///path", "https://example.org/a b",
+                          "ftp://example.org", "--help"}) {
     EXPECT_FALSE(Application::OpenURL(bad)) << bad;
   }
   EXPECT_EQ(backend.openedUrls(), (std::vector<std::string>{"https://example.org/game?x=1", "HTTP://example.org"}));

@@ -75,8 +75,8 @@ TEST_F(PhysicsTest, BeginStayEndFollowTheOverlapStepByStep) {
   FixedSteps(1);
   EXPECT_EQ(Take(), (Log{"zombie enter plant", "plant enter zombie"}));
   FixedSteps(3);
-  EXPECT_EQ(Take(), (Log{"zombie stay plant", "plant stay zombie", "zombie stay plant", "plant stay zombie",
-                         "zombie stay plant", "plant stay zombie"}));
+  EXPECT_EQ(Take(), (Log{"zombie stay plant", "plant stay zombie", "zombie stay plant", "plant stay zombie", "zombie stay plant",
+                         "plant stay zombie"}));
   zombie->transform()->SetPosition({5, 0});  // moved by code between steps
   FixedSteps(1);
   EXPECT_EQ(Take(), (Log{"zombie exit plant", "plant exit zombie"}));
@@ -103,8 +103,8 @@ TEST_F(PhysicsTest, SeveralBeginsInOneStepAllArriveInCreationOrder) {
   Box("p3", {-0.2f, 0}, false);
   Box("zombie", {5, 0}, true)->transform()->SetPosition({0, 0});
   FixedSteps(1);
-  EXPECT_EQ(Take(), (Log{"p1 enter zombie", "zombie enter p1", "p2 enter zombie", "zombie enter p2",
-                         "p3 enter zombie", "zombie enter p3"}));
+  EXPECT_EQ(Take(),
+            (Log{"p1 enter zombie", "zombie enter p1", "p2 enter zombie", "zombie enter p2", "p3 enter zombie", "zombie enter p3"}));
 }
 
 TEST_F(PhysicsTest, DisablingOrDeactivatingEndsContactsAtOnce) {
@@ -269,15 +269,14 @@ TEST_F(PhysicsTest, DegenerateRaysAreRefusedAndToldOnce) {
     bool hits;
   };
   const Ray rays[] = {
-      {{inf, 0}, {1, 0}, 10, false},    {{nan, 0}, {1, 0}, 10, false},   {{0, 2e6f}, {1, 0}, 10, false},
-      {{0, 0}, {0, 0}, 10, false},      {{0, 0}, {inf, 0}, 10, false},   {{0, 0}, {nan, 1}, 10, false},
-      {{0, 0}, {1, 0}, nan, false},     {{0, 0}, {1, 0}, inf, true},     {{0, 0}, {1, 0}, 1e30f, true},
-      {{0, 0}, {1, 0}, 1e-30f, false},  {{3, 0}, {1, 0}, 1e-30f, true},  // too short to have a direction
+      {{inf, 0}, {1, 0}, 10, false}, {{nan, 0}, {1, 0}, 10, false},   {{0, 2e6f}, {1, 0}, 10, false}, {{0, 0}, {0, 0}, 10, false},
+      {{0, 0}, {inf, 0}, 10, false}, {{0, 0}, {nan, 1}, 10, false},   {{0, 0}, {1, 0}, nan, false},   {{0, 0}, {1, 0}, inf, true},
+      {{0, 0}, {1, 0}, 1e30f, true}, {{0, 0}, {1, 0}, 1e-30f, false}, {{3, 0}, {1, 0}, 1e-30f, true},  // too short to have a direction
   };
   for (int pass = 0; pass < 3; ++pass) {
     for (const Ray& r : rays) {
-      SCOPED_TRACE(::testing::Message() << r.origin.x << "," << r.origin.y << " " << r.direction.x << "," << r.direction.y
-                                        << " " << r.distance);
+      SCOPED_TRACE(::testing::Message() << r.origin.x << "," << r.origin.y << " " << r.direction.x << "," << r.direction.y << " "
+                                        << r.distance);
       EXPECT_EQ(static_cast<bool>(Physics2D::Raycast(r.origin, r.direction, r.distance)), r.hits);
       EXPECT_EQ(Physics2D::RaycastAll(r.origin, r.direction, r.distance).size(), r.hits ? 1u : 0u);
     }

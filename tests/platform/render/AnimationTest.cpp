@@ -192,33 +192,32 @@ TEST_F(AnimationTest, UnknownParametersAndMissingReceiversAreReportedOnce) {
 
 TEST_F(AnimationTest, ABadControllerNamesItsPlace) {
   struct Case {
-    const char* clip;     // the clip "c"
-    const char* state;    // the state "S", playing "c"
-    const char* extra;    // more top-level fields
+    const char* clip;   // the clip "c"
+    const char* state;  // the state "S", playing "c"
+    const char* extra;  // more top-level fields
     const char* pointer;
     const char* problem;
   };
   const Case cases[] = {
-      {R"({"length": 1})", R"({"clip": "c", "transitions": [{"to": "Nowhere", "exitTime": 1}]})", "",
-       "/states/S/transitions/0/to", "there is no state \"Nowhere\""},
+      {R"({"length": 1})", R"({"clip": "c", "transitions": [{"to": "Nowhere", "exitTime": 1}]})", "", "/states/S/transitions/0/to",
+       "there is no state \"Nowhere\""},
       {R"({"length": 1, "curves": {"path": "Head"}})", R"({"clip": "c"})", "", "/clips/c/curves", "expected a list"},
       {R"({"length": 1, "frames": 3})", R"({"clip": "c"})", "", "/clips/c/frames", "expected a list"},
       {R"({"length": 1, "events": "Hit"})", R"({"clip": "c"})", "", "/clips/c/events", "expected a list"},
-      {R"({"length": 1, "curves": [{"property": "rotation", "keys": {"0": 1}}]})", R"({"clip": "c"})", "",
-       "/clips/c/curves/0/keys", "expected a list"},
+      {R"({"length": 1, "curves": [{"property": "rotation", "keys": {"0": 1}}]})", R"({"clip": "c"})", "", "/clips/c/curves/0/keys",
+       "expected a list"},
       {R"({"length": 1})", R"({"clip": "c", "transitions": [{"to": "S", "conditions": "always"}]})", "",
        "/states/S/transitions/0/conditions", "expected a list"},
       {R"({"length": 1})", R"({"clip": "c", "transitions": {"to": "S"}})", "", "/states/S/transitions", "expected a list"},
       {R"({"length": 1})", R"({"clip": "c"})", R"(, "anyState": {"to": "S"})", "/anyState", "expected a list"},
-      {R"({"length": 1e39})", R"({"clip": "c"})", "", "/clips/c/length",
-       "expected a number a float can hold (at most 3.4e38 in size)"},
-      {R"({"length": 1, "events": [{"function": "Hit", "int": 4294967296}]})", R"({"clip": "c"})", "",
-       "/clips/c/events/0/int", "expected a 32-bit integer"},
+      {R"({"length": 1e39})", R"({"clip": "c"})", "", "/clips/c/length", "expected a number a float can hold (at most 3.4e38 in size)"},
+      {R"({"length": 1, "events": [{"function": "Hit", "int": 4294967296}]})", R"({"clip": "c"})", "", "/clips/c/events/0/int",
+       "expected a 32-bit integer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
-    files.Write("animations/bad.json", std::string(R"({"clips": {"c": )") + c.clip + R"(}, "states": {"S": )" + c.state +
-                                           "}" + c.extra + "}");
+    files.Write("animations/bad.json",
+                std::string(R"({"clips": {"c": )") + c.clip + R"(}, "states": {"S": )" + c.state + "}" + c.extra + "}");
     try {
       Restart(files.path());
       ADD_FAILURE();

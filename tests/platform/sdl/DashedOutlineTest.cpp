@@ -1,9 +1,8 @@
 // The shipped dashed outlines must rasterise as dashes at every size the sprite cache asks for: SDL_image's
 // rasteriser filled stray wedges and lines across dashed rect and circle strokes at some sizes.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +12,10 @@
 namespace {
 
 struct DashedOutline {
-  std::string file;  // under content/sprites
+  std::string file;      // under content/sprites
   double width, height;  // the SVG's own size
   double halfStroke;
-  Uint8 fillAlpha;  // the most alpha the fill shows; more than that inside the band is a stray stroke
+  Uint8 fillAlpha;                                 // the most alpha the fill shows; more than that inside the band is a stray stroke
   std::function<double(double, double)> distance;  // signed distance from the stroke's centre line, in SVG units
 };
 

@@ -19,8 +19,12 @@ class RenderTest : public EngineFixture {
     files.Write("project.json", R"({"tags": ["MainCamera"], "sortingLayers": ["Back", "Front"]})");
     files.Write("scenes/scenes.json", R"(["S"])");
     files.Write("scenes/S.json", R"({"objects": []})");
-    files.Write("sprites/red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)");
-    files.Write("sprites/grey.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#808080"/></svg>)");
+    files.Write(
+        "sprites/red.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ff0000"/></svg>)");
+    files.Write(
+        "sprites/grey.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#808080"/></svg>)");
     Restart(files.path());
     GameObject* eye = Make("Main Camera");
     eye->tag = "MainCamera";
@@ -79,9 +83,9 @@ TEST_F(RenderTest, SpritesLandWhereTheCameraSaysAndSortByLayer) {
   Sprite("grey", {0.5f, 0}, "Front");  // over the red one's right half
   Sprite("red", {-5, 2}, "Back")->transform()->SetLocalScale({2, 1, 1});
   Draw();
-  Expect(930, 540, 255, 0, 0);    // the red square at the centre, 100 pixels a unit
+  Expect(930, 540, 255, 0, 0);       // the red square at the centre, 100 pixels a unit
   Expect(1000, 540, 128, 128, 128);  // the grey one in front
-  Expect(700, 540, 0, 0, 0);      // background
+  Expect(700, 540, 0, 0, 0);         // background
   Expect(460 - 90, 340, 255, 0, 0);  // the stretched copy reaches 100 pixels left of its centre
   Expect(460 + 90, 340, 255, 0, 0);
 }
@@ -140,7 +144,7 @@ TEST_F(RenderTest, ImagesFillAndOverlaysDrawOverTheWorld) {
   image->fillAmount = 0.5f;
   Step();
   Draw();
-  Expect(800, 540, 0, 0, 255);   // the filled half, over the red sprite's row
+  Expect(800, 540, 0, 0, 255);  // the filled half, over the red sprite's row
   Expect(959, 540, 0, 0, 255);
   Expect(1000, 540, 255, 0, 0);  // the unfilled half shows the world beneath
 }

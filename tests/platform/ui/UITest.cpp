@@ -20,7 +20,11 @@ namespace {
 
 std::vector<std::string> events;
 
-class DragLog : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IDropHandler,
+class DragLog : public Behaviour,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler,
+                public IDropHandler,
                 public IPointerClickHandler {
   FR_COMPONENT(DragLog)
  public:
@@ -332,8 +336,16 @@ TEST_F(UITest, ControlsComingAndGoingUnderAStillPointerGetEnterAndExit) {
        {"Play exit", "Late enter"}},
       {"that control's graphic disabled", [&] { late->GetComponent<Image>()->SetEnabled(false); }, {"Late exit", "Play enter"}},
       {"and enabled", [&] { late->GetComponent<Image>()->SetEnabled(true); }, {"Play exit", "Late enter"}},
-      {"moved away by code", [&] { late->GetComponent<RectTransform>()->anchoredPosition = {100, 100}; }, {"Late exit", "Play enter"}},
-      {"moved back by its transform", [&] { late->transform()->SetPosition({960, 540}); }, {"Play exit", "Late enter"}},
+      {"moved away by code",
+       [&] {
+         late->GetComponent<RectTransform>()->anchoredPosition = {100, 100};
+       },
+       {"Late exit", "Play enter"}},
+      {"moved back by its transform",
+       [&] {
+         late->transform()->SetPosition({960, 540});
+       },
+       {"Play exit", "Late enter"}},
       {"destroyed", [&] { Destroy(late); }, {"Play enter"}},
       {"nothing", [] {}, {}},
   };
@@ -475,9 +487,18 @@ TEST_F(UITest, HoverEventsCallOnEnterAndOnLeavingHoweverItLeaves) {
   const Case cases[] = {
       {"deactivated", [&] { item->SetActive(false); }, {"off"}},
       {"active again", [&] { item->SetActive(true); }, {"on"}},
-      {"the pointer moving off", [&] { MouseMove({100, 100}); }, {"off"}},
+      {"the pointer moving off",
+       [&] {
+         MouseMove({100, 100});
+       },
+       {"off"}},
       {"switched off away from the pointer", [&] { hover->SetEnabled(false); }, {}},
-      {"switched on, with the pointer back", [&] { hover->SetEnabled(true); MouseMove({960, 540}); }, {"on"}},
+      {"switched on, with the pointer back",
+       [&] {
+         hover->SetEnabled(true);
+         MouseMove({960, 540});
+       },
+       {"on"}},
       {"destroyed", [&] { Destroy(item); }, {"off"}},
   };
   for (const Case& c : cases) {

@@ -73,16 +73,19 @@ TEST_F(BestiaryTest, TheTableHoldsTheFortyNineEntriesInOrder) {
       {109, "群攻纹章", "增加<color=red>10</color>攻击力\n装备植物加入群攻阵营"},
       {201, "巧克力", "增加<color=red>20%</color>攻击速度\n每次攻击增加<color=red>3%</color>攻速，每回合重置"},
       {202, "水壶",
-       "增加<color=red>15%</color>攻击速度\n增加<color=red>5</color>攻击力\n携带者攻击时会发射自动寻敌的水滴造成<color=red>50%</color>的伤害"},
+       "增加<color=red>15%</color>攻击速度\n增加<color=red>5</color>攻击力\n携带者攻击时会发射自动寻敌的水滴造成<color=red>50%</"
+       "color>的伤害"},
       {203, "除虫剂", "增加<color=red>10</color>攻击力\n增加<color=red>30%</color>暴击率\n增加<color=red>20%</color>暴击效果"},
       {204, "肥料", "增加<color=red>2000</color>生命"},
       {205, "唱片机", "增加<color=red>25</color>攻击力"},
-      {299, "金铲铲冠冕", "增加<color=red>33</color>生命<color=red>3</color>攻击力<color=red>3%</color>攻击速度\n最大种类<color=red>+1</color>"},
+      {299, "金铲铲冠冕",
+       "增加<color=red>33</color>生命<color=red>3</color>攻击力<color=red>3%</color>攻击速度\n最大种类<color=red>+1</color>"},
       {499, "菌王信物", "增加<color=red>10%</color>，携带者每次攻击为菌王提供能量\n只能给菌王植物"},
       {999, "管理员奖杯", "增加<color=red>9999</color>攻击力\n管理员专属"},
       {801, "光明巧克力", "增加<color=red>40%</color>攻击速度\n每次攻击增加<color=red>6%</color>攻速，每回合重置"},
       {802, "光明水壶",
-       "增加<color=red>30%</color>攻击速度\n增加<color=red>10</color>攻击力\n携带者攻击时会发射自动寻敌的水滴造成<color=red>100%</color>的伤害"},
+       "增加<color=red>30%</color>攻击速度\n增加<color=red>10</color>攻击力\n携带者攻击时会发射自动寻敌的水滴造成<color=red>100%</"
+       "color>的伤害"},
       {803, "光明除虫剂", "增加<color=red>20</color>攻击力\n增加<color=red>60%</color>暴击率\n增加<color=red>40%</color>暴击效果"},
       {804, "光明肥料", "增加<color=red>4000</color>生命"},
       {805, "光明唱片机", "增加<color=red>50</color>攻击力"},
@@ -104,24 +107,38 @@ TEST_F(BestiaryTest, TheTableHoldsTheFortyNineEntriesInOrder) {
       {1003, "小喷菇", "菌王，格斗", {"生命值：300/400/500", "攻击力：20/40/80", "攻击间隔:每1.5s发射<color=red>1</color>颗孢子"}, nullptr},
       {1004, "阳光菇", "菌王，金光", {"生命值：300/400/500", "转换概率:3%/5%/8%", "上限：每回合1/2/4个"}, "介绍：概率将子弹转换为阳光"},
       {1005, "卷心菜", "绿叶，投手", {"生命值：300/400/500", "攻击力：40/80/160", "攻击间隔:每3s投掷<color=red>1</color>颗包菜"}, nullptr},
-      {2001, "玉米投手", "玉米，金光，投手",
+      {2001,
+       "玉米投手",
+       "玉米，金光，投手",
        {"生命值：300/400/500", "攻击力：40/80/160", "攻击间隔:每3s投掷<color=red>1</color>颗玉米粒<color=red>50%</color>攻击力/黄油"},
        "介绍：玉米投手，可以投掷玉米粒和黄油(<color=red>25%</color>)。"},
-      {2002, "寒冰射手", "冰霜，射手", {"生命值：300/400/500", "攻击力：20", "攻击间隔:每1.5s发射<color=red>1/2/4</color>颗"},
+      {2002,
+       "寒冰射手",
+       "冰霜，射手",
+       {"生命值：300/400/500", "攻击力：20", "攻击间隔:每1.5s发射<color=red>1/2/4</color>颗"},
        "介绍：发射寒冰豌豆和冰锥(<color=red>15%/25%/50%</color>)"},
       {2003, "地刺", "尖刺，肉盾，格斗", {"生命值：300/900/2700", "攻击力：10/30/60", "攻击间隔:1s"}, nullptr},
       {2004, "叶子保护伞", "绿叶，护卫", {"生命值：300/600/1200"}, nullptr},
-      {2005, "胆小菇", "菌王，射手", {"生命值：300/400/500", "攻击力：20/40/80", "攻击间隔:每1.5s发射<color=red>1</color>颗孢子"},
+      {2005,
+       "胆小菇",
+       "菌王，射手",
+       {"生命值：300/400/500", "攻击力：20/40/80", "攻击间隔:每1.5s发射<color=red>1</color>颗孢子"},
        "介绍：胆小菇是一种远程射手，敌人接近后会躲起来每0.2s造成0.25攻击力的伤害。"},
       {3001, "仙人掌", "绿叶，尖刺，射手", {}, nullptr},
-      {3002, "西瓜投手", "绿叶，群攻，投手", {"生命值：300/400/500", "攻击力：52/104/208", "攻击间隔:每3s投掷<color=red>1</color>颗"},
+      {3002,
+       "西瓜投手",
+       "绿叶，群攻，投手",
+       {"生命值：300/400/500", "攻击力：52/104/208", "攻击间隔:每3s投掷<color=red>1</color>颗"},
        "介绍：西瓜投手对僵尸造成100%攻击力的伤害再对3*3的僵尸造成一半伤害。"},
       {3003, "磁力菇", "菌王，辅助", {}, "介绍：吸附铁制品，然后每0.5s消耗铁制品200%攻击力的韧性。"},
       {3004, "火灯花", "金光，辅助", {}, "介绍：在3*3范围内生成火环点燃经过的投掷物"},
       {3005, "大蒜", "肉盾，护卫", {}, nullptr},
       {4001, "杨桃", "金光，射手", {}, nullptr},
       {4002, "寒冰西瓜投手", "冰霜，群攻，投手", {}, nullptr},
-      {4003, "火炬树桩", "辅助，肉盾，韧皮", {},
+      {4003,
+       "火炬树桩",
+       "辅助，肉盾，韧皮",
+       {},
        "介绍：燃烧大部分的子弹（冰豌豆则变为熟豌豆）每1点攻击力提升2.5%的伤害。子弹销毁时对一格内的敌人造成一半的伤害。"},
       {4004, "大喷菇", "菌王，群攻", {}, "介绍：攻击前方5格的所有僵尸。"},
       {4005, "三叶草", "绿叶，辅助", {"生命值：300/400/500", "攻击力：0", "攻击间隔:8s"}, "介绍：击退前方所有僵尸。"},
@@ -328,8 +345,8 @@ TEST_F(BestiaryContentTest, ADuplicatedIdIsAContentError) {
   files.Write("templates/B.json", R"({"name": "B", "components": [{"type": "BestiaryManager", "entryRows": [
       {"id": 1, "name": "a", "description": "x"}, {"id": 2, "name": "b", "description": "y"},
       {"id": 1, "name": "c", "description": "z"}]}]})");
-  EXPECT_EQ(RestartError(files.path()), "content error: " + (files.path() / "templates/B.json").string() +
-                                            " at /components/0: entryRows: the id 1 appears twice");
+  EXPECT_EQ(RestartError(files.path()),
+            "content error: " + (files.path() / "templates/B.json").string() + " at /components/0: entryRows: the id 1 appears twice");
 }
 
 // A pager's last page is the content's to give: left out or negative it is a content error, where the
@@ -349,8 +366,8 @@ TEST_F(BestiaryContentTest, APagerWithoutItsLastPageIsAContentError) {
     files.Write("project.json", R"({"tags": [], "layers": []})");
     files.Write("scenes/scenes.json", R"(["S"])");
     files.Write("scenes/S.json", R"({"objects": []})");
-    files.Write("templates/P.json", std::string(R"({"name": "P", "components": [{"type": "MoveUIObject", "moveDistance": 10)") +
-                                        c.field + "}]}");
+    files.Write("templates/P.json",
+                std::string(R"({"name": "P", "components": [{"type": "MoveUIObject", "moveDistance": 10)") + c.field + "}]}");
     const std::string expected =
         *c.error ? "content error: " + (files.path() / "templates/P.json").string() + " at /components/0: " + c.error : "";
     EXPECT_EQ(RestartError(files.path()), expected);

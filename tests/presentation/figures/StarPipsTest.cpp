@@ -1,11 +1,10 @@
-#include "presentation/figures/StarPips.h"
-
 #include <gtest/gtest.h>
 
 #include "board/BattleFixture.h"
 #include "board/sun/SunValueManager.h"
 #include "plants/Plantsx.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/figures/StarPips.h"
 
 namespace fr::test {
 namespace {

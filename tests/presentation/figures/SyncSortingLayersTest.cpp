@@ -57,8 +57,7 @@ class SyncSortingLayersTest : public EngineFixture {
 };
 
 TEST_F(SyncSortingLayersTest, ThePlantsLayerSwitchesWhatWorksAndPaintsItsChildren) {
-  const Switches bench{false, true, false, true, false}, field{true, true, true, true, true},
-      hand{false, false, false, false, false};
+  const Switches bench{false, true, false, true, false}, field{true, true, true, true, true}, hand{false, false, false, false, false};
   EXPECT_EQ(Read(), bench);
   Place("Row1");
   EXPECT_EQ(Read(), field);

@@ -1,5 +1,3 @@
-#include "presentation/info/PlantInfoDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,15 +6,16 @@
 #include <vector>
 
 #include "board/BattleFixture.h"
+#include "board/planting/Fanhuan.h"
 #include "board/sun/SunValueManager.h"
 #include "equipment/DragAndDropSystem.h"
 #include "equipment/Item.h"
-#include "board/planting/Fanhuan.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "presentation/info/PlantInfoDisplay.h"
 
 namespace fr::test {
 namespace {
@@ -86,7 +85,11 @@ TEST_F(PlantInfoDisplayTest, AClickedPlantShowsItsNumbersAndTheyFollowItEveryFra
       {"critical rate", [&] { stats.criticalRate = 0.25f; }, &PlantInfoDisplay::baojiText, "25%"},
       {"a whole critical effect", [&] { stats.criticalDamageMultiplier = 3.0f; }, &PlantInfoDisplay::xiaoguoText, "300%"},
       {"no bonds", [&] { stats.bonds.clear(); }, &PlantInfoDisplay::bondsText, "无羁绊"},
-      {"bonds in their order", [&] { stats.bonds = {"射手", "绿叶"}; }, &PlantInfoDisplay::bondsText, "射手 | 绿叶"},
+      {"bonds in their order",
+       [&] {
+         stats.bonds = {"射手", "绿叶"};
+       },
+       &PlantInfoDisplay::bondsText, "射手 | 绿叶"},
       {"bitten", [&] { health.currentHealth = 180; }, &PlantInfoDisplay::healthText, "180/300"},
   };
   for (const Case& c : cases) {
@@ -278,8 +281,8 @@ TEST(PlantInfoNumbersTest, SharesAreShownAsPercentages) {
     float share;
     const char* shown;
   };
-  for (const Case& c : {Case{0.1f, "10%"}, Case{1.45f, "145%"}, Case{1.0f + 0.3f, "130%"}, Case{1.075f, "107.5%"},
-                        Case{2.0f, "200%"}, Case{0.0f, "0%"}, Case{1.0f / 3.0f, "33.3%"}, Case{0.0004f, "0%"}}) {
+  for (const Case& c : {Case{0.1f, "10%"}, Case{1.45f, "145%"}, Case{1.0f + 0.3f, "130%"}, Case{1.075f, "107.5%"}, Case{2.0f, "200%"},
+                        Case{0.0f, "0%"}, Case{1.0f / 3.0f, "33.3%"}, Case{0.0004f, "0%"}}) {
     EXPECT_EQ(PlantInfoDisplay::Percent(c.share), c.shown) << c.share;
   }
   EXPECT_EQ(PlantInfoDisplay::Stars(0), "");

@@ -112,9 +112,12 @@ TEST_F(LinkTest, OnlyWebAddressesAreOpened) {
     bool opened;
   };
   const Case cases[] = {
-      {"https://example.org/five-rows", true}, {"http://example.org", true},
-      {"file:///etc/passwd", false},           {"javascript:alert(1)", false},
-      {"https://example.org/a b", false},      {"calc.exe", false},
+      {"https://example.org/five-rows", true},
+      {"http://example.org", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://example.org/a b", false},
+      {"calc.exe", false},
       {"", false},
   };
   for (const Case& c : cases) {

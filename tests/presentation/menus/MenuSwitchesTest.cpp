@@ -8,15 +8,15 @@
 #include "platform/core/World.h"
 #include "platform/ui/Selectable.h"
 #include "presentation/menus/ActivateUI.h"
-#include "presentation/menus/EnablePrefabs.h"
 #include "presentation/menus/BackButton.h"
-#include "presentation/menus/CloseForGood.h"
-#include "presentation/menus/InstantiateUIPrefab.h"
-#include "presentation/menus/HideOwnObject.h"
-#include "presentation/menus/HideListedObjects.h"
 #include "presentation/menus/BackgroundWhileToggleOff.h"
-#include "presentation/settings/ToggleManager.h"
+#include "presentation/menus/CloseForGood.h"
+#include "presentation/menus/EnablePrefabs.h"
+#include "presentation/menus/HideListedObjects.h"
+#include "presentation/menus/HideOwnObject.h"
+#include "presentation/menus/InstantiateUIPrefab.h"
 #include "presentation/menus/UIChang.h"
+#include "presentation/settings/ToggleManager.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -99,8 +99,11 @@ TEST_F(SwitchListTest, ActivateUIFlipsAllOrOneAndNamesWhatIsWrong) {
     const char* warning;  // null: the entry flips
   };
   const Case cases[] = {
-      {-1, "Index out of range: -1"}, {3, "Index out of range: 3"}, {1, "Target UI at index 1 is not assigned."},
-      {0, nullptr},                   {2, nullptr},
+      {-1, "Index out of range: -1"},
+      {3, "Index out of range: 3"},
+      {1, "Target UI at index 1 is not assigned."},
+      {0, nullptr},
+      {2, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);

@@ -1,5 +1,3 @@
-#include "presentation/popups/MessageBanner.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/popups/MessageBanner.h"
 #include "waves/ZombieSpawner.h"
 
 namespace fr::test {
@@ -91,7 +90,12 @@ TEST_F(MessageBannerTest, EachRefusalShowsItsMessageAndASuccessShowsNone) {
          Plant("cards/1001", "/Field/Field 1-2");
        },
        "同种植物最多五株"},
-      {"drawn plants on a full bench", [&] { FillBench(); CollectFromTheSupplyPanel(); }, "备战席已满，部分植物留在面板中"},
+      {"drawn plants on a full bench",
+       [&] {
+         FillBench();
+         CollectFromTheSupplyPanel();
+       },
+       "备战席已满，部分植物留在面板中"},
       {"drawn plants on a free bench", [&] { CollectFromTheSupplyPanel(); }, ""},
   };
   for (const Case& c : cases) {

@@ -6,11 +6,11 @@
 #include "board/BattleFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Selectable.h"
-#include "shared/AudioManager.h"
 #include "presentation/menus/GamePause.h"
-#include "presentation/settings/GameSpeed.h"
 #include "presentation/menus/MenuController.h"
+#include "presentation/settings/GameSpeed.h"
 #include "presentation/settings/ZantingJiasu.h"
+#include "shared/AudioManager.h"
 #include "support/EngineFixture.h"
 #include "waves/BattleOutcome.h"
 

@@ -9,11 +9,11 @@
 #include "platform/content/PlayerSettings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
-#include "shared/AudioManager.h"
 #include "presentation/settings/Qpqh.h"
 #include "presentation/settings/ResolutionManager.h"
 #include "presentation/settings/VSyncSetting.h"
 #include "presentation/settings/VolumeController.h"
+#include "shared/AudioManager.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -105,9 +105,8 @@ class QpqhTest : public EngineFixture {
 
 TEST_F(QpqhTest, ListsTheElevenSizesAndStartsFullScreenAt1920x1080) {
   MakeSettings();
-  const std::vector<std::string> expected = {"640 x 360",   "854 x 480",   "1024 x 576",  "1280 x 720",
-                                             "1366 x 768",  "1600 x 900",  "1920 x 1080", "2048 x 1152",
-                                             "2560 x 1440", "3200 x 1800", "3840 x 2160"};
+  const std::vector<std::string> expected = {"640 x 360",   "854 x 480",   "1024 x 576",  "1280 x 720",  "1366 x 768", "1600 x 900",
+                                             "1920 x 1080", "2048 x 1152", "2560 x 1440", "3200 x 1800", "3840 x 2160"};
   EXPECT_EQ(list->options, expected);
   EXPECT_EQ(list->value(), 6);
   EXPECT_TRUE(toggle->isOn());
@@ -146,10 +145,10 @@ TEST_F(QpqhTest, TheWindowTakesTheChosenSizeWhenItLeavesFullScreen) {
     int windowWidth, windowHeight;
   };
   const Choice choices[] = {{"1280 x 720 chosen in full screen", true, 3, 1920, 1080},
-                        {"full screen left", false, -1, 1280, 720},
-                        {"1600 x 900 chosen in a window", false, 5, 1600, 900},
-                        {"full screen again, then 854 x 480", true, 1, 1600, 900},
-                        {"full screen left again", false, -1, 854, 480}};
+                            {"full screen left", false, -1, 1280, 720},
+                            {"1600 x 900 chosen in a window", false, 5, 1600, 900},
+                            {"full screen again, then 854 x 480", true, 1, 1600, 900},
+                            {"full screen left again", false, -1, 854, 480}};
   MakeSettings();
   for (const Choice& c : choices) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
-// The battle scene as a good player plays it, from "1-1" to its end: the full autoplayer's recorded run
-// (bench/battle-player.json on the seed in bench/battle-player.seed, written by bench/record-battle-player)
-// shops, merges, plants, equips, takes offers and fights the boss. Reported as game seconds simulated per wall
+// The battle scene as a good player plays it, from "1-1" to its end (BattleToTheEnd) or for its first ten
+// game minutes (BattleTenMinutes): the full autoplayer's recorded run (bench/battle-player.json on the seed
+// in bench/battle-player.seed, written by bench/record-battle-player) shops, merges, plants, equips, takes
+// offers and fights the boss. Reported as game seconds simulated per wall
 // second, and per second of the process's CPU time beside it (they part when the machine is loaded), scene
 // load excluded.
 #include <benchmark/benchmark.h>
@@ -43,7 +44,7 @@ bool Decided() {
   return outcome && outcome->outcome() != BattleOutcome::Outcome::Playing;
 }
 
-void BattleToTheEnd(benchmark::State& state) {
+void PlayRecordedBattle(benchmark::State& state, int maxFrames) {
   Log::Configure(LogLevel::Error, "");
   const InputScript player = InputScript::Load(FIVEROWS_BENCH_DIR "/battle-player.json");
   const std::uint32_t seed = RecordedSeed();
@@ -66,7 +67,7 @@ void BattleToTheEnd(benchmark::State& state) {
     const auto wallFrom = std::chrono::steady_clock::now();
     const double cpuFrom = CpuSeconds();
     int frame = 0;
-    for (; frame < kMaxFrames && !Decided(); ++frame) engine->Frame(kFrame);
+    for (; frame < maxFrames && !Decided(); ++frame) engine->Frame(kFrame);
     cpu += CpuSeconds() - cpuFrom;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallFrom).count();
     state.PauseTiming();
@@ -80,7 +81,10 @@ void BattleToTheEnd(benchmark::State& state) {
   state.counters["game_s_per_cpu_s"] = cpu > 0.0 ? gameSeconds / cpu : 0.0;
   state.counters["waves_cleared"] = waves;
 }
+void BattleToTheEnd(benchmark::State& state) { PlayRecordedBattle(state, kMaxFrames); }
+void BattleTenMinutes(benchmark::State& state) { PlayRecordedBattle(state, 60 * 600); }
 BENCHMARK(BattleToTheEnd)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BattleTenMinutes)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

@@ -70,7 +70,7 @@ void SkirmishFrame(benchmark::State& state) {
   state.counters["zombies"] = static_cast<double>(board.engine->scene().FindObjectsOfType<Zombie>().size());
   state.counters["plants"] = static_cast<double>(board.engine->scene().FindObjectsOfType<Plantsx>().size());
 }
-BENCHMARK(SkirmishFrame)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SkirmishFrame)->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The battle board under the mouse, without zombies: a frame of hovering over the bench plants (0) or of
 // carrying one across the lawn (1), the mouse on a different position every frame.

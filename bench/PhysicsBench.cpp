@@ -1,6 +1,9 @@
 // Our physics layer against the same work done directly on Box2D, on one board: 300 zombie-sized
 // triggers and 45 plants. Each iteration makes 1,000 ray casts, 300 circle overlaps and one step.
 // The ratio of the two "Board/7" times is the cost of the layer; the other arguments split it by part.
+// The moving boards do what behaviours do instead: each zombie in turn takes a step and then queries
+// (a ray along its row and a circle around it), and one physics step ends the iteration; the ratio of
+// the two "MovingBoard" times is the cost of keeping shapes in step with moved transforms.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -25,6 +28,12 @@ constexpr unsigned kPlantLayer = 2;
 constexpr long kRaysPart = 1;
 constexpr long kOverlapsPart = 2;
 constexpr long kStepPart = 4;
+constexpr float kStride = 0.01f;  // a zombie's move between two of its queries
+constexpr float kLeftEdge = -6.0f;
+constexpr float kBoardWidth = 18.0f;
+
+// Where a zombie walks to next: left, and round to the right edge again, so the board stays the same.
+Vector2 Walked(Vector2 p) { return {p.x - kStride < kLeftEdge ? p.x - kStride + kBoardWidth : p.x - kStride, p.y}; }
 
 struct Layout {
   std::vector<Vector2> zombies;
@@ -80,6 +89,48 @@ void OurBoard(benchmark::State& state) {
 }
 // Arg: which parts run (1 rays, 2 overlaps, 4 step); 7 is the whole board.
 BENCHMARK(OurBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);
+
+void OurMovingBoard(benchmark::State& state) {
+  Layout layout;
+  HeadlessBackend backend;
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  engine.content().project().layers = {"Default", "Zombie", "Plant"};
+  std::vector<Transform*> zombies;
+  for (Vector2 p : layout.zombies) {
+    GameObject* z = GameObject::Create("zombie");
+    z->SetLayer(kZombieLayer);
+    z->transform()->SetPosition(p);
+    z->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* box = z->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.6f, 1.4f});
+    zombies.push_back(z->transform());
+  }
+  for (Vector2 p : layout.plants) {
+    GameObject* plant = GameObject::Create("plant");
+    plant->SetLayer(kPlantLayer);
+    plant->transform()->SetPosition(p);
+    auto* box = plant->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({0.8f, 0.8f});
+  }
+  PhysicsWorld& physics = engine.physics();
+  physics.Step(0.02f);
+  const unsigned zombieMask = 1u << kZombieLayer;
+  int hits = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+      Vector2& p = layout.zombies[i];
+      p = Walked(p);
+      zombies[i]->SetPosition(p);
+      hits += physics.Raycast({kLeftEdge, p.y}, {1, 0}, 20.0f, zombieMask) ? 1 : 0;
+      hits += static_cast<int>(physics.OverlapCircleAll(p, 1.0f, zombieMask).size());
+    }
+    physics.Step(0.02f);
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(OurMovingBoard);
 
 class Closest final : public b2RayCastCallback {
  public:
@@ -160,6 +211,56 @@ void RawBox2d(benchmark::State& state, bool allowSleeping) {
   benchmark::DoNotOptimize(hits);
   state.counters["pairs"] = world.GetContactCount();
 }
+void RawBox2dMovingBoard(benchmark::State& state) {
+  Layout layout;
+  b2World world(b2Vec2(0, -9.81f));
+  world.SetAllowSleeping(false);
+  Counter counter;
+  world.SetContactListener(&counter);
+  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) {
+    b2BodyDef def;
+    def.type = type;
+    def.gravityScale = 0.0f;
+    def.position = b2Vec2(p.x, p.y);
+    b2Body* body = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(hx, hy);
+    b2FixtureDef f;
+    f.shape = &box;
+    f.isSensor = true;
+    f.filter.categoryBits = static_cast<uint16>(1u << layer);
+    body->CreateFixture(&f);
+    return body;
+  };
+  std::vector<b2Body*> zombies;
+  for (Vector2 p : layout.zombies) zombies.push_back(add(p, b2_dynamicBody, 0.3f, 0.7f, kZombieLayer));
+  for (Vector2 p : layout.plants) add(p, b2_staticBody, 0.4f, 0.4f, kPlantLayer);
+  world.Step(0.02f, 8, 3);
+  int hits = 0;
+  b2CircleShape circle;
+  circle.m_radius = 1.0f;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+      Vector2& p = layout.zombies[i];
+      p = Walked(p);
+      zombies[i]->SetTransform(b2Vec2(p.x, p.y), 0.0f);
+      Closest ray;
+      world.RayCast(&ray, b2Vec2(kLeftEdge, p.y), b2Vec2(kLeftEdge + 20.0f, p.y));
+      hits += ray.hit ? 1 : 0;
+      Overlaps query;
+      query.shape = &circle;
+      query.at.Set(b2Vec2(p.x, p.y), 0.0f);
+      b2AABB box;
+      circle.ComputeAABB(&box, query.at, 0);
+      world.QueryAABB(&query, box);
+      hits += query.count;
+    }
+    world.Step(0.02f, 8, 3);
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(RawBox2dMovingBoard);
+
 // Bodies awake, as ours keep them and as moving zombies would: the like-for-like comparison.
 void RawBox2dBoard(benchmark::State& state) { RawBox2d(state, false); }
 BENCHMARK(RawBox2dBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);

@@ -63,7 +63,7 @@ void GameObject::NoteSubtreeChange() {
 void GameObject::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  Transform::NotePlacementChange();  // queries filter by layer: they must look again
+  transform_->TellWatchers();  // queries filter by layer: they must look again
 }
 
 void GameObject::SetActive(bool active) {

@@ -21,12 +21,18 @@ void Transform::Fields(FieldVisitor& v) {
 }
 
 void Transform::Invalidate() {
-  ++placementChanges_;
-  if (dirty_) return;  // a dirty transform's whole subtree is already dirty, and counted as changed
+  if (dirty_) return;  // a dirty transform's whole subtree is already dirty, and its watchers told
   dirty_ = true;
   ++worldVersion_;
+  TellWatchers();
   for (Transform* child : children_) child->Invalidate();
 }
+
+void Transform::TellWatchers() {
+  for (TransformWatcher* watcher : watchers_) watcher->TransformChanged();
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) { std::erase(watchers_, watcher); }
 
 void Transform::Refresh() const {
   if (!dirty_) return;

@@ -9,6 +9,17 @@
 
 namespace fr {
 
+// Told when what follows a transform must look again: its world placement may have changed (it or one
+// above it moved, turned, scaled or was reparented) or its object changed layer. Told once per change
+// from clean: until the transform is read again, further changes are already covered.
+class TransformWatcher {
+ public:
+  virtual void TransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
   FR_COMPONENT(Transform)
 
@@ -52,13 +63,12 @@ class Transform final : public Component {
 
   void Fields(FieldVisitor& v) override;
 
-  // Counts every change of any placement (and of collider shapes): whoever saw the same count since
-  // knows that nothing has moved.
-  static unsigned placementChanges() { return placementChanges_; }
   // Changes whenever this transform's world placement may have changed (it or one above it moved,
   // turned, scaled or was reparented): a reader that saw the same number since has nothing to redo.
   std::uint32_t worldVersion() const { return worldVersion_; }
-  static void NotePlacementChange() { ++placementChanges_; }
+  // A watcher stays until removed; it must be removed before it or this transform goes.
+  void AddWatcher(TransformWatcher* watcher) { watchers_.push_back(watcher); }
+  void RemoveWatcher(TransformWatcher* watcher);
 
  private:
   friend class GameObject;
@@ -70,6 +80,7 @@ class Transform final : public Component {
   };
 
   void Invalidate();
+  void TellWatchers();
   void Refresh() const;
   void Detach();
   void Attach(Transform* parent, int index);
@@ -80,6 +91,7 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   class RectTransform* rect_ = nullptr;  // the object's RectTransform, told when code moves the object
+  std::vector<TransformWatcher*> watchers_;
 
   mutable Affine world_;
   mutable float worldRotation_ = 0.0f;
@@ -87,7 +99,6 @@ class Transform final : public Component {
   mutable float worldZ_ = 0.0f;
   mutable bool dirty_ = true;
   std::uint32_t worldVersion_ = 0;
-  static inline unsigned placementChanges_ = 0;
 };
 
 }  // namespace fr

@@ -23,8 +23,10 @@ void Collider2D::Fields(FieldVisitor& v) {
 
 void Collider2D::ShapeChanged() {
   shapeDirty_ = true;
-  Transform::NotePlacementChange();
+  if (registered_) world_->Dirty(this);
 }
+
+void Collider2D::TransformChanged() { world_->Dirty(this); }
 
 void Collider2D::SetOffset(Vector2 offset) {
   offset_ = offset;

@@ -10,6 +10,7 @@ class b2Fixture;
 
 namespace fr {
 
+class PhysicsWorld;
 class Rigidbody2D;
 
 struct Bounds {
@@ -21,7 +22,7 @@ struct Bounds {
   bool Contains(Vector2 p) const { return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y; }
 };
 
-class Collider2D : public Behaviour {
+class Collider2D : public Behaviour, private TransformWatcher {
  public:
   bool isTrigger = false;
 
@@ -43,6 +44,7 @@ class Collider2D : public Behaviour {
   // Builds the shape in body space for the object's current scale; the world keeps the fixture.
   virtual void MakeFixture(b2Body& body, Vector3 scale) = 0;
   void ShapeChanged();
+  void TransformChanged() override;
 
   Vector2 offset_;
   Ref<Rigidbody2D> attached_;
@@ -54,6 +56,8 @@ class Collider2D : public Behaviour {
   std::uint32_t syncedVersion_ = ~0u;  // the transform's world version at the last sync
   bool shapeDirty_ = true;
   bool registered_ = false;
+  bool queued_ = false;            // waiting in the world's list of colliders to sync
+  PhysicsWorld* world_ = nullptr;  // while registered
   // Per contact event, the world's dispatch epoch in which this collider's objects had no receivers.
   std::uint64_t unheardAt_[3] = {};
 };

@@ -123,16 +123,20 @@ void PhysicsWorld::Add(Collider2D* c) {
   c->syncedRotation_ = t->rotation();
   c->shapeDirty_ = true;
   c->registered_ = true;
+  c->world_ = this;
   c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
   colliders_.insert(std::upper_bound(colliders_.begin(), colliders_.end(), c, Earlier), c);
+  t->AddWatcher(c);
   SyncCollider(*c);
-  Transform::NotePlacementChange();
 }
 
 void PhysicsWorld::Remove(Collider2D* c) {
   if (!c->registered_) return;
   c->registered_ = false;  // Box2D's ends for its pairs, as the body goes, are ours to tell
   std::erase(colliders_, c);
+  c->transform()->RemoveWatcher(c);
+  if (c->queued_) std::erase(dirtyColliders_, c);
+  c->queued_ = false;
   std::vector<Contact> ended;
   for (Contact& k : contacts_) {
     if ((k.a == c || k.b == c) && !k.ended) {
@@ -158,6 +162,8 @@ void PhysicsWorld::Add(Rigidbody2D* r) {
       Placeable(*t, t->position(), t->rotation()) ? CreateBody(type, t->position(), t->rotation()) : CreateBody(type, Vector3{}, 0.0f);
   r->syncedPosition_ = t->position();
   r->syncedRotation_ = t->rotation();
+  r->world_ = this;
+  t->AddWatcher(r);
   r->Apply();
   bodies_.insert(std::upper_bound(bodies_.begin(), bodies_.end(), r,
                                   [](const Rigidbody2D* x, const Rigidbody2D* y) { return x->sequence() < y->sequence(); }),
@@ -167,7 +173,10 @@ void PhysicsWorld::Add(Rigidbody2D* r) {
 
 void PhysicsWorld::RefreshAttachments(Rigidbody2D* r) {
   for (Collider2D* c : colliders_) {
-    if (c->transform()->IsChildOf(r->transform())) c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
+    if (c->transform()->IsChildOf(r->transform())) {
+      c->attached_.Reset(c->GetComponentInParent<Rigidbody2D>());
+      Dirty(c);
+    }
   }
 }
 
@@ -176,10 +185,12 @@ void PhysicsWorld::Remove(Rigidbody2D* r) {
   r->velocity_ = FromB2(r->body_->GetLinearVelocity());
   r->angularVelocity_ = r->body_->GetAngularVelocity() * Mathf::Rad2Deg;
   std::erase(bodies_, r);
+  r->transform()->RemoveWatcher(r);
+  if (r->queued_) std::erase(dirtyBodies_, r);
+  r->queued_ = false;
   world_->DestroyBody(r->body_);
   r->body_ = nullptr;
-  RefreshAttachments(r);
-  Transform::NotePlacementChange();  // the colliders it carried may stop moving
+  RefreshAttachments(r);  // the colliders it carried may stop moving
 }
 
 // ---- Placement ----
@@ -221,8 +232,26 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
 }
 
+void PhysicsWorld::Dirty(Collider2D* c) {
+  if (c->queued_) return;
+  c->queued_ = true;
+  dirtyColliders_.push_back(c);
+}
+
+void PhysicsWorld::Dirty(Rigidbody2D* r) {
+  if (r->queued_) return;
+  r->queued_ = true;
+  dirtyBodies_.push_back(r);
+}
+
 void PhysicsWorld::SyncTransforms() {
-  for (Rigidbody2D* r : bodies_) {
+  // Box2D's broad phase, and so the order of pairs and of query results, follows the order of the
+  // moves: they are made in creation order, whatever order the transforms were changed in.
+  auto bySequence = [](const auto* x, const auto* y) { return x->sequence() < y->sequence(); };
+  if (!std::is_sorted(dirtyBodies_.begin(), dirtyBodies_.end(), bySequence))
+    std::sort(dirtyBodies_.begin(), dirtyBodies_.end(), bySequence);
+  for (Rigidbody2D* r : dirtyBodies_) {
+    r->queued_ = false;
     Transform* t = r->transform();
     const Vector3 position = t->position();
     const float rotation = t->rotation();
@@ -232,8 +261,15 @@ void PhysicsWorld::SyncTransforms() {
       r->syncedRotation_ = rotation;
     }
   }
-  for (Collider2D* c : colliders_) SyncCollider(*c);
-  syncedChanges_ = Transform::placementChanges();
+  dirtyBodies_.clear();
+  if (!std::is_sorted(dirtyColliders_.begin(), dirtyColliders_.end(), bySequence)) {
+    std::sort(dirtyColliders_.begin(), dirtyColliders_.end(), bySequence);
+  }
+  for (Collider2D* c : dirtyColliders_) {
+    c->queued_ = false;
+    SyncCollider(*c);
+  }
+  dirtyColliders_.clear();
 }
 
 // ---- Step and contacts ----

@@ -67,8 +67,13 @@ class PhysicsWorld {
   // Brings every shape to its object's current placement; queries call it when something moved.
   void SyncTransforms();
   void SyncIfMoved() {
-    if (syncedChanges_ != Transform::placementChanges()) SyncTransforms();
+    if (!dirtyBodies_.empty() || !dirtyColliders_.empty()) SyncTransforms();
   }
+  // What may need a sync: a collider or body whose transform changed, a collider whose shape or layer did.
+  void Dirty(Collider2D* collider);
+  void Dirty(Rigidbody2D* body);
+  // The colliders below a rigid body find their attached body again, and sync: how they pair may change.
+  void RefreshAttachments(Rigidbody2D* body);
 
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
   std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
@@ -129,7 +134,6 @@ class PhysicsWorld {
   bool Placeable(const Transform& t, Vector3 position, float rotation);
   // Whether a ray can be cast, with its unit direction; reports one that cannot.
   bool Castable(Vector2 origin, Vector2 direction, float& distance, Vector2& dir);
-  void RefreshAttachments(Rigidbody2D* body);
 
   const ProjectSettings* project_;
   std::unique_ptr<LayerFilter> filter_;
@@ -139,7 +143,9 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;    // creation order
   std::vector<Contact> contacts_;       // every touching pair, sorted by (a, b) creation order
   std::vector<Contact> begun_;          // pairs that began touching in this step, not yet in contacts_
-  unsigned syncedChanges_ = ~0u;
+  // Waiting for a sync, which takes them in creation order, as a scan of every one would.
+  std::vector<Rigidbody2D*> dirtyBodies_;
+  std::vector<Collider2D*> dirtyColliders_;
   std::set<std::string> reported_;
   // Kept between steps so that a step allocates nothing.
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> exits_;

@@ -38,12 +38,14 @@ void Rigidbody2D::Apply() {
   body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
   body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
   body_->SetAwake(true);
-  Transform::NotePlacementChange();  // the colliders it carries may change how they pair
 }
+
+void Rigidbody2D::TransformChanged() { world_->Dirty(this); }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   bodyType_ = type;
   Apply();
+  if (body_) world_->RefreshAttachments(this);  // the colliders it carries may change how they pair
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -83,7 +85,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
   simulated_ = simulated;  // the next step leaves the body out
-  Transform::NotePlacementChange();
+  if (body_) world_->RefreshAttachments(this);
 }
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) { SetVelocity(velocity() + impulse / std::max(mass, 1e-4f)); }

@@ -11,7 +11,9 @@ namespace fr {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
-class Rigidbody2D final : public Behaviour {
+class PhysicsWorld;
+
+class Rigidbody2D final : public Behaviour, private TransformWatcher {
   FR_COMPONENT(Rigidbody2D)
  public:
   RigidbodyType2D bodyType() const { return bodyType_; }
@@ -40,6 +42,7 @@ class Rigidbody2D final : public Behaviour {
  private:
   friend class PhysicsWorld;
   void Apply();
+  void TransformChanged() override;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   float gravityScale_ = 1.0f;
@@ -47,6 +50,8 @@ class Rigidbody2D final : public Behaviour {
   Vector2 velocity_;
   float angularVelocity_ = 0.0f;
   b2Body* body_ = nullptr;
+  PhysicsWorld* world_ = nullptr;  // while it has a body
+  bool queued_ = false;            // waiting in the world's list of bodies to sync
   Vector3 syncedPosition_;
   float syncedRotation_ = 0.0f;
 };

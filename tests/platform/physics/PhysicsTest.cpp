@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,6 +60,7 @@ class PhysicsTest : public EngineFixture {
   }
 
   void FixedSteps(int n) { Step(n, Clock::kFixedDeltaTime); }
+  static constexpr double kNoFixedStep = Clock::kFixedDeltaTime / 10;  // a frame too short for one
 
   std::vector<std::string> Take() {
     std::vector<std::string> out;
@@ -330,6 +332,111 @@ TEST_F(PhysicsTest, QueriesFollowCollidersMovedByAnObjectAboveThem) {
   part->transform()->SetParent(other->transform(), false);
   EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({-20, 0}), collider);
+}
+
+// Shapes are synced only when something they follow changed: each case changes it in another way,
+// between two queries of one frame, and the shape must be found at its new place and not at its old.
+TEST_F(PhysicsTest, AShapeFollowsEveryWayItsPlacementChanges) {
+  struct Case {
+    const char* what;
+    Vector2 now;  // where the collider must be found after `change`
+    std::function<void(GameObject* top, GameObject* middle, GameObject* part)> change;
+  };
+  const std::vector<Case> cases{
+      {"its own object moved",
+       {3, 0},
+       [](GameObject*, GameObject*, GameObject* part) {
+         part->transform()->SetPosition({3, 0});
+       }},
+      {"an object two levels above moved",
+       {0, 4},
+       [](GameObject* top, GameObject*, GameObject*) {
+         top->transform()->SetPosition({0, 4});
+       }},
+      {"the one above moved after it was",
+       {5, 1},
+       [](GameObject*, GameObject* middle, GameObject* part) {
+         part->transform()->SetLocalPosition({0, 1});
+         middle->transform()->SetPosition({5, 0});
+       }},
+      {"put under another object",
+       {-7, 0},
+       [this](GameObject*, GameObject*, GameObject* part) {
+         GameObject* other = Make("other");
+         other->transform()->SetPosition({-7, 0});
+         part->transform()->SetParent(other->transform(), false);
+       }},
+      {"moved while inactive, then activated",
+       {6, 6},
+       [](GameObject*, GameObject* middle, GameObject* part) {
+         middle->SetActive(false);
+         part->transform()->SetPosition({6, 6});
+         middle->SetActive(true);
+       }},
+      {"moved, switched off and on before any query, moved again",
+       {2, 2},
+       [](GameObject*, GameObject*, GameObject* part) {
+         part->transform()->SetPosition({1, 1});
+         part->GetComponent<Collider2D>()->SetEnabled(false);
+         part->GetComponent<Collider2D>()->SetEnabled(true);
+         part->transform()->SetPosition({2, 2});
+       }},
+      {"a moved sibling destroyed before the sync",
+       {0, -3},
+       [this](GameObject*, GameObject* middle, GameObject* part) {
+         middle->transform()->GetChild(1)->SetPosition({9, 9});
+         Destroy(middle->transform()->GetChild(1)->gameObject());
+         part->transform()->SetPosition({0, -3});
+         Step(1, kNoFixedStep);  // the end of the frame removes it, before anything synced
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* top = Make("top");
+    GameObject* middle = Make("middle", top);
+    GameObject* part = Make("part", middle);
+    Add<BoxCollider2D>(part);
+    Add<BoxCollider2D>(Make("sibling", middle))->SetOffset({0, 20});
+    Collider2D* collider = part->GetComponent<Collider2D>();
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), collider);
+    c.change(top, middle, part);
+    EXPECT_EQ(Physics2D::OverlapPoint(c.now), collider);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    Destroy(top);
+    Step(1, kNoFixedStep);
+  }
+}
+
+// A rigid body moved by code goes on from where it was put, and its colliders with it.
+TEST_F(PhysicsTest, ABodyMovedByCodeIntegratesFromItsNewPlace) {
+  GameObject* zombie = Make("zombie");
+  auto* body = Add<Rigidbody2D>(zombie);
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  body->SetVelocity({1, 0});
+  Add<BoxCollider2D>(Make("head", zombie))->SetOffset({0, 1});
+  FixedSteps(1);
+  zombie->transform()->SetPosition({10, 0});
+  FixedSteps(1);
+  EXPECT_NEAR(zombie->transform()->position().x, 10.0f + Clock::kFixedDeltaTime, 1e-4f);
+  EXPECT_NE(Physics2D::OverlapPoint({10.3f + Clock::kFixedDeltaTime, 1}), nullptr);
+}
+
+// Box2D's step reads no clock: its profile, which only the clock fills, stays zero under real work.
+TEST(Box2dStep, ReadsNoClock) {
+  b2World world(b2Vec2(0, -10));
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  b2PolygonShape box;
+  box.SetAsBox(0.5f, 0.5f);
+  for (int i = 0; i < 200; ++i) {
+    def.position.Set(static_cast<float>(i % 20), static_cast<float>(i / 20));
+    world.CreateBody(&def)->CreateFixture(&box, 1.0f);
+  }
+  for (int i = 0; i < 20; ++i) world.Step(1.0f / 60.0f, 8, 3);
+  const b2Profile& p = world.GetProfile();
+  for (float phase : {p.step, p.collide, p.solve, p.solveInit, p.solveVelocity, p.solvePosition, p.broadphase, p.solveTOI}) {
+    EXPECT_EQ(phase, 0.0f);
+  }
 }
 
 TEST_F(PhysicsTest, QueriesUseExactShapesCurrentPlacesAndOnlyEnabledColliders) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 
 namespace fr {
@@ -38,7 +40,10 @@ void Canvas::Refresh() const {
 // included; the graphics drawn stop at a nested canvas, which draws its own.
 void Canvas::CollectFrom(const GameObject* object, bool drawn) const {
   const bool active = object->activeInHierarchy();
-  if (const Canvas* nested = object->GetComponent<Canvas>(); nested && nested != this) {
+  // By type identity (both classes are final): a cast of every component of a large panel costs more.
+  const auto first = std::find_if(object->components().begin(), object->components().end(),
+                                  [](const auto& c) { return &c->type() == &ComponentTypeOf<Canvas>(); });
+  if (first != object->components().end() && first->get() != this) {
     drawn = false;
     nests_ = true;
   }
@@ -46,8 +51,8 @@ void Canvas::CollectFrom(const GameObject* object, bool drawn) const {
     Component* component = c.get();
     if (&component->type() == &ComponentTypeOf<RectTransform>()) {
       rects_.push_back(static_cast<const RectTransform*>(component));
-    } else if (!active) {
-      continue;
+    } else if (!active || !component->type().isBehaviour) {
+      continue;  // groups and graphics are behaviours
     } else if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
       groups_.push_back(group);
     } else if (auto* g = drawn ? dynamic_cast<Graphic*>(component) : nullptr; g && g->isActiveAndEnabled()) {

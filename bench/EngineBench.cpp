@@ -1,13 +1,18 @@
-// What the engine costs per frame: behaviour ticks, routine resumes, template copies, content loading.
+// What the engine costs per frame: behaviour ticks, routine resumes, template copies, content loading, and
+// the pointer's routing over the battle scene's user interface.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace fr::bench {
@@ -128,6 +133,27 @@ void LoadContentFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(LoadContentFolder);
+
+// One routing of a still pointer over the battle a minute into the recorded player's game (shop, bench, board
+// and their panels up): what every frame pays for the user interface when nothing in it changes.
+void RouteOnBattle(benchmark::State& state) {
+  Log::Configure(LogLevel::Error, "");
+  std::uint32_t seed = 0;
+  std::ifstream(FIVEROWS_BENCH_DIR "/battle-player.seed") >> seed;
+  HeadlessBackend backend;
+  EngineConfig config;
+  config.contentDir = FIVEROWS_CONTENT_DIR;
+  config.configDir = std::filesystem::temp_directory_path() / "fiverows-bench";
+  config.seed = seed;
+  Engine engine{backend, config};
+  engine.LoadContent();
+  engine.LoadSceneNow("Battle");
+  backend.script() = InputScript::Load(FIVEROWS_BENCH_DIR "/battle-player.json");
+  for (int frame = 0; frame < 60 * 60; ++frame) engine.Frame(1.0 / 60.0);
+  for (auto _ : state) engine.events().Route();
+  state.counters["canvases"] = static_cast<double>(engine.graphics().canvases().size());
+}
+BENCHMARK(RouteOnBattle);
 
 }  // namespace
 }  // namespace fr::bench

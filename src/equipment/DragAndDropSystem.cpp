@@ -201,10 +201,7 @@ void DragAndDropSystem::PlaceInFallbackPosition(GameObject* item) {
     // Into the area's column: the drag's place is forgotten, so the area lays the item out in line.
     item->transform()->SetParent(fallbackUIObject.get(), false);
     item->transform()->SetLocalScale(Vector3::one());
-    if (auto* rect = item->GetComponent<RectTransform>()) {
-      rect->anchoredPosition = Vector2{};
-      rect->Apply();
-    }
+    if (auto* rect = item->GetComponent<RectTransform>()) rect->SetAnchoredPosition({});
   } else {
     Log::Error("Fallback UI Object is not assigned!");
     PlaceBackToOriginalPosition(item);

@@ -94,7 +94,7 @@ bool EnhancementManager::SpawnAt(int place, int level) {
   if (!pick.prefab) return false;
   GameObject* copy = Instantiate(pick.prefab.get(), point->transform()->position(), 0.0f);
   copy->transform()->SetParent(uiPanel->transform(), false);
-  if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetAnchoredPosition(point->anchoredPosition);
+  if (auto* rect = copy->GetComponent<RectTransform>()) rect->SetAnchoredPosition(point->anchoredPosition());
   spawnedObjects[place] = {Ref<GameObject>(copy), level, pick.code};
   usedCodes.insert(pick.code);
   return true;

@@ -103,9 +103,11 @@ class BoardFixture : public EngineFixture {
     Add<Canvas>(canvas);
     GameObject* panel = Make("Panel", canvas);
     auto* rect = Add<RectTransform>(panel);
-    rect->anchorMin = rect->anchorMax = Vector2{0, 0};
-    rect->anchoredPosition = {at.x, 1080.0f - at.y};
-    rect->sizeDelta = {100, 100};
+    rect->Place({.anchorMin = {0, 0},
+                 .anchorMax = {0, 0},
+                 .pivot = {0.5f, 0.5f},
+                 .anchoredPosition = {at.x, 1080.0f - at.y},
+                 .sizeDelta = {100, 100}});
     Add<Image>(panel);
     return panel;
   }

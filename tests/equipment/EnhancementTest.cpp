@@ -42,7 +42,7 @@ class EnhancementTest : public EngineFixture {
     for (int i = 0; i < 3; ++i) {
       GameObject* place = Make("Place" + std::to_string(i), panel);
       auto* rect = Add<RectTransform>(place);
-      rect->anchoredPosition = {360.0f * static_cast<float>(i - 1), -20.0f};
+      rect->SetAnchoredPosition({360.0f * static_cast<float>(i - 1), -20.0f});
       manager->spawnPoints.emplace_back(rect);
       manager->rerollButtons.emplace_back(Add<Button>(Make("Reroll", place)));
     }
@@ -100,8 +100,8 @@ TEST_F(EnhancementTest, AnOpeningOffersDifferentCardsAndEachPlaceRerollsOnce) {
   for (int place = 0; place < 3; ++place) {
     GameObject* card = manager->spawnedObjects.at(place).object.get();
     EXPECT_EQ(card->transform()->parent(), panel->transform());
-    EXPECT_EQ(card->GetComponent<RectTransform>()->anchoredPosition,
-              manager->spawnPoints[static_cast<std::size_t>(place)]->anchoredPosition);
+    EXPECT_EQ(card->GetComponent<RectTransform>()->anchoredPosition(),
+              manager->spawnPoints[static_cast<std::size_t>(place)]->anchoredPosition());
   }
 
   Ref<GameObject> rerolledAway = manager->spawnedObjects.at(0).object;

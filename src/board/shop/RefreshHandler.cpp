@@ -201,7 +201,7 @@ void RefreshHandler::LayOutEquipment(Transform* point) {
   }
   SetSortingOrder(copy, "Follow");
   if (auto* rect = copy->GetComponent<RectTransform>()) {
-    shownSizes_[copy] = rect->sizeDelta;
+    shownSizes_[copy] = rect->sizeDelta();
     rect->SetSizeDelta({100.0f, 100.0f});
   }
   currentEquipments.emplace_back(copy);

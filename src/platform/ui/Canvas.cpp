@@ -1,6 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/core/GameObject.h"
 
@@ -40,17 +40,19 @@ void Canvas::Refresh() const {
 // included; the graphics drawn stop at a nested canvas, which draws its own.
 void Canvas::CollectFrom(const GameObject* object, bool drawn) const {
   const bool active = object->activeInHierarchy();
-  if (const Canvas* nested = object->GetComponent<Canvas>(); nested && nested != this) {
+  // By type identity (both classes are final): a cast of every component of a large panel costs more.
+  const auto first = std::find_if(object->components().begin(), object->components().end(),
+                                  [](const auto& c) { return &c->type() == &ComponentTypeOf<Canvas>(); });
+  if (first != object->components().end() && first->get() != this) {
     drawn = false;
     nests_ = true;
   }
   for (const auto& c : object->components()) {
     Component* component = c.get();
     if (&component->type() == &ComponentTypeOf<RectTransform>()) {
-      auto* r = static_cast<RectTransform*>(component);
-      rects_.push_back(RectState{r, r->settings()});
-    } else if (!active) {
-      continue;
+      rects_.push_back(static_cast<const RectTransform*>(component));
+    } else if (!active || !component->type().isBehaviour) {
+      continue;  // groups and graphics are behaviours
     } else if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
       groups_.push_back(group);
     } else if (auto* g = drawn ? dynamic_cast<Graphic*>(component) : nullptr; g && g->isActiveAndEnabled()) {
@@ -74,10 +76,11 @@ bool Canvas::nests() const {
 bool Canvas::layoutDue() const {
   Refresh();
   if (changedSinceLayout_ || laidOutAs_ != renderMode) return true;
-  for (const RectState& r : rects_) {
-    // Bit for bit, which is cheaper than float comparison (a NaN that stays counts as unchanged).
-    const RectTransform::Settings now = r.rect->settings();
-    if (std::memcmp(&now, &r.settings, sizeof now) != 0) return true;
+  if (const std::uint64_t changes = RectTransform::changes(); changes != unchangedAt_) {
+    for (const RectTransform* r : rects_) {
+      if (r->changedAt() > laidOutAt_) return true;
+    }
+    unchangedAt_ = changes;
   }
   for (const LayoutGroup* g : groups_) {
     if (g->changedSinceArrange()) return true;
@@ -95,15 +98,17 @@ void Canvas::Layout(bool force) {
   Refresh();
   if (renderMode == RenderMode::ScreenSpaceOverlay) {
     if (root_) {
-      root_->pivot = Vector2{0, 0};
+      RectTransform::Settings s = root_->settings();
+      s.pivot = Vector2{0, 0};
+      root_->Record(s);
       root_->SetRootSize({1920.0f, 1080.0f});
     }
   } else if (root_) {
-    root_->SetRootSize(root_->sizeDelta);
+    root_->SetRootSize(root_->sizeDelta());
   }
   for (LayoutGroup* g : groups_) g->Arrange();
-  // What this layout read, as it left it: the next one is due when any of it differs.
-  for (RectState& r : rects_) r.settings = r.rect->settings();
+  // What this layout wrote is its own: the next one is due for changes after it.
+  laidOutAt_ = unchangedAt_ = RectTransform::changes();
   laidOutAs_ = renderMode;
   changedSinceLayout_ = false;
 }

@@ -6,8 +6,9 @@
 //
 // The event system asks every canvas for a layout and a raycast each frame, so a canvas keeps what it
 // found below it (graphics, rectangles, layout groups) and looks again only when its subtree changed
-// (GameObject::subtreeChanges). It lays out again only then, or when a rectangle's or a group's
-// settings differ from those it last laid out with.
+// (GameObject::subtreeChanges). It lays out again only then, when a rectangle below changed after its
+// last layout (RectTransform::changedAt; a frame in which no rectangle anywhere changed costs one
+// comparison), or when a group's settings differ from those it last arranged with.
 #include <cstdint>
 #include <vector>
 
@@ -42,24 +43,21 @@ class Canvas final : public Renderer {
   void Emit(std::vector<DrawItem>& out) const override;
 
  private:
-  struct RectState {
-    RectTransform* rect;
-    RectTransform::Settings settings;
-  };
-
   // Collects the subtree again when it changed since the last collection.
   void Refresh() const;
   void CollectFrom(const GameObject* object, bool drawn) const;
 
   mutable std::vector<Graphic*> graphics_;
   mutable std::vector<const RectTransform*> graphicRects_;  // each graphic's rectangle, or null
-  mutable std::vector<RectState> rects_;                    // every rectangle below, inactive ones too
+  mutable std::vector<const RectTransform*> rects_;         // every rectangle below, inactive ones too
   mutable std::vector<LayoutGroup*> groups_;                // the groups on active objects, depth first
   mutable RectTransform* root_ = nullptr;
   mutable std::uint64_t collectedAt_ = 0;
   mutable bool collected_ = false;
   mutable bool nests_ = false;
   mutable bool changedSinceLayout_ = true;  // collected anew since the last layout
+  std::uint64_t laidOutAt_ = 0;             // RectTransform::changes() as the last layout left it
+  mutable std::uint64_t unchangedAt_ = 0;   // the latest count at which no rectangle below had changed
   RenderMode laidOutAs_ = RenderMode::ScreenSpaceOverlay;
 };
 

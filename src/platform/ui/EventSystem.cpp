@@ -61,10 +61,21 @@ void CallMouse(GameObject* object, void (Behaviour::*callback)()) {
 
 }  // namespace
 
-GameObject* EventSystem::RaycastUI(Vector2 screen, const Transform* ignoring) const {
-  ranked_.clear();
-  for (Canvas* c : engine_.graphics().canvases()) ranked_.emplace_back(RankOf(c), c);
+void EventSystem::RankCanvases() const {
+  const std::vector<Canvas*>& canvases = engine_.graphics().canvases();
+  bool same = canvases.size() == sortedFrom_.size();
+  for (std::size_t i = 0; same && i < canvases.size(); ++i) {
+    same = sortedFrom_[i].second == canvases[i] && sortedFrom_[i].first == RankOf(canvases[i]);
+  }
+  if (same) return;
+  sortedFrom_.clear();
+  for (Canvas* c : canvases) sortedFrom_.emplace_back(RankOf(c), c);
+  ranked_ = sortedFrom_;
   std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+GameObject* EventSystem::RaycastUI(Vector2 screen, const Transform* ignoring) const {
+  RankCanvases();
   const Vector2 overlay{screen.x, Letterbox::kDesignHeight - screen.y};
   const Camera* camera = Camera::main();
   const Vector2 world = camera ? Vector2(camera->ScreenToWorldPoint(screen)) : Vector2{};

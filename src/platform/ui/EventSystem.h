@@ -122,10 +122,13 @@ class EventSystem {
   void RouteButton(int button, GameObject* hit, PointerEventData& e);
   void RouteWorld(Vector3 world, bool blocked);
   GameObject* TopmostCollider(Vector3 world) const;
+  // Sorts the canvases again only when one came, went or changed its rank since the last sort.
+  void RankCanvases() const;
 
   Engine& engine_;
-  mutable std::vector<std::pair<Rank, Canvas*>> ranked_;  // topmost first, for this frame's raycast
-  std::vector<Ref<GameObject>> hovered_;                  // the chain under the pointer, hit first
+  mutable std::vector<std::pair<Rank, Canvas*>> ranked_;      // topmost first
+  mutable std::vector<std::pair<Rank, Canvas*>> sortedFrom_;  // the canvases ranked_ was sorted from, in creation order
+  std::vector<Ref<GameObject>> hovered_;                      // the chain under the pointer, hit first
   Press presses_[2];
   Vector2 lastPosition_;
   bool overUI_ = false;

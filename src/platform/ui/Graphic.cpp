@@ -27,7 +27,7 @@ void Place(const Graphic& g, DrawItem& item, Vector2& size, Vector2& pivot) {
   PlaceAt(*g.transform(), item);
   const RectTransform* r = g.rectTransform();
   size = r ? r->size() : Vector2{100, 100};
-  pivot = r ? r->pivot : Vector2{0.5f, 0.5f};
+  pivot = r ? r->pivot() : Vector2{0.5f, 0.5f};
 }
 
 }  // namespace

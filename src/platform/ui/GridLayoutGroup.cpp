@@ -55,11 +55,12 @@ void GridLayoutGroup::Arrange() {
     r->gameObject()->SetActive(shown);
     if (!shown) continue;
     const int slot = i % perPage;
-    r->anchorMin = r->anchorMax = Vector2{0.0f, 1.0f};
-    r->pivot = Vector2{0.5f, 0.5f};
-    r->anchoredPosition = Vector2{static_cast<float>(slot % across) * (cellSize.x + spacing.x) + cellSize.x * 0.5f,
-                                  -(static_cast<float>(slot / across) * (cellSize.y + spacing.y) + cellSize.y * 0.5f)};
-    r->Apply();
+    RectTransform::Settings s = r->settings();
+    s.anchorMin = s.anchorMax = Vector2{0.0f, 1.0f};
+    s.pivot = Vector2{0.5f, 0.5f};
+    s.anchoredPosition = Vector2{static_cast<float>(slot % across) * (cellSize.x + spacing.x) + cellSize.x * 0.5f,
+                                 -(static_cast<float>(slot / across) * (cellSize.y + spacing.y) + cellSize.y * 0.5f)};
+    r->Place(s);
   }
   laidOut_ = std::move(laidOut);
   arranged_ = settings();

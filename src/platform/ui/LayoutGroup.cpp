@@ -25,17 +25,18 @@ void VerticalLayoutGroup::Arrange() {
     if (!child->gameObject()->activeSelf()) continue;
     auto* r = child->gameObject()->GetComponent<RectTransform>();
     if (!r) continue;
-    const float height = r->sizeDelta.y;
-    r->anchorMin = Vector2{childForceExpandWidth ? 0.0f : r->anchorMin.x, 1.0f};
-    r->anchorMax = Vector2{childForceExpandWidth ? 1.0f : r->anchorMax.x, 1.0f};
-    r->pivot = Vector2{r->pivot.x, 1.0f};
+    RectTransform::Settings s = r->settings();
+    const float height = s.sizeDelta.y;
+    s.anchorMin = Vector2{childForceExpandWidth ? 0.0f : s.anchorMin.x, 1.0f};
+    s.anchorMax = Vector2{childForceExpandWidth ? 1.0f : s.anchorMax.x, 1.0f};
+    s.pivot = Vector2{s.pivot.x, 1.0f};
     if (childForceExpandWidth) {
-      r->sizeDelta = Vector2{-(paddingLeft + paddingRight), height};
-      r->anchoredPosition = Vector2{(paddingLeft - paddingRight) * 0.5f, y};
+      s.sizeDelta = Vector2{-(paddingLeft + paddingRight), height};
+      s.anchoredPosition = Vector2{(paddingLeft - paddingRight) * 0.5f, y};
     } else {
-      r->anchoredPosition = Vector2{r->anchoredPosition.x, y};
+      s.anchoredPosition = Vector2{s.anchoredPosition.x, y};
     }
-    r->Apply();
+    r->Place(s);
     y -= height + spacing;
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 
 namespace fr {
@@ -7,23 +9,63 @@ namespace fr {
 FR_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::Fields(FieldVisitor& v) {
-  Field(v, "anchorMin", anchorMin);
-  Field(v, "anchorMax", anchorMax);
-  Field(v, "pivot", pivot);
-  Field(v, "anchoredPosition", anchoredPosition);
-  Field(v, "sizeDelta", sizeDelta);
-  size_ = sizeDelta;
+  // The visitor sees the fields themselves (copying keeps their addresses); loading and copying write
+  // through it, reading leaves them as they were.
+  const Settings before = settings_;
+  Field(v, "anchorMin", settings_.anchorMin);
+  Field(v, "anchorMax", settings_.anchorMax);
+  Field(v, "pivot", settings_.pivot);
+  Field(v, "anchoredPosition", settings_.anchoredPosition);
+  Field(v, "sizeDelta", settings_.sizeDelta);
+  if (std::memcmp(&before, &settings_, sizeof before) != 0) changedAt_ = ++changes_;
+  size_ = settings_.sizeDelta;
 }
 
-Rect RectTransform::rect() const { return Rect{-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
+void RectTransform::Record(const Settings& s) {
+  if (std::memcmp(&s, &settings_, sizeof s) == 0) return;
+  settings_ = s;
+  changedAt_ = ++changes_;
+}
+
+void RectTransform::MovedBy(Vector2 delta) {
+  if (applying_) return;
+  Settings s = settings_;
+  s.anchoredPosition += delta;
+  Record(s);
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 pivot = settings_.pivot;
+  return Rect{-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y};
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  Settings s = settings_;
+  s.anchorMin = min;
+  s.anchorMax = max;
+  Place(s);
+}
+
+void RectTransform::SetPivot(Vector2 p) {
+  Settings s = settings_;
+  s.pivot = p;
+  Place(s);
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-  anchoredPosition = p;
-  Apply();
+  Settings s = settings_;
+  s.anchoredPosition = p;
+  Place(s);
 }
 
-void RectTransform::SetSizeDelta(Vector2 s) {
-  sizeDelta = s;
+void RectTransform::SetSizeDelta(Vector2 size) {
+  Settings s = settings_;
+  s.sizeDelta = size;
+  Place(s);
+}
+
+void RectTransform::Place(const Settings& s) {
+  Record(s);
   Apply();
 }
 
@@ -40,6 +82,7 @@ void RectTransform::Apply() {
   if (parentRect) {
     const Vector3 current = transform()->localPosition();
     const Rect p = parentRect->rect();
+    const auto& [anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta] = settings_;
     const Vector2 lo{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vector2 hi{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
     size_ = Vector2{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
@@ -50,7 +93,7 @@ void RectTransform::Apply() {
       applying_ = false;
     }
   } else {
-    size_ = sizeDelta;
+    size_ = settings_.sizeDelta;
   }
   for (Transform* child : transform()->children()) {
     if (auto* r = child->gameObject()->GetComponent<RectTransform>()) r->Apply();

@@ -169,14 +169,10 @@ void Slider::SetValue(float v) {
 void Slider::Show() {
   const float t = normalizedValue();
   if (fillRect) {
-    fillRect->anchorMin = Vector2{0.0f, fillRect->anchorMin.y};
-    fillRect->anchorMax = Vector2{t, fillRect->anchorMax.y};
-    fillRect->Apply();
+    fillRect->SetAnchors({0.0f, fillRect->anchorMin().y}, {t, fillRect->anchorMax().y});
   }
   if (handleRect) {
-    handleRect->anchorMin = Vector2{t, handleRect->anchorMin.y};
-    handleRect->anchorMax = Vector2{t, handleRect->anchorMax.y};
-    handleRect->Apply();
+    handleRect->SetAnchors({t, handleRect->anchorMin().y}, {t, handleRect->anchorMax().y});
   }
 }
 
@@ -249,12 +245,7 @@ namespace {
 
 RectTransform* AddRect(GameObject* o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size) {
   auto* r = o->AddComponent<RectTransform>();
-  r->anchorMin = anchorMin;
-  r->anchorMax = anchorMax;
-  r->pivot = pivot;
-  r->anchoredPosition = position;
-  r->sizeDelta = size;
-  r->Apply();
+  r->Place({anchorMin, anchorMax, pivot, position, size});
   return r;
 }
 
@@ -284,8 +275,7 @@ void Dropdown::Show() {
   const RectTransform* canvasRect = canvas->GetComponent<RectTransform>();
   const Rect c = canvasRect ? canvasRect->rect() : Rect{};
   auto* listRect = list->GetComponent<RectTransform>();
-  listRect->anchoredPosition = Vector2{corner.x - (c.x + c.width * 0.5f), corner.y - (c.y + c.height * 0.5f)};
-  listRect->Apply();
+  listRect->SetAnchoredPosition({corner.x - (c.x + c.width * 0.5f), corner.y - (c.y + c.height * 0.5f)});
   list->AddComponent<Image>()->color = Color{0.15f, 0.15f, 0.15f, 0.95f};
   for (std::size_t i = 0; i < options.size(); ++i) {
     GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i]);

@@ -44,7 +44,7 @@ void MoveUIObject::Start() {
 
 void MoveUIObject::MoveBackward() {
   if (!targetUIObject || backwardCount >= maxBackward) return;
-  targetUIObject->SetAnchoredPosition(targetUIObject->anchoredPosition - Vector2{moveDistance, 0.0f});
+  targetUIObject->SetAnchoredPosition(targetUIObject->anchoredPosition() - Vector2{moveDistance, 0.0f});
   ++backwardCount;
   if (forwardButton) forwardButton->SetInteractable(true);
   if (backButton && backwardCount >= maxBackward) backButton->SetInteractable(false);
@@ -53,7 +53,7 @@ void MoveUIObject::MoveBackward() {
 
 void MoveUIObject::MoveForward() {
   if (!targetUIObject || backwardCount <= 0) return;
-  targetUIObject->SetAnchoredPosition(targetUIObject->anchoredPosition + Vector2{moveDistance, 0.0f});
+  targetUIObject->SetAnchoredPosition(targetUIObject->anchoredPosition() + Vector2{moveDistance, 0.0f});
   --backwardCount;
   if (backButton) backButton->SetInteractable(true);
   if (forwardButton && backwardCount == 0) forwardButton->SetInteractable(false);

@@ -64,7 +64,7 @@ void MessageBanner::Update() {
 void MessageBanner::PlaceAtPointer() {
   // The pointer counts from the top-left corner, the overlay from the bottom-left.
   const Vector2 pointer = Input::mousePosition();
-  const Vector2 size = box->sizeDelta;
+  const Vector2 size = box->sizeDelta();
   const float y = Letterbox::kDesignHeight - pointer.y;
   const float over = y + above + size.y / 2;
   const float centreY = over + size.y / 2 <= Letterbox::kDesignHeight ? over : y - above - size.y / 2;

@@ -349,8 +349,8 @@ TEST_F(LuckDrawBattleTest, TheTacosPanelDrawsAndCollectsOntoTheBench) {
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->GetComponent<Item>()->enabled()) << item->name;
     EXPECT_EQ(item->transform()->parent(), DragAndDropSystem::Instance()->fallbackUIObject.get()) << item->name;
-    EXPECT_EQ(item->GetComponent<RectTransform>()->sizeDelta,
-              Resources::Load<GameObject>("items/205")->GetComponent<RectTransform>()->sizeDelta)
+    EXPECT_EQ(item->GetComponent<RectTransform>()->sizeDelta(),
+              Resources::Load<GameObject>("items/205")->GetComponent<RectTransform>()->sizeDelta())
         << item->name << " has its own size back";
   }
   Click({960, 600});  // "收下"

@@ -107,7 +107,7 @@ TEST_F(RenderTest, LabelsInkChineseTextAndEmptyOnesDrawNothing) {
   Add<Canvas>(canvas);
   GameObject* label = Make("Label", canvas);
   auto* rect = Add<RectTransform>(label);
-  rect->sizeDelta = Vector2{400, 200};
+  rect->SetSizeDelta({400, 200});
   auto* text = Add<Text>(label);
   text->text = "<color=#00ff00>阳光</color>";
   text->fontSize = 160;
@@ -137,7 +137,7 @@ TEST_F(RenderTest, ImagesFillAndOverlaysDrawOverTheWorld) {
   Add<Canvas>(canvas);
   GameObject* bar = Make("Bar", canvas);
   auto* rect = Add<RectTransform>(bar);
-  rect->sizeDelta = Vector2{400, 40};
+  rect->SetSizeDelta({400, 40});
   auto* image = Add<Image>(bar);
   image->color = Color{0, 0, 1, 1};
   image->fillMethod = FillMethod::Horizontal;

@@ -79,10 +79,12 @@ class UITest : public EngineFixture {
   GameObject* Control(const std::string& name, Vector2 at, Vector2 size, GameObject* parent = nullptr) {
     GameObject* o = Make(name, parent ? parent : canvas);
     auto* r = Add<RectTransform>(o);
-    r->anchorMin = r->anchorMax = Vector2{0, 0};
-    if (parent) r->anchorMin = r->anchorMax = Vector2{0.5f, 0.5f};
-    r->anchoredPosition = parent ? at : Vector2{at.x, 1080 - at.y};
-    r->sizeDelta = size;
+    const Vector2 anchor = parent ? Vector2{0.5f, 0.5f} : Vector2{0, 0};
+    r->Place({.anchorMin = anchor,
+              .anchorMax = anchor,
+              .pivot = {0.5f, 0.5f},
+              .anchoredPosition = parent ? at : Vector2{at.x, 1080 - at.y},
+              .sizeDelta = size});
     Add<Image>(o);
     return o;
   }
@@ -302,7 +304,7 @@ TEST_F(UITest, LayoutPlacesRectanglesAndStacksLists) {
   auto* group = Add<VerticalLayoutGroup>(list);
   group->spacing = 10;
   group->paddingTop = 5;
-  for (int i = 0; i < 3; ++i) Add<RectTransform>(Make("Row" + std::to_string(i), list))->sizeDelta = Vector2{0, 50};
+  for (int i = 0; i < 3; ++i) Add<RectTransform>(Make("Row" + std::to_string(i), list))->SetSizeDelta({0, 50});
   Step();
   // The list's top edge is at y = 540 + 250 in overlay pixels; rows stack down from it.
   EXPECT_NEAR(list->transform()->GetChild(0)->position().y, 790 - 5, 1e-3f);
@@ -338,7 +340,7 @@ TEST_F(UITest, ControlsComingAndGoingUnderAStillPointerGetEnterAndExit) {
       {"and enabled", [&] { late->GetComponent<Image>()->SetEnabled(true); }, {"Play exit", "Late enter"}},
       {"moved away by code",
        [&] {
-         late->GetComponent<RectTransform>()->anchoredPosition = {100, 100};
+         late->GetComponent<RectTransform>()->SetAnchoredPosition({100, 100});
        },
        {"Late exit", "Play enter"}},
       {"moved back by its transform",
@@ -363,12 +365,12 @@ TEST_F(UITest, LayoutFollowsChangesMadeByCode) {
   group->paddingTop = 5;
   std::vector<RectTransform*> rows;
   for (int i = 0; i < 3; ++i) rows.push_back(Add<RectTransform>(Make("Row" + std::to_string(i), list)));
-  for (RectTransform* r : rows) r->sizeDelta = Vector2{0, 50};
+  for (RectTransform* r : rows) r->SetSizeDelta({0, 50});
   Step();
   auto top = [&](int i) { return rows[static_cast<std::size_t>(i)]->transform()->position().y; };
   EXPECT_NEAR(top(2), 790 - 5 - 100, 1e-3f);
 
-  rows[0]->sizeDelta = Vector2{0, 80};  // written straight into the field, as content does
+  rows[0]->SetSizeDelta({0, 80});
   Step();
   EXPECT_NEAR(top(2), 790 - 5 - 130, 1e-3f);
   group->spacing = 10;
@@ -385,6 +387,129 @@ TEST_F(UITest, LayoutFollowsChangesMadeByCode) {
   Step(2);
   EXPECT_NEAR(list->transform()->position().y, 640, 1e-3f);
   EXPECT_NEAR(top(0), 640 + 250 - 5, 1e-3f);
+}
+
+// Layout runs only when something it reads changed: after each kind of change, the next frame must leave
+// every rectangle where a layout of everything from scratch puts it, and the pointer must find the
+// control there; a frame after it with no change must have nothing due.
+TEST_F(UITest, EachKindOfChangeIsLaidOutByTheNextFrame) {
+  GameObject* list = Control("List", {960, 540}, {300, 500});
+  auto* group = Add<VerticalLayoutGroup>(list);
+  GameObject* other = Control("Other", {300, 540}, {200, 500});
+  Add<VerticalLayoutGroup>(other);
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 3; ++i) {
+    rows.push_back(Control("Row" + std::to_string(i), {}, {0, 50}, list));
+    Add<HoverLog>(rows.back());
+  }
+  GameObject* world = Make("WorldCanvas");
+  auto* worldRoot = Add<RectTransform>(world);
+  worldRoot->SetSizeDelta({10, 10});
+  Add<Canvas>(world)->renderMode = RenderMode::WorldSpace;
+  GameObject* corner = Make("Corner", world);
+  Add<RectTransform>(corner)->Place(
+      {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 0.5f}, .anchoredPosition = {}, .sizeDelta = {1, 1}});
+  Step();
+
+  std::vector<RectTransform*> all;
+  for (GameObject* o : {list, other, corner}) {
+    for (RectTransform* r : o->GetComponentsInChildren<RectTransform>(true)) all.push_back(r);
+  }
+  auto places = [&] {
+    std::vector<Vector3> out;
+    for (const RectTransform* r : all) {
+      out.push_back(r->transform()->position());
+      out.push_back(Vector3{r->size().x, r->size().y, 0});
+    }
+    return out;
+  };
+  auto anyDue = [&] {
+    bool due = false;
+    for (const Canvas* c : engine().graphics().canvases()) due = due || c->layoutDue();
+    return due;
+  };
+  auto row = [&](int i) { return rows[static_cast<std::size_t>(i)]->GetComponent<RectTransform>(); };
+  // The design-pixel point (top-left origin) at a rectangle's centre.
+  auto centre = [](const GameObject* o) {
+    Vector3 c[4];
+    o->GetComponent<RectTransform>()->GetWorldCorners(c);
+    return Vector2{(c[0].x + c[2].x) / 2, 1080 - (c[0].y + c[2].y) / 2};
+  };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<GameObject*()> found;  // the control the pointer must find at its centre after the change
+  };
+  const Case cases[] = {
+      {"a row taller",
+       [&] {
+         row(0)->SetSizeDelta({0, 90});
+       },
+       [&] { return rows[2]; }},
+      {"the group's spacing", [&] { group->spacing = 15; }, [&] { return rows[2]; }},
+      {"a row deactivated", [&] { rows[1]->SetActive(false); }, [&] { return rows[2]; }},
+      {"and activated", [&] { rows[1]->SetActive(true); }, [&] { return rows[2]; }},
+      {"a row moved to the other list", [&] { rows[0]->transform()->SetParent(other->transform(), false); }, [&] { return rows[1]; }},
+      {"a copy of a row joining", [&] { rows.push_back(Instantiate(rows[2], list->transform())); }, [&] { return rows.back(); }},
+      {"a row moved first", [&] { rows.back()->transform()->SetAsFirstSibling(); }, [&] { return rows[2]; }},
+      {"the list's anchors",
+       [&] {
+         list->GetComponent<RectTransform>()->SetAnchors({0.25f, 0}, {0.25f, 0});
+       },
+       [&] { return rows[1]; }},
+      {"the list's pivot",
+       [&] {
+         list->GetComponent<RectTransform>()->SetPivot({0, 0});
+       },
+       [&] { return rows[1]; }},
+      {"the list's place",
+       [&] {
+         list->GetComponent<RectTransform>()->SetAnchoredPosition({900, 600});
+       },
+       [&] { return rows[2]; }},
+      {"the list's settings at once",
+       [&] {
+         list->GetComponent<RectTransform>()->Place(
+             {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 1}, .anchoredPosition = {}, .sizeDelta = {400, -100}});
+       },
+       [&] { return rows[1]; }},
+      {"the list moved by its transform",
+       [&] {
+         list->transform()->SetPosition({1200, 700});
+       },
+       [&] { return rows[2]; }},
+      {"the world canvas's size",
+       [&] {
+         worldRoot->SetSizeDelta({6, 4});
+       },
+       [&] { return rows[2]; }},
+      {"the world canvas made an overlay", [&] { world->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay; },
+       [&] { return rows[2]; }},
+      {"the display's resolution",
+       [&] {
+         engine().display() = DisplaySettings{.width = 1280, .height = 720, .fullScreen = false};
+         engine().ApplyDisplay();
+       },
+       [&] { return rows[2]; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Step();
+    const std::vector<Vector3> incremental = places();
+    EXPECT_FALSE(anyDue()) << c.what << ": due again after the frame laid it out";
+    for (Canvas* canvas : engine().graphics().canvases()) canvas->Layout(true);
+    EXPECT_EQ(incremental, places()) << c.what << ": the frame left a stale layout";
+    GameObject* expected = c.found();
+    const Vector2 at = centre(expected);
+    EXPECT_EQ(engine().events().RaycastUI(at), expected) << c.what;
+    events.clear();
+    MouseMove(at);
+    Step();
+    EXPECT_EQ(events, Events{expected->name + " enter"}) << c.what;
+    MouseMove({1919, 1});
+    Step();
+  }
 }
 
 // A grid of 3 x 2 cells a page, from the top left of a 300 x 200 area whose top left is at (100, 100).

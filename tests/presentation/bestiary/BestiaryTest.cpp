@@ -228,7 +228,7 @@ TEST_F(BestiaryTest, AButtonWithoutABestiaryDoesNothing) {
 // "<" comes back and greys itself out. Each page shows its own first entry, never the other page's.
 TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   auto* strip = At("Window/Strip")->GetComponent<RectTransform>();
-  const Vector2 start = strip->anchoredPosition;
+  const Vector2 start = strip->anchoredPosition();
   Button* previous = ButtonAt("Window/Previous");
   Button* next = ButtonAt("Window/Next");
   EXPECT_FALSE(previous->interactable());
@@ -237,7 +237,7 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   Step();
   EXPECT_EQ(shownName(), "金盏花");
   Click(ScreenOfControl(next->gameObject()));
-  EXPECT_EQ(strip->anchoredPosition, start - Vector2(1920, 0));
+  EXPECT_EQ(strip->anchoredPosition(), start - Vector2(1920, 0));
   EXPECT_TRUE(previous->interactable());
   EXPECT_FALSE(next->interactable());
   EXPECT_EQ(shownName(), "追踪纹章") << "the items' page shows its first item, not the last plant";
@@ -246,10 +246,10 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   Step();
   EXPECT_EQ(shownName(), "耀光");
   Click(ScreenOfControl(next->gameObject()));
-  EXPECT_EQ(strip->anchoredPosition, start - Vector2(1920, 0)) << "the last page";
+  EXPECT_EQ(strip->anchoredPosition(), start - Vector2(1920, 0)) << "the last page";
   EXPECT_EQ(shownName(), "耀光") << "a press that pages nowhere keeps the entry shown";
   Click(ScreenOfControl(previous->gameObject()));
-  EXPECT_EQ(strip->anchoredPosition, start);
+  EXPECT_EQ(strip->anchoredPosition(), start);
   EXPECT_FALSE(previous->interactable());
   EXPECT_EQ(shownName(), "豌豆射手");
   EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("plants/pea_shooter"));
@@ -313,26 +313,26 @@ TEST_F(MoveUIObjectTest, PagesBetweenItsEnds) {
   EXPECT_FALSE(forward->interactable());
   EXPECT_TRUE(back->interactable());
   pager->MoveForward();
-  EXPECT_EQ(strip->anchoredPosition, Vector2(20, 5)) << "already at the start";
+  EXPECT_EQ(strip->anchoredPosition(), Vector2(20, 5)) << "already at the start";
   for (int page = 1; page <= 3; ++page) {
     back->onClick.Invoke();
-    EXPECT_EQ(strip->anchoredPosition, Vector2(20.0f - 100.0f * page, 5)) << page;
+    EXPECT_EQ(strip->anchoredPosition(), Vector2(20.0f - 100.0f * page, 5)) << page;
     EXPECT_TRUE(forward->interactable());
   }
   EXPECT_EQ(pager->backwardCount, 3);
   EXPECT_FALSE(back->interactable()) << "the last page";
   pager->MoveBackward();
-  EXPECT_EQ(strip->anchoredPosition, Vector2(-280, 5));
+  EXPECT_EQ(strip->anchoredPosition(), Vector2(-280, 5));
   EXPECT_EQ(pager->backwardCount, 3);
   for (int page = 2; page >= 0; --page) {
     forward->onClick.Invoke();
-    EXPECT_EQ(strip->anchoredPosition, Vector2(20.0f - 100.0f * page, 5)) << page;
+    EXPECT_EQ(strip->anchoredPosition(), Vector2(20.0f - 100.0f * page, 5)) << page;
     EXPECT_TRUE(back->interactable());
   }
   EXPECT_EQ(pager->backwardCount, 0);
   EXPECT_FALSE(forward->interactable());
   forward->onClick.Invoke();
-  EXPECT_EQ(strip->anchoredPosition, Vector2(20, 5));
+  EXPECT_EQ(strip->anchoredPosition(), Vector2(20, 5));
   EXPECT_EQ(paged, (std::vector<int>{1, 2, 3, 2, 1, 0}));
 }
 

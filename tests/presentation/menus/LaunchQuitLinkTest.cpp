@@ -62,9 +62,8 @@ TEST_F(FirstLaunchTest, TheShippedPanelBlocksClicksUntilClosed) {
   Add<Canvas>(behindCanvas);
   GameObject* behindObject = Make("WholeScreenButton", behindCanvas);
   auto* rect = Add<RectTransform>(behindObject);
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
   Add<Image>(behindObject);
   int behindClicks = 0;
   Add<Button>(behindObject)->onClick.AddListener([&] { ++behindClicks; });

@@ -113,8 +113,8 @@ TEST_F(MessageBannerTest, TheMessageShowsAboveThePointerFadesAndANewOneReplacesI
   Click(card);
   ASSERT_EQ(Shown(), "备战席已满");
   const auto* rect = Box()->GetComponent<RectTransform>();
-  EXPECT_FLOAT_EQ(rect->anchoredPosition.x, card.x);
-  EXPECT_GT(rect->anchoredPosition.y, 1080.0f - card.y) << "above the pointer (the overlay counts y upwards)";
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, card.x);
+  EXPECT_GT(rect->anchoredPosition().y, 1080.0f - card.y) << "above the pointer (the overlay counts y upwards)";
   const auto* label = Box()->transform()->Find("Text")->GetComponent<Text>();
   const float own = label->color.a;
 
@@ -127,7 +127,7 @@ TEST_F(MessageBannerTest, TheMessageShowsAboveThePointerFadesAndANewOneReplacesI
   Drag(ScreenOf("/Bench/Bench 3"), ScreenOf("/Field/Field 3-1"));
   Drag(ScreenOf("/Bench/Bench 4"), ScreenOf("/Field/Field 4-5"));
   ASSERT_EQ(Shown(), "场上植物种类已达上限（升级可种更多种类）") << "the newer message replaces the older";
-  EXPECT_FLOAT_EQ(rect->anchoredPosition.x, ScreenOf("/Field/Field 4-5").x) << "and stands where the pointer is now";
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().x, ScreenOf("/Field/Field 4-5").x) << "and stands where the pointer is now";
   EXPECT_FLOAT_EQ(label->color.a, own) << "at full strength again";
   Step(static_cast<int>(1.2 / kFrame));
   EXPECT_GT(label->color.a, 0.0f);

@@ -10,7 +10,9 @@ namespace fr {
 
 ZombieRoster& ZombieRoster::Current() { return CurrentServices().Get<ZombieRoster>(); }
 
-void ZombieRoster::Join(Zombie* zombie) { entries_.push_back(Entry{Ref<Zombie>(zombie), Ref<Collider2D>(zombie->GetComponent<Collider2D>())}); }
+void ZombieRoster::Join(Zombie* zombie) {
+  entries_.push_back(Entry{Ref<Zombie>(zombie), Ref<Collider2D>(zombie->GetComponent<Collider2D>())});
+}
 
 void ZombieRoster::Leave(Zombie* zombie) {
   std::erase_if(entries_, [zombie](const Entry& e) { return !e.zombie || e.zombie.get() == zombie; });

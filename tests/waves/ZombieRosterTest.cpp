@@ -103,7 +103,8 @@ TEST_F(ZombieRosterTest, AnUnboundedCircleFindsNothingAndIsToldOnce) {
   log.Clear();
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(ZombieRoster::Current().InCircle({0, 0}, std::numeric_limits<float>::infinity(), Mask()).empty());
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "physics: a circle query with a centre or radius that is not finite or beyond 1000000 units finds nothing"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "physics: a circle query with a centre or radius that is not finite or beyond 1000000 units finds nothing"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "waves/ZombieArmor.h"
 #include "waves/ZombieHealth.h"
+#include "waves/ZombieRoster.h"
 
 namespace fr {
 
@@ -56,7 +57,7 @@ void Clg::CheckForZombies() {
   nearestTieTransform.Reset();
   const Vector2 centre = rayOrigin ? Vector2(rayOrigin->position()) : Vector2(transform()->position());
   float shortestDistance = std::numeric_limits<float>::infinity();
-  for (Collider2D* c : Physics2D::OverlapCircleAll(centre, detectionRadius, zombieMask_)) {
+  for (Collider2D* c : ZombieRoster::Current().InCircle(centre, detectionRadius, zombieMask_)) {
     SearchForTie(c->transform(), shortestDistance, nearestZombieWithTie, nearestTieTransform);
   }
   if (!hasBeenCalled && nearestZombieWithTie && nearestTieTransform && holdPoint) Xi();

@@ -16,6 +16,7 @@
 #include "shared/RunStatistics.h"
 #include "waves/Zombie.h"
 #include "waves/ZombieHealth.h"
+#include "waves/ZombieRoster.h"
 
 namespace fr {
 
@@ -147,7 +148,7 @@ bool PlantAttack::ShouldAttack() {
     }
   }
   if (circularTracking) {
-    for (Collider2D* c : Physics2D::OverlapCircleAll(RayOrigin(), attackLineLength, zombieMask_)) {
+    for (Collider2D* c : ZombieRoster::Current().InCircle(RayOrigin(), attackLineLength, zombieMask_)) {
       if (Zombie* z = c->GetComponent<Zombie>()) {
         detectedTarget.Reset(z);
         detectedTargetHealth.Reset(z->GetComponent<ZombieHealth>());

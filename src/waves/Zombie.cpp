@@ -3,11 +3,13 @@
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Services.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "shared/AudioManager.h"
 #include "waves/ZombieAttack.h"
 #include "waves/ZombieHealth.h"
+#include "waves/ZombieRoster.h"
 
 namespace fr {
 
@@ -63,6 +65,12 @@ GameObject* Zombie::FindChildByName(GameObject* parent, const std::string& name)
 }
 
 std::string Zombie::CheckContent(const ProjectSettings& project) const { return LayerMask::CheckDeclared(project, {"Plant"}); }
+
+void Zombie::Awake() { ZombieRoster::Current().Join(this); }
+
+void Zombie::OnDestroy() {
+  if (HasCurrentServices()) ZombieRoster::Current().Leave(this);
+}
 
 void Zombie::Start() {
   plantLayer_ = LayerMask::NameToLayer("Plant");

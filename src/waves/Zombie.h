@@ -69,6 +69,8 @@ class Zombie final : public Behaviour {
 
   void Fields(FieldVisitor& v) override;
   std::string CheckContent(const ProjectSettings& project) const override;
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
 

@@ -1,10 +1,12 @@
 #pragma once
 // A scene object: name, tag, physics layer, active flags, a transform and attached components.
 // Live objects belong to the scene; template objects (stored, never ticked) belong to the content.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -15,6 +17,24 @@
 namespace fr {
 
 class Scene;
+
+// A final component type that declares its own type(): a component is one exactly when its type() is
+// T's, which a pointer compare tells where dynamic_cast walks the class graph (lookups run by the
+// thousand each frame).
+template <class T>
+concept ExactComponentType = std::is_final_v<T> && requires {
+  { &T::type } -> std::same_as<const ComponentType& (T::*)() const>;
+};
+
+// The component as a T, or null: dynamic_cast for a base or an interface.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (ExactComponentType<T>) {
+    return &c->type() == &ComponentTypeOf<T>() ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 class GameObject final : public Object {
  public:
@@ -45,7 +65,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -54,7 +74,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
   }

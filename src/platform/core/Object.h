@@ -16,9 +16,21 @@ class Object {
   std::uint32_t slot() const { return slot_; }
   std::uint32_t generation() const { return generation_; }
 
-  static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+  // Inline: every read through a Ref asks it.
+  static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+    return slot < slots_.size() && slots_[slot].used && slots_[slot].generation == generation;
+  }
 
  private:
+  struct Slot {
+    std::uint32_t generation = 1;
+    bool used = false;
+  };
+  // Slot 0 is never handed out, so a default Ref (slot 0, generation 0) is always absent. Constant-
+  // initialised (empty until the first object), so no static's order of construction matters.
+  static inline std::vector<Slot> slots_;
+  static inline std::vector<std::uint32_t> freeSlots_;
+
   std::uint32_t slot_;
   std::uint32_t generation_;
 };

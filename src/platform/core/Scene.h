@@ -53,7 +53,7 @@ class Scene {
     for (const auto& object : objects_) {
       if (!object || (!includeInactive && !object->activeInHierarchy())) continue;
       for (const auto& c : object->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = ComponentAs<T>(c.get())) out.push_back(t);
       }
     }
     return out;

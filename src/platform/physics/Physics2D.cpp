@@ -541,16 +541,37 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   return hit;
 }
 
+namespace {
+
+// The query circle, or false (told once) where the centre or radius cannot be bounded.
+bool QueryCircle(PhysicsWorld& world, Vector2 center, float radius, b2CircleShape& circle, b2Transform& at) {
+  if (!PhysicsWorld::Within(center.x) || !PhysicsWorld::Within(center.y) || !PhysicsWorld::Within(radius)) {
+    world.ReportOnce(Format("physics: a circle query with a centre or radius that is not finite or beyond {0} units finds nothing",
+                            PhysicsWorld::kReach));
+    return false;
+  }
+  circle.m_radius = std::max(radius, 0.0f);
+  at.Set(ToB2(center), 0.0f);
+  return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius, unsigned mask) {
+  SyncIfMoved();
+  b2CircleShape circle;
+  b2Transform at;
+  if (!QueryCircle(*this, center, radius, circle, at)) return false;
+  // Box2D's box query only narrows the candidates of this exact test, so the test alone decides the same.
+  return c.registered_ && c.fixture_ && InMask(c.fixture_, mask) &&
+         b2TestOverlap(&circle, 0, c.fixture_->GetShape(), 0, at, c.body_->GetTransform());
+}
+
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, unsigned mask) {
   SyncIfMoved();
-  if (!Within(center.x) || !Within(center.y) || !Within(radius)) {
-    ReportOnce(Format("physics: a circle query with a centre or radius that is not finite or beyond {0} units finds nothing", kReach));
-    return {};
-  }
   b2CircleShape circle;
-  circle.m_radius = std::max(radius, 0.0f);
   b2Transform at;
-  at.Set(ToB2(center), 0.0f);
+  if (!QueryCircle(*this, center, radius, circle, at)) return {};
   b2AABB box;
   circle.ComputeAABB(&box, at, 0);
   found_.clear();
@@ -605,6 +626,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, unsigned layerMask) {
   const auto all = OverlapCircleAll(center, radius, layerMask);
   return all.empty() ? nullptr : all.front();
+}
+bool Physics2D::OverlapsCircle(const Collider2D& collider, Vector2 center, float radius, unsigned layerMask) {
+  return Engine::Current().physics().OverlapsCircle(collider, center, radius, layerMask);
 }
 Collider2D* Physics2D::OverlapPoint(Vector2 point, unsigned layerMask) {
   const auto all = OverlapPointAll(point, layerMask);

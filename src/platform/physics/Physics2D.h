@@ -79,6 +79,9 @@ class PhysicsWorld {
   std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, unsigned layerMask);
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask);
   std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask);
+  // Whether OverlapCircleAll would find this collider: the same layer and shape test, for searches that
+  // know their few candidates and need not visit every shape in reach.
+  bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius, unsigned layerMask);
 
   // How far from the origin, in units, a shape may lie or reach and a ray may go: Box2D asserts on
   // what it cannot bound, so physics refuses anything beyond (or not finite) before it gets there.
@@ -165,6 +168,7 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = 1e4f, unsigned layerMask = AllLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, unsigned layerMask = AllLayers);
   static Collider2D* OverlapCircle(Vector2 center, float radius, unsigned layerMask = AllLayers);
+  static bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius, unsigned layerMask = AllLayers);
   static Collider2D* OverlapPoint(Vector2 point, unsigned layerMask = AllLayers);
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, unsigned layerMask = AllLayers);
   static void SyncTransforms();

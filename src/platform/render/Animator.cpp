@@ -360,7 +360,7 @@ void AnimationSystem::Advance(float dt) {
   // Events may add or remove animators: work from a list of references.
   std::vector<Ref<Animator>> list(animators_.begin(), animators_.end());
   for (const Ref<Animator>& a : list) {
-    if (a && a->isActiveAndEnabled()) a->Advance(dt);
+    if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled()) animator->Advance(dt);
   }
 }
 

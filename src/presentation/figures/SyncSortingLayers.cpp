@@ -49,8 +49,12 @@ void SyncSortingLayers::Update() {
 
 const std::string& SyncSortingLayers::GetParentSortingLayerName() {
   static const std::string kNone;
-  if (!parentSR) parentSR.Reset(GetComponent<SpriteRenderer>());  // looked up again only once it is gone
-  return parentSR ? parentSR->sortingLayerName() : kNone;
+  const SpriteRenderer* renderer = parentSR.get();
+  if (!renderer) {  // looked up again only once it is gone
+    parentSR.Reset(GetComponent<SpriteRenderer>());
+    renderer = parentSR.get();
+  }
+  return renderer ? renderer->sortingLayerName() : kNone;
 }
 
 void SyncSortingLayers::UpdateChildrenSortingLayer() {

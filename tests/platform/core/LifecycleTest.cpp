@@ -57,6 +57,14 @@ class Holder : public Behaviour {
 };
 FR_REGISTER_COMPONENT(Holder);
 
+// Final with a type of its own: found by comparing types. Final but typed as its base (it declares no
+// type of its own): a type compare would miss it, so it must be found as a base is.
+class Sealed final : public Behaviour {
+  FR_COMPONENT(Sealed)
+};
+FR_REGISTER_COMPONENT(Sealed);
+class SealedRecorder final : public Recorder {};
+
 class Damageable {
  public:
   static constexpr const char* kTypeName = "Damageable";
@@ -333,6 +341,23 @@ TEST_F(LifecycleTest, MethodsAreCalledByNameWithTheirArgumentKind) {
   t->Methods(list);
   ASSERT_EQ(list.listed().size(), 4u);
   EXPECT_EQ(list.listed()[2].arg, MethodArgKind::Float);
+}
+
+TEST_F(LifecycleTest, ComponentsAreFoundByTheirOwnClassAndEveryBase) {
+  GameObject* a = Make("a");
+  GameObject* b = Make("b");
+  auto* recorder = Add<Recorder>(a);
+  auto* sealed = Add<Sealed>(a);
+  auto* sealedRecorder = Add<SealedRecorder>(b);
+  EXPECT_EQ(a->GetComponent<Sealed>(), sealed);
+  EXPECT_EQ(b->GetComponent<Sealed>(), nullptr);
+  EXPECT_EQ(a->GetComponent<SealedRecorder>(), nullptr);  // a Recorder, not this subclass
+  EXPECT_EQ(b->GetComponent<SealedRecorder>(), sealedRecorder);
+  EXPECT_EQ(b->GetComponent<Recorder>(), sealedRecorder);
+  EXPECT_EQ(a->GetComponents<Behaviour>(), (std::vector<Behaviour*>{recorder, sealed}));
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{recorder, sealedRecorder}));
+  EXPECT_EQ(FindObjectsOfType<SealedRecorder>(), (std::vector<SealedRecorder*>{sealedRecorder}));
+  EXPECT_EQ(FindObjectsOfType<Sealed>(), (std::vector<Sealed*>{sealed}));
 }
 
 TEST_F(LifecycleTest, ComponentsAreFoundByInterface) {

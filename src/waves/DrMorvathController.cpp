@@ -11,10 +11,9 @@ namespace fr {
 FR_REGISTER_COMPONENT(DrMorvathController);
 
 namespace {
-// The drops stand apart from the waves' own: their own wave index, a hundredfold health, and 3.5 units
-// in front of the position that drops them.
+// The drops stand apart from the waves' own: their own wave index, their multiplied health, and 3.5
+// units in front of the position that drops them.
 constexpr int kDropWaveIndex = 99;
-constexpr float kDropHealthMultiplier = 100.0f;
 constexpr float kDropXOffset = -3.5f;
 constexpr int kDropsBeforeFireballs = 10;
 constexpr const char* kTriggersMismatch = "动画触发器列表与位置数量不匹配！";
@@ -27,6 +26,7 @@ void DrMorvathController::Fields(FieldVisitor& v) {
   Field(v, "spawnPositions", spawnPositions);
   Field(v, "animationTriggers", animationTriggers);
   Field(v, "fireballTriggers", fireballTriggers);
+  Field(v, "dropHealthMultiplier", dropHealthMultiplier);
 }
 
 void DrMorvathController::Methods(MethodBinder& m) {
@@ -109,7 +109,7 @@ void DrMorvathController::SpawnZombie() {
   }
   const WaveData::WavePrefab drop{prefab, 1};
   Transform* point = spawnPositions[static_cast<std::size_t>(currentSelectedPositionIndex)].get();
-  spawner->SpawnZombie(point, drop, kDropWaveIndex, kDropHealthMultiplier, kDropXOffset);
+  spawner->SpawnZombie(point, drop, kDropWaveIndex, dropHealthMultiplier, kDropXOffset);
   Log::Info("在位置 {0} 生成了僵尸。", currentSelectedPositionIndex + 1);
   const bool tenth = zombieCount == kDropsBeforeFireballs - 1;
   ++zombieCount;

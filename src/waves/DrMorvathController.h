@@ -19,6 +19,9 @@ class DrMorvathController final : public Behaviour {
   std::vector<Ref<Transform>> spawnPositions;
   std::vector<std::string> animationTriggers;
   std::vector<std::string> fireballTriggers;
+  // A drop's health is its template's times this, so the drops' templates stay small; content gives it,
+  // where the bestiary reads it too.
+  float dropHealthMultiplier = 100.0f;
   Ref<Animator> animator;
   int currentSelectedPositionIndex = -1;
   int zombieCount = 0;

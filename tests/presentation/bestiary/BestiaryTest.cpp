@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,12 @@
 #include "presentation/bestiary/BestiaryManager.h"
 #include "presentation/menus/MoveUIObject.h"
 #include "support/EngineFixture.h"
+#include "waves/DrMorvathController.h"
+#include "waves/Fireball.h"
+#include "waves/Zombie.h"
+#include "waves/ZombieArmor.h"
+#include "waves/ZombieAttack.h"
+#include "waves/ZombieHealth.h"
 
 namespace fr::test {
 namespace {
@@ -148,7 +155,8 @@ TEST_F(BestiaryTest, TheTableHoldsTheFortyNineEntriesInOrder) {
       {5004, "大嘴花", "吞噬，肉盾，格斗", {}, nullptr},
       {5005, "金盏花", "金钱，金光，辅助", {}, "介绍：金盏花每回合提供金币，银币和钻石。"},
   };
-  ASSERT_EQ(manager->entries.size(), std::size(items) + std::size(plants));
+  // The zombies' rows follow these (their own test reads them).
+  ASSERT_GT(manager->entries.size(), std::size(items) + std::size(plants));
   auto row = manager->entries.begin();
   for (const Item& item : items) {
     SCOPED_TRACE(item.id);
@@ -224,9 +232,10 @@ TEST_F(BestiaryTest, AButtonWithoutABestiaryDoesNothing) {
   lone->GetComponent<Button>()->onClick.Invoke();
 }
 
-// The strip has two pages: ">" moves to the items and greys itself out, a click on it then does nothing,
-// "<" comes back and greys itself out. Each page shows its own first entry, never the other page's.
-TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
+// The strip has three pages: ">" moves to the items, then to the zombies and greys itself out, a click
+// on it then does nothing, "<" comes back and greys itself out. Each page shows its own first entry,
+// never another page's.
+TEST_F(BestiaryTest, TheStripPagesBetweenPlantsItemsAndZombies) {
   auto* strip = At("Window/Strip")->GetComponent<RectTransform>();
   const Vector2 start = strip->anchoredPosition();
   Button* previous = ButtonAt("Window/Previous");
@@ -239,15 +248,22 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
   Click(ScreenOfControl(next->gameObject()));
   EXPECT_EQ(strip->anchoredPosition(), start - Vector2(1920, 0));
   EXPECT_TRUE(previous->interactable());
-  EXPECT_FALSE(next->interactable());
+  EXPECT_TRUE(next->interactable());
   EXPECT_EQ(shownName(), "追踪纹章") << "the items' page shows its first item, not the last plant";
   EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("items/101"));
-  Click(ScreenOfControl(At("Window/Strip/Items/301")));
-  Step();
-  EXPECT_EQ(shownName(), "耀光");
   Click(ScreenOfControl(next->gameObject()));
-  EXPECT_EQ(strip->anchoredPosition(), start - Vector2(1920, 0)) << "the last page";
-  EXPECT_EQ(shownName(), "耀光") << "a press that pages nowhere keeps the entry shown";
+  EXPECT_EQ(strip->anchoredPosition(), start - Vector2(3840, 0));
+  EXPECT_FALSE(next->interactable());
+  EXPECT_EQ(shownName(), "普通僵尸") << "the zombies' page shows its first zombie, not the last item";
+  EXPECT_EQ(shownPicture(), Resources::Load<const Sprite>("zombies/normal/portrait"));
+  Click(ScreenOfControl(At("Window/Strip/Zombies/6006")));
+  Step();
+  EXPECT_EQ(shownName(), "莫尔瓦斯博士");
+  Click(ScreenOfControl(next->gameObject()));
+  EXPECT_EQ(strip->anchoredPosition(), start - Vector2(3840, 0)) << "the last page";
+  EXPECT_EQ(shownName(), "莫尔瓦斯博士") << "a press that pages nowhere keeps the entry shown";
+  Click(ScreenOfControl(previous->gameObject()));
+  EXPECT_EQ(shownName(), "追踪纹章");
   Click(ScreenOfControl(previous->gameObject()));
   EXPECT_EQ(strip->anchoredPosition(), start);
   EXPECT_FALSE(previous->interactable());
@@ -260,7 +276,7 @@ TEST_F(BestiaryTest, TheStripPagesBetweenPlantsAndItems) {
 // off its page, and every row of the table has exactly one slot.
 TEST_F(BestiaryTest, EverySlotOpensItsOwnEntry) {
   std::set<int> shown;
-  for (const char* page : {"Window/Strip/Plants", "Window/Strip/Items"}) {
+  for (const char* page : {"Window/Strip/Plants", "Window/Strip/Items", "Window/Strip/Zombies"}) {
     SCOPED_TRACE(page);
     for (Transform* slot : At(page)->transform()->children()) {
       auto* button = slot->gameObject()->GetComponent<BestiaryButton>();
@@ -270,6 +286,7 @@ TEST_F(BestiaryTest, EverySlotOpensItsOwnEntry) {
       Step();
       EXPECT_EQ(shownName(), slot->Find("Label")->gameObject()->GetComponent<Text>()->text);
       EXPECT_EQ(shownPicture(), slot->Find("Picture")->gameObject()->GetComponent<Image>()->sprite);
+      EXPECT_NE(shownPicture(), nullptr);
       ASSERT_NE(manager->entries.find(button->entryId), manager->entries.end());
       EXPECT_EQ(shownName(), manager->entries.find(button->entryId)->second.first);
       EXPECT_TRUE(shown.insert(button->entryId).second) << "a second slot for " << button->entryId;
@@ -277,6 +294,84 @@ TEST_F(BestiaryTest, EverySlotOpensItsOwnEntry) {
     Click(ScreenOfControl(At("Window/Next")));
   }
   EXPECT_EQ(shown.size(), manager->entries.size());
+}
+
+std::string Number(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// Each kind in the zombies' folder has its slot on the zombies' page, and its entry shows the numbers of
+// its template as the game loads it: the health (a boss's drop's multiplied as the boss drops it), the
+// head armour and its durability, the speed, the bite, what it shrugs off, and a fireball's burn. The
+// table holds what the templates cannot: the slot's id and the name.
+TEST_F(BestiaryTest, TheZombiesPageShowsEveryKindWithItsTemplatesNumbers) {
+  struct Kind {
+    const char* kind;
+    int id;
+    const char* name;
+  };
+  const Kind kinds[] = {{"NormalZombie", 6001, "普通僵尸"}, {"FastZombie", 6002, "快跑僵尸"},   {"ConeZombie", 6003, "路障僵尸"},
+                        {"BucketZombie", 6004, "铁桶僵尸"}, {"HelmetZombie", 6005, "头盔僵尸"}, {"DrMorvath", 6006, "莫尔瓦斯博士"},
+                        {"BossMinion", 6007, "爪牙僵尸"},   {"BossBrute", 6008, "蛮汉僵尸"},    {"Fireball", 6009, "火球"}};
+  std::set<std::string> listed;
+  for (const Kind& k : kinds) listed.insert(k.kind);
+  std::set<std::string> shipped;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(FIVEROWS_CONTENT_DIR) / "templates/zombies")) {
+    shipped.insert(file.path().stem().string());
+  }
+  EXPECT_EQ(listed, shipped) << "a zombie kind without an entry, or an entry without a kind";
+
+  const auto* boss = Resources::Load<GameObject>("zombies/DrMorvath")->GetComponent<DrMorvathController>();
+  std::set<const GameObject*> drops;
+  for (const auto& drop : boss->zombiePrefabs) drops.insert(drop.get());
+
+  Click(ScreenOfControl(At("Window/Next")));
+  Click(ScreenOfControl(At("Window/Next")));
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    const GameObject* made = Resources::Load<GameObject>(std::string("zombies/") + k.kind);
+    ASSERT_NE(made, nullptr);
+    Click(ScreenOfControl(At("Window/Strip/Zombies/" + std::to_string(k.id))));
+    Step();
+    EXPECT_EQ(shownName(), k.name);
+    const std::vector<std::string> lines = Lines(shownDescription());
+    const std::set<std::string> shown(lines.begin(), lines.end());
+    const auto expectLine = [&](const std::string& line) { EXPECT_TRUE(shown.count(line)) << line << "\n" << shownDescription(); };
+
+    if (const auto* health = made->GetComponent<ZombieHealth>()) {
+      const int factor = drops.count(made) ? static_cast<int>(boss->dropHealthMultiplier) : 1;
+      expectLine("生命值：" + std::to_string(health->initialHealth * factor));
+      if (const ZombieArmor* armour = health->headArmor.get()) {
+        expectLine("护甲：" + armour->gameObject()->name + "，耐久" + std::to_string(armour->maxDurability) +
+                   (armour->gameObject()->CompareTag("Tie") ? "（铁制）" : ""));
+      }
+    }
+    if (const auto* zombie = made->GetComponent<Zombie>()) {
+      const bool walks = zombie->enabled();
+      expectLine("速度：" + (!walks ? std::string("不移动") : zombie->baseSpeed == 0 ? "1～2（随机）" : Number(zombie->baseSpeed)));
+      std::vector<std::string> immune;
+      for (const auto& [flag, word] : {std::pair{zombie->isImmuneToButter, "黄油"},
+                                       {zombie->isImmuneToFreeze, "冰冻"},
+                                       {zombie->isImmuneToSlow, "减速"},
+                                       {zombie->isImmuneToCharm, "魅惑"},
+                                       {zombie->isImmuneToNauseous, "恶心"},
+                                       {zombie->isImmuneToLaunch, "击飞"}}) {
+        if (flag) immune.push_back(word);
+      }
+      std::string words = immune.empty() ? "无" : immune.front();
+      for (std::size_t i = 1; i < immune.size(); ++i) words += "，" + immune[i];
+      expectLine("免疫：" + (walks ? words : std::string("所有效果")));
+      if (const Transform* range = made->transform()->Find("Range")) {
+        expectLine("啃咬：" + std::to_string(range->gameObject()->GetComponent<ZombieAttack>()->attackDamage));
+      }
+    }
+    if (const auto* fireball = made->GetComponent<Fireball>()) {
+      expectLine("速度：" + Number(fireball->speed));
+      expectLine("灼烧：碰到的前" + std::to_string(fireball->burns) + "株植物，每株" + std::to_string(fireball->damage));
+    }
+  }
 }
 
 // A strip of four pages, 100 apart, paged by its two buttons.

@@ -210,8 +210,11 @@ TEST_F(ShippedBondsTest, EveryNameABondPanelGivesIsAPlantsNameOrTheOtherNameTheB
   const GameObject* bestiary = Resources::Load<GameObject>("ui/Bestiary");
   ASSERT_NE(bestiary, nullptr);
   const auto& rows = bestiary->GetComponent<BestiaryManager>()->entryRows;
+  // A plant's code starts with its tier, 1 to 5; items are numbered below and zombies above them.
+  const auto isPlant = [](const BestiaryManager::EntryRow& row) { return row.id >= 1000 && row.id < 6000; };
   std::vector<std::string> itemNames;
   for (const BestiaryManager::EntryRow& row : rows) {
+    if (row.id >= 6000) continue;
     if (row.id < 1000) {
       itemNames.push_back(row.name);
       continue;
@@ -237,7 +240,7 @@ TEST_F(ShippedBondsTest, EveryNameABondPanelGivesIsAPlantsNameOrTheOtherNameTheB
       EXPECT_EQ(std::find(itemNames.begin(), itemNames.end(), member), itemNames.end()) << "a plant, not an item";
       const std::string otherName = "又名“" + member + "”";
       const auto named = std::count_if(rows.begin(), rows.end(), [&](const BestiaryManager::EntryRow& row) {
-        return row.id >= 1000 && (row.name == member || row.description.find(otherName) != std::string::npos);
+        return isPlant(row) && (row.name == member || row.description.find(otherName) != std::string::npos);
       });
       EXPECT_EQ(named, 1) << "exactly one plant goes by this name";
     }

@@ -1,5 +1,6 @@
 #include "waves/ZombieSpawner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -19,6 +20,15 @@
 namespace fr {
 
 FR_REGISTER_COMPONENT(ZombieSpawner);
+
+namespace {
+
+constexpr float kPauseBetweenWaves = 1.0f;
+
+// A wave whose name ends in "-4" is followed by the taco shop.
+bool TacoFollows(const std::string& name) { return name.size() >= 2 && name.compare(name.size() - 2, 2, "-4") == 0; }
+
+}  // namespace
 
 // The wave to start with is one of the list (past it only in play, for the endless repeat).
 Component::FieldProblem ZombieSpawner::CheckFields() const {
@@ -73,15 +83,22 @@ void ZombieSpawner::ShowWaveName(const std::string& name) {
 }
 
 void ZombieSpawner::StartWave() {
+  constexpr float kDelay = 10.0f;
   PlanWave(currentWaveIndex);
-  StartCoroutine(DelayBeforeFirstWave(10.0f));
+  ExpectComingWaveAfter(kDelay);
+  StartCoroutine(DelayBeforeFirstWave(kDelay));
+}
+
+const WaveData* ZombieSpawner::WaveAt(int index) const {
+  if (index >= 0 && index < static_cast<int>(waves.size())) return &waves[static_cast<std::size_t>(index)];
+  if (index >= 0 && isEndless && !waves.empty()) return &waves.back();
+  return nullptr;
 }
 
 void ZombieSpawner::PlanWave(int index) {
   plannedPoints.clear();
-  const WaveData* wave = nullptr;
-  if (index >= 0 && index < static_cast<int>(waves.size())) wave = &waves[static_cast<std::size_t>(index)];
-  else if (isEndless && !waves.empty()) wave = &waves.back();
+  plannedWave_ = index;
+  const WaveData* wave = WaveAt(index);
   if (!wave || spawnPoints.empty()) return;
   const int points = static_cast<int>(spawnPoints.size());
   for (int i = ZombieCount(*wave); i > 0; --i) plannedPoints.push_back(Random::Range(0, points));
@@ -92,6 +109,36 @@ int ZombieSpawner::ZombieCount(const WaveData& wave) {
   for (const WaveData::WavePrefab& entry : *wave.prefabsToSpawn) count = Mathf::SaturatingAdd(count, std::max(entry.count, 0));
   return count;
 }
+
+std::string ZombieSpawner::comingWaveName() const {
+  const WaveData* wave = WaveAt(plannedWave_);
+  if (!wave) return {};
+  const int size = static_cast<int>(waves.size());
+  return plannedWave_ < size ? wave->waveName : Format("无尽-{0}", plannedWave_ - size + 1);
+}
+
+bool ZombieSpawner::comingBossWave() const { return IsBossWave(comingWaveName()); }
+
+std::vector<ZombieSpawner::ComingKind> ZombieSpawner::ComingKinds() const {
+  std::vector<ComingKind> kinds;
+  const WaveData* wave = WaveAt(plannedWave_);
+  if (!wave) return kinds;
+  if (comingBossWave()) kinds.push_back({zBoss.get(), 1});
+  for (const WaveData::WavePrefab& entry : *wave->prefabsToSpawn) {
+    if (!entry.prefab || entry.count <= 0) continue;
+    auto same = std::find_if(kinds.begin(), kinds.end(), [&](const ComingKind& k) { return k.figure == entry.prefab.get(); });
+    if (same == kinds.end()) kinds.push_back({entry.prefab.get(), entry.count});
+    else same->count = Mathf::SaturatingAdd(same->count, entry.count);
+  }
+  return kinds;
+}
+
+void ZombieSpawner::ExpectComingWaveAfter(float seconds) {
+  const WaveData* wave = WaveAt(plannedWave_);
+  comingWaveAt_ = seconds < 0.0f || !wave ? -1.0f : Time::time() + seconds + (waveStartHint ? wave->hintDuration : 0.0f);
+}
+
+float ZombieSpawner::secondsToComingWave() const { return comingWaveAt_ < 0.0f ? -1.0f : std::max(0.0f, comingWaveAt_ - Time::time()); }
 
 int ZombieSpawner::PlannedZombiesInRow(int row) const {
   int count = 0;
@@ -131,6 +178,7 @@ Routine ZombieSpawner::SpawnWave() {
     if (static_cast<int>(plannedPoints.size()) != ZombieCount(currentWave)) PlanWave(currentWaveIndex);
     currentWaveName_ = currentWave.waveName;
     ShowWaveName(currentWave.waveName);
+    ExpectComingWaveAfter(0.0f);
     if (waveStartHint) {
       if (Text* text = waveStartHint->GetComponentInChildren<Text>(true)) text->text = currentWave.waveName;
       waveStartHint->SetActive(true);
@@ -141,7 +189,8 @@ Routine ZombieSpawner::SpawnWave() {
     generationCompleted = false;
     waveStartedAt_ = Time::time();
     waveHealthSent_ = 0;
-    if (currentWave.waveName == "5-7" && zBoss) {
+    comingWaveAt_ = -1.0f;
+    if (IsBossWave(currentWave.waveName)) {
       zBoss->SetActive(true);
       CountHealthSent(zBoss.get());
       co_await WaitWhile{[this] { return zBoss && zBoss->activeInHierarchy(); }};
@@ -159,23 +208,24 @@ Routine ZombieSpawner::SpawnWave() {
         ++wavesCleared_;
         // Before anything else draws at the clearing (the shop's free refresh), so a seed plans alike.
         PlanWave(currentWaveIndex + 1);
+        ExpectComingWaveAfter(TacoFollows(currentWave.waveName) || OffersEnhancements(currentWave) ? -1.0f : kPauseBetweenWaves);
         OnWaveStart.Raise();
       } else {
         co_await NextFrame{};
       }
     }
-    const std::string& name = currentWave.waveName;
-    if (name.size() >= 2 && name.compare(name.size() - 2, 2, "-4") == 0) {
+    if (TacoFollows(currentWave.waveName)) {
       shouldPauseWave = true;
       SpawnTaco();
       co_await WaitWhile{[this] { return shouldPauseWave; }};
+      if (!OffersEnhancements(currentWave)) ExpectComingWaveAfter(kPauseBetweenWaves);
     }
-    if (currentWave.showEndOfWaveUI && endOfWaveUI) {
+    if (OffersEnhancements(currentWave)) {
       endOfWaveUI->SetActive(true);
       BattleEvents::Current().Publish(EndOfWaveShown{});
       co_await WaitWhile{[this] { return endOfWaveUI && endOfWaveUI->activeInHierarchy(); }};
     } else {
-      co_await WaitForSeconds{1.0f};
+      co_await WaitForSeconds{kPauseBetweenWaves};
     }
     ++currentWaveIndex;
   }

@@ -53,6 +53,19 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   // The coming wave's rows are still ahead: planned, and neither spawning nor held by the boss.
   bool waveAhead() const { return !plannedPoints.empty() && !bossAlive(); }
 
+  // What the coming wave (the one planned last) brings, for its preview: each kind once, in the order of
+  // its list, the boss first on the boss wave.
+  struct ComingKind {
+    GameObject* figure = nullptr;  // the prefab (or the boss) the kind spawns from
+    int count = 0;
+  };
+  std::vector<ComingKind> ComingKinds() const;
+  std::string comingWaveName() const;
+  bool comingBossWave() const;
+  // Game seconds until the coming wave starts sending (its boss or first zombie's interval); negative
+  // while the pause waits on the player (the taco shop, an enhancement offer) or no wave is planned.
+  float secondsToComingWave() const;
+
   // For the run summary: the running wave's name and how many waves were cleared.
   const std::string& currentWaveName() const { return currentWaveName_; }
   int wavesCleared() const { return wavesCleared_; }
@@ -76,6 +89,12 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   Routine SpawnPrefabs(WaveData wave);
   // Draws plannedPoints for the wave at `index` (past the list: the endless repeat of the last wave).
   void PlanWave(int index);
+  // The wave at `index`: one of the list, the last one past it in endless mode, else null.
+  const WaveData* WaveAt(int index) const;
+  bool IsBossWave(const std::string& waveName) const { return waveName == "5-7" && zBoss; }
+  bool OffersEnhancements(const WaveData& wave) const { return wave.showEndOfWaveUI && endOfWaveUI; }
+  // The coming wave starts sending after `seconds` more of waiting and its hint; negative: not yet known.
+  void ExpectComingWaveAfter(float seconds);
   static int ZombieCount(const WaveData& wave);
   void SetSortingLayerAndOrder(Transform* spawnPoint, GameObject* prefab, int orderOffset);
   // "阶段: " and the wave's name in the top bar.
@@ -89,6 +108,8 @@ class ZombieSpawner final : public Singleton<ZombieSpawner> {
   void CountHealthSent(const GameObject* zombie);
 
   std::string currentWaveName_;
+  int plannedWave_ = -1;
+  float comingWaveAt_ = -1.0f;  // game time; negative while not known
   int wavesCleared_ = 0;
   float waveStartedAt_ = 0.0f;
   long long waveHealthSent_ = 0;

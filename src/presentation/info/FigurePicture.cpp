@@ -58,9 +58,8 @@ void FigurePicture::Show(GameObject* figure) {
   std::vector<Part> parts;
   Collect(figure->transform(), figure->transform(), leaveOut, {}, {1.0f, 1.0f}, parts);
   // The board sorts by order within a layer; the UI draws later siblings on top.
-  std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
-    return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-  });
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const Part& a, const Part& b) { return a.renderer->sortingOrder() < b.renderer->sortingOrder(); });
   if (parts.empty()) return;
   // The figure's bounds, in its own units, to fit and centre it in this rectangle.
   Vector2 low{1e9f, 1e9f};

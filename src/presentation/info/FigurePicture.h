@@ -13,7 +13,7 @@ namespace fr {
 class FigurePicture final : public Behaviour {
   FR_COMPONENT(FigurePicture)
  public:
-  Ref<GameObject> piece;       // an inactive child with an Image, copied for each sprite
+  Ref<GameObject> piece;        // an inactive child with an Image, copied for each sprite
   float unitsPerWorld = 40.0f;  // canvas units per world unit at most; a larger figure shrinks to fit the rectangle
   // Children left out by name: marks the figure shows only now and then (a zombie's butter, ice, ...).
   std::vector<std::string> leaveOut;

@@ -45,7 +45,8 @@ void NextWavePanel::LateUpdate() {
     if (slot->activeSelf() != used) slot->SetActive(used);
     if (!used) continue;
     if (auto* picture = slot->GetComponentInChildren<FigurePicture>(true)) picture->Show(kinds[i].figure);
-    if (Transform* count = slot->transform()->Find("Count")) SetText(count->gameObject()->GetComponent<Text>(), Format(countFormat, kinds[i].count));
+    if (Transform* count = slot->transform()->Find("Count"))
+      SetText(count->gameObject()->GetComponent<Text>(), Format(countFormat, kinds[i].count));
   }
 }
 

@@ -58,7 +58,8 @@ void FrameLoop::ReadSpeedKeys() {
     if (e.kind != InputEvent::Kind::KeyDown) continue;
     if (e.key == KeyCode::Alpha1) replaySpeed_ = 1.0;
     if (e.key == KeyCode::Alpha2) replaySpeed_ = 4.0;
-    if (e.key == KeyCode::Alpha3) replaySpeed_ = replaySpeed_ == 0.0 ? 1.0 : 0.0;
+    if (e.key == KeyCode::Alpha3) replaySpeed_ = 0.25;
+    if (e.key == KeyCode::Space) replaySpeed_ = replaySpeed_ == 0.0 ? 1.0 : 0.0;
   }
   device_->clear();
 }

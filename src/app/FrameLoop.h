@@ -2,8 +2,9 @@
 // The frames of one run, until --frames or --seconds are played, the battle is decided (--until-outcome),
 // an invariant breaks (--check) or the game quits. A window's frames take the time that passed and are
 // presented and paced; headless frames are fixed steps. A replay takes each frame's step from its record:
-// headless as fast as it goes, until the record ends; in a window at the record's own pace (keys 1, 2 and 3:
-// that pace, four times it, paused), and when the record ends the player takes over.
+// headless as fast as it goes, until the record ends; in a window at the record's own pace, changed by the
+// keys the game's speed controls use (1 that pace, 2 four times it, 3 a quarter, Space pause), which the
+// replay keeps from the game; when the record ends the player takes over.
 #include <cstdint>
 #include <string>
 #include <vector>

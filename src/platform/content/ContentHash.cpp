@@ -36,7 +36,8 @@ std::string ContentHash(const std::filesystem::path& folder) {
   Fnv1a hash;
   for (const std::string& file : files) {
     const FileText read = FileReader::Read(folder / file, FileReader::kContentLimit);
-    if (read.status != FileText::Status::Read) throw std::runtime_error(Format("{0}: cannot be read {1}", (folder / file).string(), read.problem));
+    if (read.status != FileText::Status::Read)
+      throw std::runtime_error(Format("{0}: cannot be read {1}", (folder / file).string(), read.problem));
     // The length first, so that no two different folders give the same stream of bytes.
     hash.Add(Format("{0}\n{1}\n", file, read.text.size()));
     hash.Add(read.text);

@@ -14,8 +14,7 @@ using Json = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& source, const std::string& what) { throw std::runtime_error(source + ": " + what); }
 
-const Json& Member(const Json& root, const char* name, bool (Json::*is)() const noexcept, const char* expected,
-                   const std::string& source) {
+const Json& Member(const Json& root, const char* name, bool (Json::*is)() const noexcept, const char* expected, const std::string& source) {
   const auto it = root.find(name);
   if (it == root.end() || !((*it).*is)()) Fail(source, Format("expected {0} \"{1}\"", expected, name));
   return *it;
@@ -49,8 +48,8 @@ double RunRecord::StepAt(std::uint64_t frame) {
 }
 
 std::string RunRecord::ToJson() const {
-  nlohmann::ordered_json head = {{"record", "fiverows"}, {"format", kFormat}, {"game", game},   {"content", content},
-                                 {"seed", seed},         {"scene", scene},    {"exit", exit},   {"frames", frames_}};
+  nlohmann::ordered_json head = {{"record", "fiverows"}, {"format", kFormat}, {"game", game}, {"content", content},
+                                 {"seed", seed},         {"scene", scene},    {"exit", exit}, {"frames", frames_}};
   std::string out = head.dump();
   out.pop_back();  // the closing brace: steps and events follow, one a line, so a long record stays diffable
   out += ",\n\"steps\": [";
@@ -66,7 +65,8 @@ RunRecord RunRecord::Parse(const std::string& text, const std::string& source) {
   const Json root = Json::parse(text);
   if (!root.is_object() || root.value("record", "") != "fiverows") Fail(source, "not a record of a run (no \"record\": \"fiverows\")");
   const Json& format = Member(root, "format", &Json::is_number_unsigned, "a number", source);
-  if (format.get<std::uint64_t>() != kFormat) Fail(source, Format("a record of format {0}, which this game does not read (it reads {1})", format.dump(), kFormat));
+  if (format.get<std::uint64_t>() != kFormat)
+    Fail(source, Format("a record of format {0}, which this game does not read (it reads {1})", format.dump(), kFormat));
   RunRecord r;
   r.game = Member(root, "game", &Json::is_string, "a text", source).get<std::string>();
   r.content = Member(root, "content", &Json::is_string, "a text", source).get<std::string>();

@@ -1,11 +1,10 @@
-#include "platform/content/ContentHash.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/content/ContentHash.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

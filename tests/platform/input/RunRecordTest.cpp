@@ -1,5 +1,3 @@
-#include "platform/input/RunRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/content/SceneDump.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/input/RunRecord.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {

@@ -1,14 +1,20 @@
 #pragma once
 // The frames of one run, until --frames or --seconds are played, the battle is decided (--until-outcome),
 // an invariant breaks (--check) or the game quits. A window's frames take the time that passed and are
-// presented and paced; headless frames are fixed steps.
+// presented and paced; headless frames are fixed steps. A replay takes each frame's step from its record:
+// headless as fast as it goes, until the record ends; in a window at the record's own pace, changed by the
+// keys the game's speed controls use (1 that pace, 2 four times it, 3 a quarter, Space pause), which the
+// replay keeps from the game; when the record ends the player takes over.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 
 namespace fr {
 class Engine;
+class RunRecord;
+struct InputEvent;
 class InvariantChecker;
 namespace sdl {
 class SdlBackend;
@@ -35,11 +41,23 @@ class FrameLoop {
   // `window` is null for a headless run; `checker` and `stats` are null when not asked for.
   FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* window, const sdl::FontFace& font, InvariantChecker* checker,
             StatsWriter* stats);
+  // Each frame's step goes into `record`; null: none is kept.
+  void RecordInto(RunRecord* record) { record_ = record; }
+  // Plays `replay`'s steps; its events are the backend's to play. In a window, `device` is where the
+  // backend diverts the player's input meanwhile.
+  void Replay(RunRecord* replay, std::vector<InputEvent>* device) {
+    replay_ = replay;
+    device_ = device;
+  }
   End Run();
 
  private:
   // Why the run stops before the next frame; empty to go on.
   std::string Stop(std::uint64_t frames) const;
+  // One frame of `dt`, checked and reported; false when the run must stop after it.
+  bool Step(double dt, End& end);
+  // The window's replay speed from the player's keys since the last frame: 0 stands still.
+  void ReadSpeedKeys();
 
   const Options& o_;
   Engine& engine_;
@@ -47,6 +65,10 @@ class FrameLoop {
   const sdl::FontFace& font_;
   InvariantChecker* checker_;
   StatsWriter* stats_;
+  RunRecord* record_ = nullptr;
+  RunRecord* replay_ = nullptr;
+  std::vector<InputEvent>* device_ = nullptr;
+  double replaySpeed_ = 1.0;
 };
 
 }  // namespace fr::app

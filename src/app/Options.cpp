@@ -33,7 +33,13 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
       ->default_str("")
       ->check(CLI::IsMember({"", "full", "naive"}));
   app.add_option("--record", o.record,
-                 "Write the input events the run received (a person's or the autoplayer's) to this file as an --input script");
+                 "Write the run's record to this file: its seed and scene, each frame's time step and each input event it "
+                 "received (a person's or the autoplayer's), for --replay (or its events for --input)");
+  app.add_option("--replay", o.replay,
+                 "Play a run's record again: headless as fast as it goes, or in the window at its own pace (keys 1, 2, 3, "
+                 "Space: its pace, four times, a quarter, pause), then yours to play on")
+      ->check(CLI::ExistingFile)
+      ->excludes("--input", "--autoplay", "--seed", "--scene");
   app.add_option("--stats", o.stats, "Write one JSON line per cleared wave to this file, and a final one when the run ends");
   app.add_flag("--until-outcome", o.untilOutcome, "Stop once the battle is won or lost (the summary's exit is \"outcome\")");
   try {

@@ -25,6 +25,7 @@ struct Options {
   std::string font;
   std::optional<std::string> autoplay;  // the player's skill: "" (full) or "naive"
   std::string record;
+  std::string replay;
   std::string stats;
   bool untilOutcome = false;
 };

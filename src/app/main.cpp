@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FrameLoop.h"
 #include "app/InvariantChecker.h"
@@ -14,10 +15,12 @@
 #include "app/RunSummary.h"
 #include "app/StatsWriter.h"
 #include "autoplay/Autoplayer.h"
+#include "platform/content/ContentHash.h"
 #include "platform/content/SceneDump.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/HeadlessBackend.h"
+#include "platform/input/RunRecord.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
@@ -29,19 +32,31 @@ int Run(const fr::app::Options& o, const char* argv0) {
   fr::Log::ParseLevel(o.logLevel, level);
   fr::Log::Configure(level, o.logFile);
 
-  const std::uint32_t seed = o.seed.value_or(static_cast<std::uint32_t>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
-  if (!o.seed) fr::Log::Info("seed {0}", seed);
-
+  const std::filesystem::path contentDir = o.content.empty() ? fr::app::DefaultContent(argv0) : std::filesystem::path(o.content);
+  fr::RunRecord replay;
   fr::InputScript script;
-  if (!o.input.empty()) {
-    try {
+  try {
+    if (!o.replay.empty()) {
+      replay = fr::RunRecord::Load(o.replay);
+      if (const std::string why = replay.Mismatch(FIVEROWS_VERSION, fr::ContentHash(contentDir)); !why.empty()) {
+        std::cerr << "fiverows: " << o.replay << " does not replay here: " << why << "\n";
+        return 1;
+      }
+      script = fr::InputScript(replay.events());
+    } else if (!o.input.empty()) {
       script = fr::InputScript::Load(o.input);
-    } catch (const std::exception& e) {
-      std::cerr << "fiverows: " << e.what() << "\n";
-      return 1;
     }
+  } catch (const std::exception& e) {
+    std::cerr << "fiverows: " << e.what() << "\n";
+    return 1;
   }
+  const bool replaying = !o.replay.empty();
+  const std::uint32_t seed =
+      replaying ? replay.seed
+                : o.seed.value_or(static_cast<std::uint32_t>(
+                      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
+  if (!o.seed && !replaying) fr::Log::Info("seed {0}", seed);
+  const std::string sceneName = replaying ? replay.scene : o.scene;
   // SDL starts for a window, or headless only to draw a screenshot.
   std::unique_ptr<fr::sdl::SdlSystem> sdl;
   fr::sdl::FontFace font;
@@ -60,7 +75,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
     backend = std::move(sdlBackend);
   }
   fr::EngineConfig config;
-  config.contentDir = o.content.empty() ? fr::app::DefaultContent(argv0) : std::filesystem::path(o.content);
+  config.contentDir = contentDir;
   config.configDir = o.configDir;
   config.seed = seed;
   fr::Engine engine(*backend, config);
@@ -72,8 +87,8 @@ int Run(const fr::app::Options& o, const char* argv0) {
     std::cerr << e.what() << "\n";
     return 2;
   }
-  if (!engine.LoadSceneNow(o.scene)) {
-    std::cerr << "fiverows: there is no scene \"" << o.scene << "\"\n";
+  if (!engine.LoadSceneNow(sceneName)) {
+    std::cerr << "fiverows: there is no scene \"" << sceneName << "\"\n";
     return 1;
   }
 
@@ -84,8 +99,20 @@ int Run(const fr::app::Options& o, const char* argv0) {
     player = std::make_unique<fr::autoplay::Autoplayer>(skill);
     backend->SetInputSource(player.get());
   }
-  fr::InputRecorder recorder;
-  if (!o.record.empty()) backend->SetInputRecorder(&recorder);
+  fr::RunRecord record;
+  if (!o.record.empty()) {
+    record.game = FIVEROWS_VERSION;
+    record.content = fr::ContentHash(config.contentDir);
+    record.seed = seed;
+    record.scene = sceneName;
+    backend->SetRunRecord(&record);
+  }
+  // A replay in the window keeps the player's input aside (for the speed keys) until the record is played.
+  std::vector<fr::InputEvent> device;
+  if (replaying && window) {
+    window->DivertDevice(&device);
+    backend->SetInputSource(&script);
+  }
 
   std::unique_ptr<fr::InvariantChecker> checker;
   if (o.check) checker = std::make_unique<fr::InvariantChecker>(engine);
@@ -99,7 +126,13 @@ int Run(const fr::app::Options& o, const char* argv0) {
     }
   }
 
-  const fr::app::FrameLoop::End end = fr::app::FrameLoop(o, engine, window, font, checker.get(), stats.get()).Run();
+  fr::app::FrameLoop loop(o, engine, window, font, checker.get(), stats.get());
+  if (!o.record.empty()) loop.RecordInto(&record);
+  if (replaying) loop.Replay(&replay, &device);
+  const fr::app::FrameLoop::End end = loop.Run();
+  record.exit = end.exit;
+  // A run that broke an invariant keeps its record too: it is how the break is played again.
+  const bool recorded = o.record.empty() || record.Save(o.record);
   if (!end.broken.empty()) {
     std::cerr << "fiverows: " << end.broken << "\n";
     return 3;
@@ -108,8 +141,8 @@ int Run(const fr::app::Options& o, const char* argv0) {
   engine.Shutdown();
   if (!o.screenshot.empty() && !end.shot && !fr::app::TakeScreenshot(engine, font, o.screenshot)) return 1;
 
-  if (!o.record.empty() && !recorder.Save(o.record)) {
-    std::cerr << "fiverows: the recording could not be written to " << o.record << "\n";
+  if (!recorded) {
+    std::cerr << "fiverows: the record could not be written to " << o.record << "\n";
     return 1;
   }
   if (!o.dump.empty()) {

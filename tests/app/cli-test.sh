@@ -231,14 +231,49 @@ bad_input '[{"frame": 1, "mouse": "up", "x": 1e300, "y": 0}]' 'input event 0: ex
 run 1 --headless --frames 2 --content "$content" --config-dir "$work/cfg" --scene Nowhere
 run 0 --help
 
-# --record writes what the autoplayer pressed as an input script; played back with the same seed, the
-# run is the same, summary line and all.
+# --record writes the run's record: its events play as an --input script with the same seed, and --replay
+# plays the whole record, summary line and dump alike.
 run 0 --headless --scene Battle --seconds 120 --seed 4 --autoplay --check --record "$work/played.json" --content "$content" --config-dir "$work/cfg"
 played=$(tail -n 1 "$work/out")
 grep -q '"mouse":"down"' "$work/played.json" || fail "the autoplayer pressed nothing in 120 s"
 case "$played" in *'"plantsOnField":0,'*) fail "the autoplayer planted nothing: $played" ;; esac
 run 0 --headless --scene Battle --seconds 120 --seed 4 --input "$work/played.json" --content "$content" --config-dir "$work/cfg"
 [ "$(tail -n 1 "$work/out")" = "$played" ] || fail "the replayed recording differs: $played vs $(tail -n 1 "$work/out")"
+run 0 --headless --scene Battle --seconds 120 --seed 4 --input "$work/played.json" --content "$content" --config-dir "$work/cfg" --dump "$work/played-dump.json"
+run 0 --headless --replay "$work/played.json" --content "$content" --config-dir "$work/cfg" --dump "$work/replayed-dump.json"
+[ "$(tail -n 1 "$work/out")" = "$played" ] || fail "the replay differs: $played vs $(tail -n 1 "$work/out")"
+cmp -s "$work/played-dump.json" "$work/replayed-dump.json" || fail "the replay's dump differs"
+# A window's steps vary; a record of such steps replays to the same summary and dump each time, and
+# recording its replay writes the same record again.
+python3 - "$work/played.json" "$work/uneven.json" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))
+steps = [1 / (40 + i % 50) + (0.05 if i % 97 == 0 else 0) for i in range(r["frames"])]
+r["steps"] = [[s, 1] for s in steps]
+r["exit"] = "quit"
+json.dump(r, open(sys.argv[2], "w"))
+PY
+run 0 --headless --replay "$work/uneven.json" --content "$content" --config-dir "$work/cfg" --dump "$work/uneven-dump1.json" --record "$work/again.json"
+uneven=$(tail -n 1 "$work/out")
+case "$uneven" in *'"exit":"quit"'*) ;; *) fail "the replay did not end as its record: $uneven" ;; esac
+[ "$uneven" != "$played" ] || fail "uneven steps played as even ones"
+run 0 --headless --replay "$work/again.json" --content "$content" --config-dir "$work/cfg" --dump "$work/uneven-dump2.json"
+[ "$(tail -n 1 "$work/out")" = "$uneven" ] || fail "the uneven replay differs: $uneven vs $(tail -n 1 "$work/out")"
+cmp -s "$work/uneven-dump1.json" "$work/uneven-dump2.json" || fail "the uneven replay's dump differs"
+python3 -c 'import json,sys; a,b=(json.load(open(f)) for f in sys.argv[1:]); sys.exit(a["steps"]!=b["steps"] or a["events"]!=b["events"])' \
+  "$work/uneven.json" "$work/again.json" || fail "recording a replay changed its steps or events"
+# A record made by another version or with other content, or a damaged one, is refused and says why.
+refused_replay() {
+  run 1 --headless --replay "$work/bad.json" --content "$content" --config-dir "$work/cfg"
+  grep -qF "$2" "$work/err" || fail "the $1 record did not say '$2': $(cat "$work/err")"
+}
+sed 's/"game":"[^"]*"/"game":"0.0.1"/' "$work/played.json" >"$work/bad.json"
+refused_replay other-version 'does not replay here: it was made by version 0.0.1 of the game'
+sed 's/"content":"[^"]*"/"content":"0123456789abcdef"/' "$work/played.json" >"$work/bad.json"
+refused_replay other-content 'does not replay here: it was made with other content'
+head -c 2000 "$work/played.json" >"$work/bad.json"
+refused_replay cut-short "$work/bad.json: not valid JSON"
+run 1 --headless --replay "$work/played.json" --seed 5 --content "$content" --config-dir "$work/cfg"
 run 0 --headless --scene Battle --seconds 60 --seed 4 --autoplay naive --content "$content" --config-dir "$work/cfg"
 run 1 --headless --frames 2 --autoplay clever --content "$content" --config-dir "$work/cfg"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/input/InputQueue.h"
-#include "platform/input/InputRecorder.h"
 #include "platform/input/InputSource.h"
+#include "platform/input/RunRecord.h"
 
 namespace fr {
 
@@ -44,20 +44,22 @@ class Backend {
  public:
   virtual ~Backend() = default;
   // Feeds this frame's input events into `input` (already cleared of last frame's downs and ups): the
-  // device's or the script's, then the added source's, through one queue; the recorder sees each as it arrives.
+  // device's or the script's, then the added source's, through one queue; the record gets each as it arrives.
+  // While the device is diverted, its events go to the diversion instead and only the source's play.
   void PollInput(InputState& input, std::uint64_t frame) {
     arrived_.clear();
-    CollectInput(frame, arrived_);
+    CollectInput(frame, diverted_ ? *diverted_ : arrived_);
     if (source_) source_->Poll(frame, arrived_);
     for (const InputEvent& e : arrived_) {
-      if (recorder_) recorder_->Add(frame, e);
+      if (record_) record_->AddEvent(frame, e);
       queue_.Push(e);
     }
     queue_.Feed(input);
   }
-  // Neither is owned; null removes it.
+  // None is owned; null removes it.
   void SetInputSource(InputSource* source) { source_ = source; }
-  void SetInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  void SetRunRecord(RunRecord* record) { record_ = record; }
+  void DivertDevice(std::vector<InputEvent>* to) { diverted_ = to; }
   // True once the user asked to close the game (window closed, signal).
   virtual bool CloseRequested() const = 0;
   virtual void ApplyDisplay(const DisplaySettings& display) = 0;
@@ -74,7 +76,8 @@ class Backend {
   InputQueue queue_;
   std::vector<InputEvent> arrived_;
   InputSource* source_ = nullptr;
-  InputRecorder* recorder_ = nullptr;
+  RunRecord* record_ = nullptr;
+  std::vector<InputEvent>* diverted_ = nullptr;
 };
 
 }  // namespace fr

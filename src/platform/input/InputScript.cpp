@@ -55,9 +55,9 @@ class EventTracker final : public nlohmann::json_sax<Json> {
   bool number_float(number_float_t, const string_t&) override { return Value(); }
   bool string(string_t&) override { return Value(); }
   bool binary(binary_t&) override { return Value(); }
-  bool start_object(std::size_t) override { return Open(); }
+  bool start_object(std::size_t) override { return Open(false); }
   bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(); }
+  bool start_array(std::size_t) override { return Open(true); }
   bool end_array() override { return Close(); }
   bool key(string_t&) override { return true; }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
@@ -69,12 +69,14 @@ class EventTracker final : public nlohmann::json_sax<Json> {
   }
 
  private:
+  // Events are counted only in a script's top-level array; a record's are placed by line and column.
   bool Value() {
-    if (depth_ == 1) ++index_;
+    if (depth_ == 1 && array_) ++index_;
     return true;
   }
-  bool Open() {
+  bool Open(bool array) {
     Value();
+    if (depth_ == 0) array_ = array;
     if (++depth_ <= kMaxDepth) return true;
     error = Format("{0}: nested deeper than {1} levels", Where(), kMaxDepth);
     return false;
@@ -87,18 +89,21 @@ class EventTracker final : public nlohmann::json_sax<Json> {
 
   const std::string& source_;
   int depth_ = 0;
+  bool array_ = false;
   long index_ = -1;
 };
 
 }  // namespace
 
-InputScript InputScript::Parse(const std::string& text, const std::string& source) {
+void InputScript::CheckSyntax(const std::string& text, const std::string& source) {
   EventTracker tracker(source);
   if (!Json::sax_parse(text, &tracker)) throw std::runtime_error(tracker.error);
-  const Json root = Json::parse(text);
+}
+
+std::vector<InputScript::Event> InputScript::ParseEvents(const Json& root, const std::string& source) {
   if (!root.is_array()) throw std::runtime_error(source + ": expected an array of input events");
-  InputScript script;
-  script.events_.reserve(root.size());
+  std::vector<Event> events;
+  events.reserve(root.size());
   for (std::size_t i = 0; i < root.size(); ++i) {
     const Json& e = root[i];
     if (!e.is_object()) Fail(source, i, "expected an object");
@@ -128,12 +133,49 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     } else {
       Fail(source, i, "expected \"key\", \"mouse\" or \"focus\"");
     }
-    script.events_.push_back(ev);
+    events.push_back(ev);
   }
   // Sorted once: inserting each event in place costs quadratic time on a long script given out of order.
-  std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return events;
+}
+
+std::string InputScript::EventJson(const Event& e) {
+  nlohmann::ordered_json j;
+  j["frame"] = e.frame;
+  switch (e.kind) {
+    case InputEvent::Kind::KeyDown:
+    case InputEvent::Kind::KeyUp:
+      j["key"] = KeyCodeName(e.key);
+      j["action"] = e.kind == InputEvent::Kind::KeyDown ? "down" : "up";
+      break;
+    case InputEvent::Kind::MouseMove:
+    case InputEvent::Kind::MouseDown:
+    case InputEvent::Kind::MouseUp:
+      j["mouse"] = e.kind == InputEvent::Kind::MouseMove ? "move" : e.kind == InputEvent::Kind::MouseDown ? "down" : "up";
+      j["button"] = e.button;
+      // A float widened to double prints in a form that reads back to the same float.
+      j["x"] = static_cast<double>(e.position.x);
+      j["y"] = static_cast<double>(e.position.y);
+      break;
+    case InputEvent::Kind::ReleaseAll:
+      j["focus"] = "lost";
+      break;
+  }
+  return j.dump();
+}
+
+InputScript InputScript::Parse(const std::string& text, const std::string& source) {
+  CheckSyntax(text, source);
+  const Json root = Json::parse(text);
+  InputScript script;
+  // A run's record plays as the script of its events.
+  const bool record = root.is_object() && root.contains("events");
+  script.events_ = ParseEvents(record ? root["events"] : root, source);
   return script;
 }
+
+InputScript::InputScript(std::vector<Event> events) : events_(std::move(events)) {}
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
   FileText read = FileReader::Read(file, FileReader::kInputLimit);

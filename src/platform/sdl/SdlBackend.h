@@ -32,6 +32,8 @@ class SdlBackend final : public Backend {
   // Sleeps until the next frame may begin (see FramePacer): the target frame rate's cap, and with vsync
   // one refresh where the present itself did not wait for it.
   void PaceFrame();
+  // Takes the device's events without a frame, for a loop that is not running the engine (a paused replay).
+  void CollectNow(std::vector<InputEvent>& events) { CollectInput(0, events); }
 
  protected:
   void CollectInput(std::uint64_t frame, std::vector<InputEvent>& events) override;

@@ -21,6 +21,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "presentation/history/RunHistoryWriter.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
     std::cerr << "fiverows: there is no scene \"" << o.scene << "\"\n";
     return 1;
   }
+  const fr::RunHistoryWriter history(engine);
 
   std::unique_ptr<fr::autoplay::Autoplayer> player;
   if (o.autoplay) {

@@ -55,7 +55,7 @@ bool RunHistory::Append(nlohmann::ordered_json line, const std::string& idBase) 
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
   if (!out) {
-    Log::Error("the run history could not be written to {}", file().string());
+    Log::Error("the run history could not be written to {0}", file().string());
     return false;
   }
   lines.insert(lines.begin(), nlohmann::json(line));
@@ -71,7 +71,7 @@ std::vector<nlohmann::json> RunHistory::ReadNewestFirst() const {
     if (text.empty()) continue;
     nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
     if (line.is_discarded() || !line.is_object()) {
-      Log::Warning("{} line {} is not a whole run and is skipped", file().string(), number);
+      Log::Warning("{0} line {1} is not a whole run and is skipped", file().string(), number);
       continue;
     }
     lines.push_back(std::move(line));

@@ -15,7 +15,7 @@ class RunHistoryPanel final : public Behaviour {
   FR_COMPONENT(RunHistoryPanel)
  public:
   struct Row {
-    Ref<GameObject> root;    // hidden past the last run
+    Ref<GameObject> root;  // hidden past the last run
     Ref<Text> text;
     Ref<GameObject> replay;  // shown when the run's record exists
     void Fields(FieldVisitor& v);

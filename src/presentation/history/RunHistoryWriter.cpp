@@ -48,9 +48,7 @@ nlohmann::ordered_json Lawn() {
     for (const Ref<Item>& item : record->equippedItems) {
       if (const Item* i = item.get()) items.push_back(i->name);
     }
-    lawn.push_back({{"plant", record->xsname},
-                    {"star", SjplantManager::GetStarLevel(record->plantname)},
-                    {"items", std::move(items)}});
+    lawn.push_back({{"plant", record->xsname}, {"star", SjplantManager::GetStarLevel(record->plantname)}, {"items", std::move(items)}});
   }
   return lawn;
 }
@@ -103,18 +101,17 @@ void RunHistoryWriter::End(const std::string& next) {
   const std::string& scene = engine_.scene().name;
   const std::time_t now = std::time(nullptr);
   const std::uint32_t seed = engine_.config().seed;
-  nlohmann::ordered_json line = {
-      {"date", Stamp(now, "%Y-%m-%dT%H:%M:%SZ")},
-      {"mode", Mode(scene, spawner)},
-      {"scene", scene},
-      {"seed", seed},
-      {"outcome", Outcome(*outcome, scene, next)},
-      {"wave", spawner ? spawner->currentWaveName() : ""},
-      {"wavesCleared", spawner ? spawner->wavesCleared() : 0},
-      {"gameSeconds", std::round((engine_.clock().time() - startTime_) * 100.0) / 100.0},
-      {"kills", RunStatistics::Current().zombiesKilled - startKills_},
-      {"lawn", Lawn()},
-      {"bonds", Bonds()}};
+  nlohmann::ordered_json line = {{"date", Stamp(now, "%Y-%m-%dT%H:%M:%SZ")},
+                                 {"mode", Mode(scene, spawner)},
+                                 {"scene", scene},
+                                 {"seed", seed},
+                                 {"outcome", Outcome(*outcome, scene, next)},
+                                 {"wave", spawner ? spawner->currentWaveName() : ""},
+                                 {"wavesCleared", spawner ? spawner->wavesCleared() : 0},
+                                 {"gameSeconds", std::round((engine_.clock().time() - startTime_) * 100.0) / 100.0},
+                                 {"kills", RunStatistics::Current().zombiesKilled - startKills_},
+                                 {"lawn", Lawn()},
+                                 {"bonds", Bonds()}};
   RunHistory(RunHistory::CurrentFolder()).Append(std::move(line), Stamp(now, "%Y%m%d-%H%M%S-") + std::to_string(seed));
 }
 

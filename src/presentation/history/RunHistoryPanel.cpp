@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -98,13 +100,24 @@ void RunHistoryPanel::ShowChart() {
 
 std::string RunHistoryPanel::RowText(const nlohmann::json& run) const {
   const int seconds = static_cast<int>(std::lround(run.value("gameSeconds", 0.0)));
-  std::string lawn;
+  // Alike plants of a star are counted, so that a full lawn fits its line.
+  std::vector<std::pair<std::string, int>> kinds;
   if (const auto plants = run.find("lawn"); plants != run.end() && plants->is_array()) {
     for (const nlohmann::json& plant : *plants) {
       if (!plant.is_object()) continue;
-      if (!lawn.empty()) lawn += " ";
-      lawn += plant.value("plant", "") + "★" + std::to_string(plant.value("star", 1));
+      const std::string kind = plant.value("plant", "") + "★" + std::to_string(plant.value("star", 1));
+      const auto seen = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == kind; });
+      if (seen != kinds.end()) {
+        ++seen->second;
+      } else {
+        kinds.emplace_back(kind, 1);
+      }
     }
+  }
+  std::string lawn;
+  for (const auto& [kind, count] : kinds) {
+    if (!lawn.empty()) lawn += " ";
+    lawn += count > 1 ? Format("{0}×{1}", kind, count) : kind;
   }
   std::string date = run.value("date", "");
   std::replace(date.begin(), date.end(), 'T', ' ');

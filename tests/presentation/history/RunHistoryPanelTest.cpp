@@ -1,5 +1,3 @@
-#include "presentation/history/RunHistoryPanel.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "presentation/history/RunHistory.h"
+#include "presentation/history/RunHistoryPanel.h"
 #include "shared/BattleEvents.h"
 #include "shared/events/ReplayRequested.h"
 #include "support/EngineFixture.h"
@@ -26,9 +25,9 @@ class RunHistoryPanelTest : public EngineFixture {
     const RunHistory history(configDir());
     std::filesystem::remove(history.file());  // the config folder outlives a restart
     for (std::size_t i = 0; i < waves.size(); ++i) {
-      ASSERT_TRUE(history.Append({{"mode", "battle"}, {"outcome", "lost"}, {"wave", "w" + std::to_string(waves[i])},
-                                  {"wavesCleared", waves[i]}, {"seed", i}},
-                                 "run" + std::to_string(i)));
+      ASSERT_TRUE(history.Append(
+          {{"mode", "battle"}, {"outcome", "lost"}, {"wave", "w" + std::to_string(waves[i])}, {"wavesCleared", waves[i]}, {"seed", i}},
+          "run" + std::to_string(i)));
     }
     root = Instantiate(Resources::Load<GameObject>("ui/History"));
     ASSERT_NE(root, nullptr);

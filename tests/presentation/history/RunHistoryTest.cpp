@@ -1,11 +1,10 @@
-#include "presentation/history/RunHistory.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "presentation/history/RunHistory.h"
 #include "support/EngineFixture.h"
 
 namespace fr::test {
@@ -68,8 +67,10 @@ TEST_F(RunHistoryTest, KeepsTheRecordsOfTheNewestRunsOnly) {
 TEST_F(RunHistoryTest, ALineThatNamesAFileOutsideItsOwnRecordOwnsNone) {
   const std::filesystem::path settings = configDir() / "settings.json";
   Touch(settings);
-  std::ofstream(history.file()) << R"({"id": "x", "record": "settings.json"})" << "\n"
-                                << R"({"id": "../x", "record": "records/../x.json"})" << "\n";
+  std::ofstream(history.file()) << R"({"id": "x", "record": "settings.json"})"
+                                << "\n"
+                                << R"({"id": "../x", "record": "records/../x.json"})"
+                                << "\n";
   for (std::size_t run = 0; run < RunHistory::kKeptRecords; ++run) ASSERT_TRUE(history.Append({}, "r"));
   for (const auto& run : history.ReadNewestFirst()) {
     if (run["id"] == "x" || run["id"] == "../x") {

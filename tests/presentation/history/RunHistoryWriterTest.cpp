@@ -1,11 +1,10 @@
-#include "presentation/history/RunHistoryWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "presentation/history/RunHistory.h"
+#include "presentation/history/RunHistoryWriter.h"
 #include "support/EngineFixture.h"
 #include "waves/BattleOutcome.h"
 #include "waves/ZombieSpawner.h"

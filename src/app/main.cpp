@@ -24,6 +24,7 @@
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlSystem.h"
+#include "presentation/history/RunHistoryWriter.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ int Run(const fr::app::Options& o, const char* argv0) {
     std::cerr << "fiverows: there is no scene \"" << sceneName << "\"\n";
     return 1;
   }
+  const fr::RunHistoryWriter history(engine);
 
   std::unique_ptr<fr::autoplay::Autoplayer> player;
   if (o.autoplay) {

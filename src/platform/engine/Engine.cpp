@@ -87,6 +87,7 @@ bool Engine::RequestSceneLoad(int buildIndex) {
 }
 
 void Engine::LoadScene(const SceneDefinition& definition) {
+  sceneUnloading_.Raise(definition.name);
   scene_->Unload(true);
   // A scene left while stopped or sped up must not start the next one that way.
   clock_.SetTimeScale(1.0f);

@@ -64,6 +64,9 @@ class Engine {
   void Shutdown();
   Event<>& quittingEvent() { return quitting_; }
   Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
+  // Raised with the next scene's name while the scene being replaced is still whole, so that whoever
+  // reports on it can still read it.
+  Event<const std::string&>& sceneUnloading() { return sceneUnloading_; }
 
   DisplaySettings& display() { return display_; }
   void ApplyDisplay() { backend_.ApplyDisplay(display_); }
@@ -105,6 +108,7 @@ class Engine {
   InvokeQueue invokes_;
   Event<> quitting_;
   Event<const std::string&> sceneLoaded_;
+  Event<const std::string&> sceneUnloading_;
   std::unique_ptr<PhysicsWorld> physics_;
   Graphics graphics_;
   AnimationSystem animation_;

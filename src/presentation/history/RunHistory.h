@@ -1,0 +1,39 @@
+#pragma once
+// The run history on disk: history.jsonl in the config folder, one JSON object a line, oldest first, and
+// the records of the newest runs under records/. Lines are only ever appended, each in one write; a line
+// cut short by a killed process is skipped when read (with a warning), and the next append starts on a
+// line of its own so it is not glued to the broken one.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace fr {
+
+class RunHistory {
+ public:
+  // Runs whose record files are kept; older runs' records are deleted as new lines come.
+  static constexpr std::size_t kKeptRecords = 20;
+
+  explicit RunHistory(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // The current engine's config folder.
+  static std::filesystem::path CurrentFolder();
+
+  std::filesystem::path file() const { return folder_ / "history.jsonl"; }
+  // Where a line's record file is, or empty when the line names none it may own (only records/<id>.json).
+  std::filesystem::path RecordOf(const nlohmann::json& line) const;
+
+  // Gives the line an "id" no earlier line has (from `idBase`) and its "record" name, appends it, and
+  // deletes the records of runs beyond the newest kKeptRecords. False, with an error logged, when the
+  // line could not be written.
+  bool Append(nlohmann::ordered_json line, const std::string& idBase) const;
+  // Every readable line, newest first.
+  std::vector<nlohmann::json> ReadNewestFirst() const;
+
+ private:
+  void PruneRecords(const std::vector<nlohmann::json>& newestFirst) const;
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace fr

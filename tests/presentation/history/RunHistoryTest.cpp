@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "presentation/history/RunHistory.h"
+#include "support/EngineFixture.h"
+
+namespace fr::test {
+namespace {
+
+class RunHistoryTest : public EngineFixture {
+ protected:
+  RunHistory history{configDir()};
+
+  std::string FileText() const {
+    std::ifstream in(history.file(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void Touch(const std::filesystem::path& file) const {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "{}";
+  }
+};
+
+TEST_F(RunHistoryTest, ReadsNewestFirstAndGivesEachRunItsOwnIdAndRecord) {
+  for (int wave = 1; wave <= 3; ++wave) ASSERT_TRUE(history.Append({{"wavesCleared", wave}}, "20250101-120000-7"));
+  const auto runs = history.ReadNewestFirst();
+  ASSERT_EQ(runs.size(), 3u);
+  // Three runs in the same second with the same seed still get ids apart, and records named after them.
+  const char* ids[] = {"20250101-120000-7-3", "20250101-120000-7-2", "20250101-120000-7"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(runs[i]["wavesCleared"], 3 - static_cast<int>(i));
+    EXPECT_EQ(runs[i]["id"], ids[i]);
+    EXPECT_EQ(runs[i]["record"], std::string("records/") + ids[i] + ".json");
+    EXPECT_EQ(history.RecordOf(runs[i]), configDir() / "records" / (std::string(ids[i]) + ".json"));
+  }
+}
+
+TEST_F(RunHistoryTest, APartialLastLineIsSkippedWithAWarningAndTheNextRunStandsOnItsOwnLine) {
+  ASSERT_TRUE(history.Append({{"wavesCleared", 1}}, "a"));
+  std::ofstream(history.file(), std::ios::app) << R"({"wavesCleared": 2, "lawn": [{"pla)";  // killed mid-write
+  ASSERT_TRUE(history.Append({{"wavesCleared", 3}}, "b"));
+
+  const auto runs = history.ReadNewestFirst();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0]["wavesCleared"], 3);
+  EXPECT_EQ(runs[1]["wavesCleared"], 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, history.file().string() + " line 2 is not a whole run and is skipped"));
+  EXPECT_EQ(FileText().back(), '\n');
+}
+
+TEST_F(RunHistoryTest, KeepsTheRecordsOfTheNewestRunsOnly) {
+  // A record for every run as it is written, as the recorder would leave them.
+  for (std::size_t run = 0; run < RunHistory::kKeptRecords + 3; ++run) {
+    ASSERT_TRUE(history.Append({{"n", run}}, "run" + std::to_string(run)));
+    Touch(history.RecordOf(history.ReadNewestFirst().front()));
+  }
+  const auto runs = history.ReadNewestFirst();
+  ASSERT_EQ(runs.size(), RunHistory::kKeptRecords + 3);  // the lines all stay
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(std::filesystem::exists(history.RecordOf(runs[i])), i < RunHistory::kKeptRecords) << runs[i].dump();
+  }
+}
+
+TEST_F(RunHistoryTest, ALineThatNamesAFileOutsideItsOwnRecordOwnsNone) {
+  const std::filesystem::path settings = configDir() / "settings.json";
+  Touch(settings);
+  std::ofstream(history.file()) << R"({"id": "x", "record": "settings.json"})"
+                                << "\n"
+                                << R"({"id": "../x", "record": "records/../x.json"})"
+                                << "\n";
+  for (std::size_t run = 0; run < RunHistory::kKeptRecords; ++run) ASSERT_TRUE(history.Append({}, "r"));
+  for (const auto& run : history.ReadNewestFirst()) {
+    if (run["id"] == "x" || run["id"] == "../x") {
+      EXPECT_TRUE(history.RecordOf(run).empty());
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(settings));
+}
+
+}  // namespace
+}  // namespace fr::test

@@ -162,26 +162,30 @@ class Counter final : public b2ContactListener {
   void BeginContact(b2Contact*) override { ++begins; }
 };
 
+// A sensor box on its own body, as our colliders make them.
+b2Body* AddSensorBox(b2World& world, Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) {
+  b2BodyDef def;
+  def.type = type;
+  def.gravityScale = 0.0f;
+  def.position = b2Vec2(p.x, p.y);
+  b2Body* body = world.CreateBody(&def);
+  b2PolygonShape box;
+  box.SetAsBox(hx, hy);
+  b2FixtureDef f;
+  f.shape = &box;
+  f.isSensor = true;
+  f.filter.categoryBits = static_cast<uint16>(1u << layer);
+  body->CreateFixture(&f);
+  return body;
+}
+
 void RawBox2d(benchmark::State& state, bool allowSleeping) {
   const Layout layout;
   b2World world(b2Vec2(0, -9.81f));
   world.SetAllowSleeping(allowSleeping);
   Counter counter;
   world.SetContactListener(&counter);
-  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) {
-    b2BodyDef def;
-    def.type = type;
-    def.gravityScale = 0.0f;
-    def.position = b2Vec2(p.x, p.y);
-    b2Body* body = world.CreateBody(&def);
-    b2PolygonShape box;
-    box.SetAsBox(hx, hy);
-    b2FixtureDef f;
-    f.shape = &box;
-    f.isSensor = true;
-    f.filter.categoryBits = static_cast<uint16>(1u << layer);
-    body->CreateFixture(&f);
-  };
+  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) { return AddSensorBox(world, p, type, hx, hy, layer); };
   for (Vector2 p : layout.zombies) add(p, b2_dynamicBody, 0.3f, 0.7f, kZombieLayer);
   for (Vector2 p : layout.plants) add(p, b2_staticBody, 0.4f, 0.4f, kPlantLayer);
   world.Step(0.02f, 8, 3);
@@ -217,21 +221,7 @@ void RawBox2dMovingBoard(benchmark::State& state) {
   world.SetAllowSleeping(false);
   Counter counter;
   world.SetContactListener(&counter);
-  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) {
-    b2BodyDef def;
-    def.type = type;
-    def.gravityScale = 0.0f;
-    def.position = b2Vec2(p.x, p.y);
-    b2Body* body = world.CreateBody(&def);
-    b2PolygonShape box;
-    box.SetAsBox(hx, hy);
-    b2FixtureDef f;
-    f.shape = &box;
-    f.isSensor = true;
-    f.filter.categoryBits = static_cast<uint16>(1u << layer);
-    body->CreateFixture(&f);
-    return body;
-  };
+  auto add = [&](Vector2 p, b2BodyType type, float hx, float hy, unsigned layer) { return AddSensorBox(world, p, type, hx, hy, layer); };
   std::vector<b2Body*> zombies;
   for (Vector2 p : layout.zombies) zombies.push_back(add(p, b2_dynamicBody, 0.3f, 0.7f, kZombieLayer));
   for (Vector2 p : layout.plants) add(p, b2_staticBody, 0.4f, 0.4f, kPlantLayer);

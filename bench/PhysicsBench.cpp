@@ -47,11 +47,10 @@ struct Layout {
   }
 };
 
-void OurBoard(benchmark::State& state) {
-  const Layout layout;
-  HeadlessBackend backend;
-  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
-  engine.content().project().layers = {"Default", "Zombie", "Plant"};
+// The board as our layer holds it: a kinematic trigger box per zombie, a trigger box per plant; the
+// zombies' transforms, in layout order.
+std::vector<Transform*> MakeBoard(const Layout& layout) {
+  std::vector<Transform*> zombies;
   for (Vector2 p : layout.zombies) {
     GameObject* z = GameObject::Create("zombie");
     z->SetLayer(kZombieLayer);
@@ -60,6 +59,7 @@ void OurBoard(benchmark::State& state) {
     auto* box = z->AddComponent<BoxCollider2D>();
     box->isTrigger = true;
     box->SetSize({0.6f, 1.4f});
+    zombies.push_back(z->transform());
   }
   for (Vector2 p : layout.plants) {
     GameObject* plant = GameObject::Create("plant");
@@ -69,6 +69,15 @@ void OurBoard(benchmark::State& state) {
     box->isTrigger = true;
     box->SetSize({0.8f, 0.8f});
   }
+  return zombies;
+}
+
+void OurBoard(benchmark::State& state) {
+  const Layout layout;
+  HeadlessBackend backend;
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  engine.content().project().layers = {"Default", "Zombie", "Plant"};
+  MakeBoard(layout);
   PhysicsWorld& physics = engine.physics();
   physics.Step(0.02f);
   const unsigned zombieMask = 1u << kZombieLayer;
@@ -95,25 +104,7 @@ void OurMovingBoard(benchmark::State& state) {
   HeadlessBackend backend;
   Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
   engine.content().project().layers = {"Default", "Zombie", "Plant"};
-  std::vector<Transform*> zombies;
-  for (Vector2 p : layout.zombies) {
-    GameObject* z = GameObject::Create("zombie");
-    z->SetLayer(kZombieLayer);
-    z->transform()->SetPosition(p);
-    z->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    auto* box = z->AddComponent<BoxCollider2D>();
-    box->isTrigger = true;
-    box->SetSize({0.6f, 1.4f});
-    zombies.push_back(z->transform());
-  }
-  for (Vector2 p : layout.plants) {
-    GameObject* plant = GameObject::Create("plant");
-    plant->SetLayer(kPlantLayer);
-    plant->transform()->SetPosition(p);
-    auto* box = plant->AddComponent<BoxCollider2D>();
-    box->isTrigger = true;
-    box->SetSize({0.8f, 0.8f});
-  }
+  const std::vector<Transform*> zombies = MakeBoard(layout);
   PhysicsWorld& physics = engine.physics();
   physics.Step(0.02f);
   const unsigned zombieMask = 1u << kZombieLayer;

@@ -55,7 +55,7 @@ FR_REGISTER_COMPONENT(Stats);
 
 struct World {
   HeadlessBackend backend;
-  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1, {}}};
 };
 
 void FrameDispatch(benchmark::State& state) {

@@ -75,7 +75,7 @@ std::vector<Transform*> MakeBoard(const Layout& layout) {
 void OurBoard(benchmark::State& state) {
   const Layout layout;
   HeadlessBackend backend;
-  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1, {}}};
   engine.content().project().layers = {"Default", "Zombie", "Plant"};
   MakeBoard(layout);
   PhysicsWorld& physics = engine.physics();
@@ -102,7 +102,7 @@ BENCHMARK(OurBoard)->Arg(7)->Arg(1)->Arg(2)->Arg(4);
 void OurMovingBoard(benchmark::State& state) {
   Layout layout;
   HeadlessBackend backend;
-  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1}};
+  Engine engine{backend, EngineConfig{{}, std::filesystem::temp_directory_path() / "fiverows-bench", 1, {}}};
   engine.content().project().layers = {"Default", "Zombie", "Plant"};
   const std::vector<Transform*> zombies = MakeBoard(layout);
   PhysicsWorld& physics = engine.physics();

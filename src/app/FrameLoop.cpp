@@ -6,6 +6,7 @@
 
 #include "app/InvariantChecker.h"
 #include "app/StatsWriter.h"
+#include "platform/core/Format.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/RunRecord.h"
 #include "platform/sdl/Screenshot.h"
@@ -53,15 +54,81 @@ bool FrameLoop::Step(double dt, End& end) {
   return !engine_.quitRequested();
 }
 
+namespace {
+
+// What a window shows while a run is caught up: the label over a bar filled to `done` (0 to 1).
+std::vector<DrawItem> CatchUpScreen(double done, const std::string& label) {
+  const auto quad = [](float x, float y, float w, float h, Color color, float fill) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Quad;
+    item.screenSpace = true;
+    item.tx = x;
+    item.ty = y;
+    item.size = {w, h};
+    item.pivot = {0.0f, 0.5f};
+    item.color = color;
+    item.fill = fill;
+    return item;
+  };
+  std::vector<DrawItem> items;
+  items.push_back(quad(0, 540, 1920, 1080, Color{0.08f, 0.12f, 0.08f, 1}, 1));
+  items.push_back(quad(456, 500, 1008, 48, Color{0.25f, 0.3f, 0.25f, 1}, 1));
+  items.push_back(quad(460, 500, 1000, 40, Color{0.55f, 0.85f, 0.35f, 1}, static_cast<float>(std::clamp(done, 0.0, 1.0))));
+  DrawItem text = quad(460, 600, 1000, 80, Color{1, 1, 1, 1}, 1);
+  text.kind = DrawItem::Kind::Text;
+  text.text = Format("{0}  {1}%", label, static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100)));
+  text.fontSize = 44;
+  items.push_back(std::move(text));
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].sequence = i;
+  return items;
+}
+
+}  // namespace
+
 void FrameLoop::ReadSpeedKeys() {
-  for (const InputEvent& e : *device_) {
+  for (const InputEvent& e : *playback_.device) {
     if (e.kind != InputEvent::Kind::KeyDown) continue;
     if (e.key == KeyCode::Alpha1) replaySpeed_ = 1.0;
     if (e.key == KeyCode::Alpha2) replaySpeed_ = 4.0;
     if (e.key == KeyCode::Alpha3) replaySpeed_ = 0.25;
     if (e.key == KeyCode::Space) replaySpeed_ = replaySpeed_ == 0.0 ? 1.0 : 0.0;
   }
-  device_->clear();
+  playback_.device->clear();
+}
+
+bool FrameLoop::CatchUp(End& end) {
+  RunRecord& record = *playback_.record;
+  const std::uint64_t target = std::min(playback_.catchUpTo, record.frames());
+  const double share = 1.0 / static_cast<double>(std::max<std::uint64_t>(target, 1));
+  if (window_) window_->HoldSound(true);
+  auto shown = std::chrono::steady_clock::time_point{};
+  bool going = true;
+  while (going && end.frames < target) {
+    if (std::string stop = Stop(end.frames); !stop.empty()) {
+      end.exit = stop;
+      going = false;
+      break;
+    }
+    going = Step(record.StepAt(end.frames), end);
+    // The progress shows a few times a second; the window stays responsive meanwhile (its close ends the run).
+    if (!window_ || end.frames % 64 != 0) continue;
+    if (const auto now = std::chrono::steady_clock::now(); now - shown > std::chrono::milliseconds(50)) {
+      shown = now;
+      window_->CollectNow(*playback_.device);
+      playback_.device->clear();
+      window_->Present(CatchUpScreen(static_cast<double>(end.frames) * share, playback_.label), sdl::View::Of(Camera::main()));
+      going = going && !window_->CloseRequested();
+    }
+  }
+  if (window_) window_->HoldSound(false);
+  playback_.catchUpTo = 0;
+  return going;
+}
+
+void FrameLoop::HandOver() {
+  if (window_) window_->DivertDevice(nullptr);
+  playback_.record = nullptr;
+  if (playback_.onHandOver) playback_.onHandOver();
 }
 
 FrameLoop::End FrameLoop::Run() {
@@ -74,25 +141,31 @@ FrameLoop::End FrameLoop::Run() {
       end.exit = stop;
       return end;
     }
+    RunRecord* replay = playback_.record;
+    if (replay && end.frames < playback_.catchUpTo) {
+      if (!CatchUp(end)) return end;
+      last = std::chrono::steady_clock::now();
+      continue;
+    }
     const auto now = std::chrono::steady_clock::now();
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (replay_ && end.frames >= replay_->frames()) {
-      if (!window_) {
-        end.exit = replay_->exit;
+    if (replay && end.frames >= replay->frames()) {
+      if (!playback_.handOver) {
+        end.exit = replay->exit;
         return end;
       }
       // The record is played: the battle is the player's from here.
-      window_->DivertDevice(nullptr);
-      replay_ = nullptr;
+      HandOver();
+      replay = nullptr;
     }
-    if (replay_ && window_) {
-      window_->CollectNow(*device_);
+    if (replay && window_) {
+      window_->CollectNow(*playback_.device);
       ReadSpeedKeys();
       // A stall does not make the replay race to catch up: at most a third of a second is owed.
       owed = std::min(owed + elapsed * replaySpeed_, 1.0 / 3.0 * std::max(replaySpeed_, 1.0));
-      while (end.frames < replay_->frames() && owed >= replay_->StepAt(end.frames)) {
-        const double dt = replay_->StepAt(end.frames);
+      while (end.frames < replay->frames() && owed >= replay->StepAt(end.frames)) {
+        const double dt = replay->StepAt(end.frames);
         owed -= dt;
         if (!Step(dt, end)) return end;
         if (std::string stop = Stop(end.frames); !stop.empty()) {
@@ -103,7 +176,7 @@ FrameLoop::End FrameLoop::Run() {
       if (window_->CloseRequested()) return end;
     } else {
       // A window's steps are whole microseconds: a record of them stays short, and replays them exactly.
-      const double dt = replay_ ? replay_->StepAt(end.frames) : window_ ? std::round(elapsed * 1e6) / 1e6 : frameTime;
+      const double dt = replay ? replay->StepAt(end.frames) : window_ ? std::round(elapsed * 1e6) / 1e6 : frameTime;
       if (!Step(dt, end)) return end;
     }
     if (window_) {

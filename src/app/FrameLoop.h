@@ -1,11 +1,13 @@
 #pragma once
 // The frames of one run, until --frames or --seconds are played, the battle is decided (--until-outcome),
 // an invariant breaks (--check) or the game quits. A window's frames take the time that passed and are
-// presented and paced; headless frames are fixed steps. A replay takes each frame's step from its record:
-// headless as fast as it goes, until the record ends; in a window at the record's own pace, changed by the
-// keys the game's speed controls use (1 that pace, 2 four times it, 3 a quarter, Space pause), which the
-// replay keeps from the game; when the record ends the player takes over.
+// presented and paced; headless frames are fixed steps. A playback takes each frame's step from its record:
+// the frames to catch up as fast as they go (in a window behind a progress bar, the sound held), then
+// headless as fast as it goes, in a window at the record's own pace, changed by the keys the game's speed
+// controls use (1 that pace, 2 four times it, 3 a quarter, Space pause), which the playback keeps from the
+// game. When the record ends the player takes over, or the run stops there.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,15 @@ class FrameLoop {
             StatsWriter* stats);
   // Each frame's step goes into `record`; null: none is kept.
   void RecordInto(RunRecord* record) { record_ = record; }
-  // Plays `replay`'s steps; its events are the backend's to play. In a window, `device` is where the
-  // backend diverts the player's input meanwhile.
-  void Replay(RunRecord* replay, std::vector<InputEvent>* device) {
-    replay_ = replay;
-    device_ = device;
-  }
+  struct Playback {
+    RunRecord* record = nullptr;                // its events are the backend's to play
+    std::vector<InputEvent>* device = nullptr;  // a window's: where the backend diverts the player's input
+    std::uint64_t catchUpTo = 0;                // the frames before it are caught up
+    bool handOver = true;                       // false: the run stops where the record ends
+    std::function<void()> onHandOver;
+    std::string label;  // over the progress bar
+  };
+  void Play(Playback playback) { playback_ = std::move(playback); }
   End Run();
 
  private:
@@ -58,6 +63,9 @@ class FrameLoop {
   bool Step(double dt, End& end);
   // The window's replay speed from the player's keys since the last frame: 0 stands still.
   void ReadSpeedKeys();
+  // Plays the frames to catch up; false when the run must stop.
+  bool CatchUp(End& end);
+  void HandOver();
 
   const Options& o_;
   Engine& engine_;
@@ -66,8 +74,7 @@ class FrameLoop {
   InvariantChecker* checker_;
   StatsWriter* stats_;
   RunRecord* record_ = nullptr;
-  RunRecord* replay_ = nullptr;
-  std::vector<InputEvent>* device_ = nullptr;
+  Playback playback_;
   double replaySpeed_ = 1.0;
 };
 

@@ -40,6 +40,10 @@ bool ParseOptions(int argc, char** argv, Options& o, int& exitCode) {
                  "Space: its pace, four times, a quarter, pause), then yours to play on")
       ->check(CLI::ExistingFile)
       ->excludes("--input", "--autoplay", "--seed", "--scene");
+  app.add_flag("--continue", o.continueRun,
+               "Continue the battle last quit midway (as the menu's \"继续游戏\" does): its record is caught up as fast as it "
+               "goes, then the battle is yours (or the autoplayer's) where it stood")
+      ->excludes("--input", "--seed", "--scene", "--replay");
   app.add_option("--stats", o.stats, "Write one JSON line per cleared wave to this file, and a final one when the run ends");
   app.add_flag("--until-outcome", o.untilOutcome, "Stop once the battle is won or lost (the summary's exit is \"outcome\")");
   try {

@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::string> autoplay;  // the player's skill: "" (full) or "naive"
   std::string record;
   std::string replay;
+  bool continueRun = false;
   std::string stats;
   bool untilOutcome = false;
 };

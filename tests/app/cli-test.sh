@@ -274,6 +274,38 @@ refused_replay other-content 'does not replay here: it was made with other conte
 head -c 2000 "$work/played.json" >"$work/bad.json"
 refused_replay cut-short "$work/bad.json: not valid JSON"
 run 1 --headless --replay "$work/played.json" --seed 5 --content "$content" --config-dir "$work/cfg"
+# A battle that stops midway is kept; --continue catches its record up to the same board and goes on from
+# there. Continuing and stopping again keeps the same run; a battle that ends leaves nothing to continue.
+slot="$work/cont/continue"
+run 0 --headless --scene Battle --seconds 200 --seed 7 --autoplay --content "$content" --config-dir "$work/cont" --dump "$work/quit-dump.json"
+quit=$(tail -n 1 "$work/out")
+[ -f "$slot/record.json" ] && grep -q '"wave"' "$slot/run.json" || fail "a battle left midway was not kept to continue"
+cp "$slot/record.json" "$work/kept.json"
+run 0 --headless --continue --seconds 200 --content "$content" --config-dir "$work/cont" --dump "$work/continued-dump.json"
+[ "$(tail -n 1 "$work/out")" = "$quit" ] || fail "the continued battle differs: $quit vs $(tail -n 1 "$work/out")"
+cmp -s "$work/quit-dump.json" "$work/continued-dump.json" || fail "the continued battle's dump differs"
+[ "$(grep -c . "$work/cont/history.jsonl")" = 1 ] || fail "catching up wrote the caught-up battle into the history again"
+run 0 --headless --continue --seconds 210 --content "$content" --config-dir "$work/cont"
+python3 -c 'import json,sys; a,b=(json.load(open(f)) for f in sys.argv[1:]); sys.exit(not (b["frames"] == 12600 and
+  b["steps"] == [[1/60, 12600]] and b["events"] == a["events"] and b["seed"] == a["seed"]))' \
+  "$work/kept.json" "$slot/record.json" || fail "a continued battle stopped again did not keep its whole record"
+[ "$(grep -c . "$work/cont/history.jsonl")" = 2 ] || fail "the continued battle's end was not written into the history"
+run 0 --headless --continue --autoplay --until-outcome --content "$content" --config-dir "$work/cont"
+case "$(tail -n 1 "$work/out")" in *'"frames":'*'"exit":"outcome"'*) ;; *) fail "the continued battle did not play on to its end: $(tail -n 1 "$work/out")" ;; esac
+[ -e "$slot/record.json" ] && fail "a battle that ended left a run to continue"
+run 1 --headless --continue --content "$content" --config-dir "$work/cont"
+grep -qF "there is no battle to continue" "$work/err" || fail "continuing nothing did not say so: $(cat "$work/err")"
+# A kept run that cannot continue here is refused with the reason and moved aside.
+refused_continue() {
+  mkdir -p "$slot" && cp "$work/bad.json" "$slot/record.json" && echo '{"wave": "1-2"}' >"$slot/run.json"
+  run 1 --headless --continue --content "$content" --config-dir "$work/cont"
+  grep -qF "cannot be continued ($2" "$work/err" || fail "the $1 kept run did not say '$2': $(cat "$work/err")"
+  [ ! -e "$slot/record.json" ] && cmp -s "$work/bad.json" "$(ls -t "$slot"/refused-*.json | head -n 1)" || fail "the $1 kept run was not moved aside"
+}
+sed 's/"game":"[^"]*"/"game":"0.0.1"/' "$work/kept.json" >"$work/bad.json"
+refused_continue other-version 'it was made by version 0.0.1 of the game'
+head -c 2000 "$work/kept.json" >"$work/bad.json"
+refused_continue cut-short "$slot/record.json: not valid JSON"
 run 0 --headless --scene Battle --seconds 60 --seed 4 --autoplay naive --content "$content" --config-dir "$work/cfg"
 run 1 --headless --frames 2 --autoplay clever --content "$content" --config-dir "$work/cfg"
 

@@ -257,6 +257,15 @@ void SettingsStore::DeleteAll() {
   Changed();
 }
 
+std::string SettingsStore::Snapshot() const { return values_->json.dump(); }
+
+void SettingsStore::Restore(const std::string& snapshot) {
+  auto parsed = nlohmann::ordered_json::parse(snapshot, nullptr, false);
+  if (!parsed.is_object()) return;
+  values_->json = std::move(parsed);
+  warned_.clear();
+}
+
 bool PlayerSettings::HasKey(const std::string& key) { return Engine::Current().settings().HasKey(key); }
 int PlayerSettings::GetInt(const std::string& key, int fallback) { return Engine::Current().settings().GetInt(key, fallback); }
 float PlayerSettings::GetFloat(const std::string& key, float fallback) { return Engine::Current().settings().GetFloat(key, fallback); }

@@ -43,6 +43,12 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  // The values as the text of a JSON object, and back. A run's record keeps the settings it began with,
+  // since they change what the same input does (the first-launch notice covers the menu's buttons).
+  // Restoring changes the values in memory only: nothing becomes due for saving.
+  std::string Snapshot() const;
+  void Restore(const std::string& snapshot);
+
  private:
   template <class V>
   void Put(const std::string& key, const V& value);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -35,6 +36,7 @@ struct EngineConfig {
   std::filesystem::path contentDir;  // empty: no content; worlds are built in code (tests)
   std::filesystem::path configDir;   // empty: the user's config folder
   std::uint32_t seed = 0;
+  std::string game;  // the game's version: records of runs are made by one version and played by it
 };
 
 class Engine {
@@ -58,8 +60,13 @@ class Engine {
 
   void Frame(double unscaledDelta);
 
-  void RequestQuit() { quitRequested_ = true; }
+  void RequestQuit() {
+    if (!quitRequested_) quitFrame_ = clock_.frameCount();
+    quitRequested_ = true;
+  }
   bool quitRequested() const { return quitRequested_ || backend_.CloseRequested(); }
+  // The frame in which the game asked to quit (a button's click); none for the window's close or a run's end.
+  std::optional<std::uint64_t> quitRequestedAt() const { return quitRequested_ ? std::optional(quitFrame_) : std::nullopt; }
   // Quit callbacks and a settings flush; runs once however often it is called.
   void Shutdown();
   Event<>& quittingEvent() { return quitting_; }
@@ -116,6 +123,7 @@ class Engine {
   EventSystem events_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
+  std::uint64_t quitFrame_ = 0;
   std::uint64_t settingsTried_ = 0;  // the settings revision last written (or tried)
   double settingsDueAt_ = 0.0;       // unscaled time before which no further write is made
   bool shutDown_ = false;

@@ -1,5 +1,6 @@
 #include "platform/input/RunRecord.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -47,9 +48,31 @@ double RunRecord::StepAt(std::uint64_t frame) {
   return cursorRun_ < steps_.size() ? steps_[cursorRun_].step : 0.0;
 }
 
+RunRecord RunRecord::Until(std::uint64_t frames) const {
+  RunRecord cut;
+  cut.game = game;
+  cut.content = content;
+  cut.seed = seed;
+  cut.scene = scene;
+  cut.exit = exit;
+  cut.settings = settings;
+  for (const Run& run : steps_) {
+    const std::uint64_t taken = std::min(run.frames, frames - cut.frames_);
+    if (taken == 0) break;
+    cut.steps_.push_back(Run{run.step, taken});
+    cut.frames_ += taken;
+  }
+  for (const InputScript::Event& e : events_) {
+    if (e.frame >= cut.frames_) break;
+    cut.events_.push_back(e);
+  }
+  return cut;
+}
+
 std::string RunRecord::ToJson() const {
   nlohmann::ordered_json head = {{"record", "fiverows"}, {"format", kFormat}, {"game", game}, {"content", content},
                                  {"seed", seed},         {"scene", scene},    {"exit", exit}, {"frames", frames_}};
+  if (!settings.empty()) head["settings"] = nlohmann::ordered_json::parse(settings, nullptr, false);
   std::string out = head.dump();
   out.pop_back();  // the closing brace: steps and events follow, one a line, so a long record stays diffable
   out += ",\n\"steps\": [";
@@ -75,6 +98,10 @@ RunRecord RunRecord::Parse(const std::string& text, const std::string& source) {
   r.seed = seed.get<std::uint32_t>();
   r.scene = Member(root, "scene", &Json::is_string, "a text", source).get<std::string>();
   r.exit = Member(root, "exit", &Json::is_string, "a text", source).get<std::string>();
+  if (const auto kept = root.find("settings"); kept != root.end()) {
+    if (!kept->is_object()) Fail(source, "expected an object \"settings\"");
+    r.settings = kept->dump();
+  }
   const std::uint64_t frames = Member(root, "frames", &Json::is_number_unsigned, "a number", source).get<std::uint64_t>();
   const Json& steps = Member(root, "steps", &Json::is_array, "a list", source);
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -4,6 +4,7 @@
 // version and a hash of its content, since either changes what the same input does). As JSON:
 //   {"record": "fiverows", "format": 1, "game": "0.21.0", "content": "<16 hex digits>",
 //    "seed": 4, "scene": "Battle", "exit": "seconds", "frames": 7200,
+//    "settings": {"HasLaunched": 1},              (the player's settings as the run began; may be absent)
 //    "steps": [[0.016666666666666666, 7200]],     (runs of equal steps: [seconds, frames])
 //    "events": [ ...input script events... ]}
 // Steps are written as the shortest text that reads back to the same double, so a window's varying frames
@@ -36,7 +37,8 @@ class RunRecord {
   std::string content;  // ContentHash of the content it was made with
   std::uint32_t seed = 0;
   std::string scene;
-  std::string exit;  // why the run stopped: the summary's "exit"
+  std::string exit;      // why the run stopped: the summary's "exit"
+  std::string settings;  // SettingsStore::Snapshot as the run began; empty: not kept
 
   void AddEvent(std::uint64_t frame, const InputEvent& event);
   // The step of the next frame; equal steps in a row share one run.
@@ -46,6 +48,8 @@ class RunRecord {
   std::uint64_t frames() const { return frames_; }
   // The step of frame `frame` (0-based), walking forward from the last one asked for; 0 past the end.
   double StepAt(std::uint64_t frame);
+  // The record of this run's first `frames` frames (all of it when it has fewer): their steps and events.
+  RunRecord Until(std::uint64_t frames) const;
 
   std::string ToJson() const;
   // Throws std::runtime_error saying what is wrong, prefixed with `source`.

@@ -62,6 +62,22 @@ void SdlAudioDevice::Play(std::uint64_t voice, const AudioClip& clip, float volu
     it = it->second == channel ? channels_.erase(it) : std::next(it);
   }
   channels_[voice] = channel;
+  if (loop) {
+    loopingChannels_.insert(channel);
+  } else {
+    loopingChannels_.erase(channel);
+  }
+}
+
+void SdlAudioDevice::Hold(bool held) {
+  if (!open_ || held == held_) return;
+  held_ = held;
+  if (!held) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (loopingChannels_.count(channel) == 0) Mix_HaltChannel(channel);
+    }
+  }
+  SDL_PauseAudio(held ? 1 : 0);
 }
 
 void SdlAudioDevice::Pause(std::uint64_t voice) {

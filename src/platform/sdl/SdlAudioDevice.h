@@ -3,6 +3,7 @@
 // device can be opened the game goes on silent, with one warning.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -22,6 +23,9 @@ class SdlAudioDevice final : public AudioDevice {
   void Resume(std::uint64_t voice) override;
   void Stop(std::uint64_t voice) override;
   void SetVolume(std::uint64_t voice, float volume) override;
+  // Silence while a run is played back faster than it is heard: nothing is mixed meanwhile. On release the
+  // effects started meanwhile are dropped rather than heard at once; music and loops go on.
+  void Hold(bool held);
 
  private:
   Mix_Chunk* Chunk(const AudioClip& clip);
@@ -30,6 +34,8 @@ class SdlAudioDevice final : public AudioDevice {
   std::map<std::string, Mix_Music*> music_;
   std::map<std::uint64_t, int> channels_;  // voice -> channel
   std::uint64_t musicVoice_ = 0;
+  std::set<int> loopingChannels_;
+  bool held_ = false;
 };
 
 }  // namespace fr::sdl

@@ -34,6 +34,8 @@ class SdlBackend final : public Backend {
   void PaceFrame();
   // Takes the device's events without a frame, for a loop that is not running the engine (a paused replay).
   void CollectNow(std::vector<InputEvent>& events) { CollectInput(0, events); }
+  // See SdlAudioDevice::Hold.
+  void HoldSound(bool held) { audio_->Hold(held); }
 
  protected:
   void CollectInput(std::uint64_t frame, std::vector<InputEvent>& events) override;

@@ -39,17 +39,22 @@ std::filesystem::path RunHistory::RecordOf(const nlohmann::json& line) const {
   return folder_ / RecordName(id);
 }
 
-bool RunHistory::Append(nlohmann::ordered_json line, const std::string& idBase) const {
+bool RunHistory::Append(nlohmann::ordered_json line, const std::string& idBase, const RunRecord* record, std::uint64_t from) const {
   std::vector<nlohmann::json> lines = ReadNewestFirst();
   std::set<std::string> taken;
   for (const nlohmann::json& earlier : lines) taken.insert(earlier.value("id", ""));
   std::string id = idBase;
   for (int n = 2; taken.count(id) != 0; ++n) id = idBase + "-" + std::to_string(n);
   line["id"] = id;
-  line["record"] = RecordName(id);
 
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
+  std::filesystem::create_directories(folder_ / "records", error);
+  if (record && record->Save(folder_ / RecordName(id))) {
+    line["record"] = RecordName(id);
+    line["recordFrom"] = from;
+  } else if (record) {
+    Log::Error("the record of run {0} could not be written to {1}", id, (folder_ / RecordName(id)).string());
+  }
   const std::string text = (EndsWithNewline(file()) ? "" : "\n") + line.dump() + "\n";
   std::ofstream out(file(), std::ios::binary | std::ios::app);
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -140,7 +140,8 @@ void RunHistoryPanel::Replay(int row) {
   const std::filesystem::path record = RunHistory(RunHistory::CurrentFolder()).RecordOf(runs_[index]);
   std::error_code error;
   if (record.empty() || !std::filesystem::is_regular_file(record, error)) return;
-  BattleEvents::Current().Publish(ReplayRequested{std::filesystem::absolute(record, error).string()});
+  BattleEvents::Current().Publish(
+      ReplayRequested{std::filesystem::absolute(record, error).string(), runs_[index].value("recordFrom", 0ull)});
 }
 
 }  // namespace fr

@@ -13,6 +13,8 @@
 #include "plants/Plantsx.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/RunRecord.h"
+#include "presentation/history/ContinueSlot.h"
 #include "presentation/history/RunHistory.h"
 #include "shared/RunStatistics.h"
 #include "waves/BattleOutcome.h"
@@ -74,9 +76,12 @@ std::string Stamp(std::time_t now, const char* format) {
 
 }  // namespace
 
-RunHistoryWriter::RunHistoryWriter(Engine& engine) : engine_(engine) {
+RunHistoryWriter::RunHistoryWriter(Engine& engine, const RunRecord* record) : engine_(engine), record_(record) {
   Begin();
-  loaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) { Begin(); });
+  loaded_ = engine_.sceneLoaded().Subscribe([this](const std::string&) {
+    Begin();
+    ++startFrame_;  // loaded at the end of a frame: the battle begins with the next
+  });
   unloading_ = engine_.sceneUnloading().Subscribe([this](const std::string& next) { End(next); });
   quitting_ = engine_.quittingEvent().Subscribe([this] { End(""); });
 }
@@ -90,12 +95,13 @@ RunHistoryWriter::~RunHistoryWriter() {
 void RunHistoryWriter::Begin() {
   startTime_ = engine_.clock().time();
   startKills_ = RunStatistics::Current().zombiesKilled;
+  startFrame_ = engine_.clock().frameCount();
   written_ = false;
 }
 
 void RunHistoryWriter::End(const std::string& next) {
   const BattleOutcome* outcome = BattleOutcome::Instance();
-  if (written_ || !outcome) return;
+  if (written_ || !outcome || held_) return;
   written_ = true;
   const ZombieSpawner* spawner = ZombieSpawner::Instance();
   const std::string& scene = engine_.scene().name;
@@ -112,7 +118,21 @@ void RunHistoryWriter::End(const std::string& next) {
                                  {"kills", RunStatistics::Current().zombiesKilled - startKills_},
                                  {"lawn", Lawn()},
                                  {"bonds", Bonds()}};
-  RunHistory(RunHistory::CurrentFolder()).Append(std::move(line), Stamp(now, "%Y%m%d-%H%M%S-") + std::to_string(seed));
+  const std::string idBase = Stamp(now, "%Y%m%d-%H%M%S-") + std::to_string(seed);
+  const RunHistory history(RunHistory::CurrentFolder());
+  if (!record_) {
+    history.Append(std::move(line), idBase);
+    return;
+  }
+  // Quitting by a click would replay the click; the game's own end (a window closed) is no input.
+  const RunRecord played = record_->Until(engine_.quitRequestedAt().value_or(engine_.clock().frameCount()));
+  const ContinueSlot slot(RunHistory::CurrentFolder());
+  if (line["outcome"] == "quit") {
+    slot.Keep(played, {line["wave"].get<std::string>(), line["mode"].get<std::string>()});
+  } else {
+    slot.Discard();
+  }
+  history.Append(std::move(line), idBase, &played, startFrame_);
 }
 
 }  // namespace fr

@@ -24,10 +24,12 @@ class RunHistoryPanelTest : public EngineFixture {
     Restart(FIVEROWS_CONTENT_DIR);
     const RunHistory history(configDir());
     std::filesystem::remove(history.file());  // the config folder outlives a restart
+    RunRecord record;
+    record.AddStep(0.02);
     for (std::size_t i = 0; i < waves.size(); ++i) {
       ASSERT_TRUE(history.Append(
           {{"mode", "battle"}, {"outcome", "lost"}, {"wave", "w" + std::to_string(waves[i])}, {"wavesCleared", waves[i]}, {"seed", i}},
-          "run" + std::to_string(i)));
+          "run" + std::to_string(i), &record, 100 + i));
     }
     root = Instantiate(Resources::Load<GameObject>("ui/History"));
     ASSERT_NE(root, nullptr);
@@ -101,9 +103,10 @@ TEST_F(RunHistoryPanelTest, TheChartsBarsFollowTheWavesOldestOnTheLeft) {
 TEST_F(RunHistoryPanelTest, OnlyARunWhoseRecordExistsOffersAReplayAndAsksForThatFile) {
   Open({1, 2, 3});
   const RunHistory history(configDir());
-  const std::filesystem::path middle = history.RecordOf(history.ReadNewestFirst()[1]);
-  std::filesystem::create_directories(middle.parent_path());
-  std::ofstream(middle) << "{}";
+  const auto runs = history.ReadNewestFirst();
+  const std::filesystem::path middle = history.RecordOf(runs[1]);
+  std::filesystem::remove(history.RecordOf(runs[0]));
+  std::filesystem::remove(history.RecordOf(runs[2]));
   root->SetActive(false);
   root->SetActive(true);  // opened again: it reads the disk afresh
 
@@ -111,13 +114,14 @@ TEST_F(RunHistoryPanelTest, OnlyARunWhoseRecordExistsOffersAReplayAndAsksForThat
   EXPECT_TRUE(Row(1).replay->activeSelf());
   EXPECT_FALSE(Row(2).replay->activeSelf());
 
-  std::vector<std::string> asked;
-  BattleEvents::Current().Subscribe<ReplayRequested>(root, [&](const ReplayRequested& e) { asked.push_back(e.path); });
+  std::vector<ReplayRequested> asked;
+  BattleEvents::Current().Subscribe<ReplayRequested>(root, [&](const ReplayRequested& e) { asked.push_back(e); });
   panel->Replay(0);  // no record: nothing asked
   panel->Replay(1);
   panel->Replay(7);  // past the page
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(std::filesystem::path(asked[0]), std::filesystem::absolute(middle));
+  EXPECT_EQ(std::filesystem::path(asked[0].path), std::filesystem::absolute(middle));
+  EXPECT_EQ(asked[0].from, 101u);  // the frame its battle began in the session's record
 }
 
 TEST_F(RunHistoryPanelTest, AnEmptyHistorySaysSo) {

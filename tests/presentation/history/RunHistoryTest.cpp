@@ -13,6 +13,12 @@ namespace {
 class RunHistoryTest : public EngineFixture {
  protected:
   RunHistory history{configDir()};
+  RunRecord record = [] {
+    RunRecord r;
+    r.scene = "Battle";
+    r.AddStep(0.02);
+    return r;
+  }();
 
   std::string FileText() const {
     std::ifstream in(history.file(), std::ios::binary);
@@ -25,16 +31,22 @@ class RunHistoryTest : public EngineFixture {
 };
 
 TEST_F(RunHistoryTest, ReadsNewestFirstAndGivesEachRunItsOwnIdAndRecord) {
-  for (int wave = 1; wave <= 3; ++wave) ASSERT_TRUE(history.Append({{"wavesCleared", wave}}, "20250101-120000-7"));
-  const auto runs = history.ReadNewestFirst();
-  ASSERT_EQ(runs.size(), 3u);
+  for (int wave = 1; wave <= 3; ++wave) ASSERT_TRUE(history.Append({{"wavesCleared", wave}}, "20250101-120000-7", &record, 40u + wave));
+  ASSERT_TRUE(history.Append({{"wavesCleared", 0}}, "norecord"));
+  auto runs = history.ReadNewestFirst();
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_FALSE(runs.front().contains("record"));
+  EXPECT_TRUE(history.RecordOf(runs.front()).empty());
+  runs.erase(runs.begin());
   // Three runs in the same second with the same seed still get ids apart, and records named after them.
   const char* ids[] = {"20250101-120000-7-3", "20250101-120000-7-2", "20250101-120000-7"};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(runs[i]["wavesCleared"], 3 - static_cast<int>(i));
     EXPECT_EQ(runs[i]["id"], ids[i]);
     EXPECT_EQ(runs[i]["record"], std::string("records/") + ids[i] + ".json");
+    EXPECT_EQ(runs[i]["recordFrom"], 43 - static_cast<int>(i));
     EXPECT_EQ(history.RecordOf(runs[i]), configDir() / "records" / (std::string(ids[i]) + ".json"));
+    EXPECT_EQ(RunRecord::Load(history.RecordOf(runs[i])).ToJson(), record.ToJson());
   }
 }
 
@@ -52,10 +64,8 @@ TEST_F(RunHistoryTest, APartialLastLineIsSkippedWithAWarningAndTheNextRunStandsO
 }
 
 TEST_F(RunHistoryTest, KeepsTheRecordsOfTheNewestRunsOnly) {
-  // A record for every run as it is written, as the recorder would leave them.
   for (std::size_t run = 0; run < RunHistory::kKeptRecords + 3; ++run) {
-    ASSERT_TRUE(history.Append({{"n", run}}, "run" + std::to_string(run)));
-    Touch(history.RecordOf(history.ReadNewestFirst().front()));
+    ASSERT_TRUE(history.Append({{"n", run}}, "run" + std::to_string(run), &record));
   }
   const auto runs = history.ReadNewestFirst();
   ASSERT_EQ(runs.size(), RunHistory::kKeptRecords + 3);  // the lines all stay
@@ -71,7 +81,7 @@ TEST_F(RunHistoryTest, ALineThatNamesAFileOutsideItsOwnRecordOwnsNone) {
                                 << "\n"
                                 << R"({"id": "../x", "record": "records/../x.json"})"
                                 << "\n";
-  for (std::size_t run = 0; run < RunHistory::kKeptRecords; ++run) ASSERT_TRUE(history.Append({}, "r"));
+  for (std::size_t run = 0; run < RunHistory::kKeptRecords; ++run) ASSERT_TRUE(history.Append({}, "r", &record));
   for (const auto& run : history.ReadNewestFirst()) {
     if (run["id"] == "x" || run["id"] == "../x") {
       EXPECT_TRUE(history.RecordOf(run).empty());

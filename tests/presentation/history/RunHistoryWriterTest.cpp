@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "presentation/history/ContinueSlot.h"
 #include "presentation/history/RunHistory.h"
 #include "presentation/history/RunHistoryWriter.h"
 #include "support/EngineFixture.h"
@@ -18,12 +19,19 @@ class RunHistoryWriterTest : public EngineFixture {
     writer.reset();
     Restart(FIVEROWS_CONTENT_DIR);
     ASSERT_TRUE(engine().LoadSceneNow(scene));
-    writer.emplace(engine());
+    writer.emplace(engine(), &record);
     Step();
   }
+  ContinueSlot Slot() const { return ContinueSlot(configDir()); }
   std::vector<nlohmann::json> Runs() const { return RunHistory(configDir()).ReadNewestFirst(); }
   void TearDown() override { writer.reset(); }
 
+  // The session's record as the app keeps it; longer than any run here, so each cut shows where it fell.
+  RunRecord record = [] {
+    RunRecord r;
+    for (int frame = 0; frame < (1 << 21); ++frame) r.AddStep(0.02);
+    return r;
+  }();
   std::optional<RunHistoryWriter> writer;
 };
 
@@ -43,31 +51,42 @@ struct Ending {
   const char* leaveFor;  // the next scene; empty: the game quits
   const char* mode;
   const char* outcome;
+  bool continues;  // kept in the continue slot
 };
 
 TEST_F(RunHistoryWriterTest, EachWayOfEndingABattleWritesOneLineSayingHowItEnded) {
   const Ending endings[] = {
-      {"lost", "Battle", Lose, 1, "Menu", "battle", "lost"},
-      {"won", "Battle", Win, 1, "Menu", "battle", "won"},
-      {"quit to the menu", "Battle", Nothing, 5, "Menu", "battle", "quit"},
-      {"restarted", "Battle", Nothing, 5, "Battle", "battle", "restarted"},
-      {"window closed", "Endless", Nothing, 5, "", "endless", "quit"},
-      {"won and went on", "Battle", WinAndGoOn, 1, "", "endless", "won"},
-      {"boss fight lost", "BossFight", Lose, 1, "Menu", "boss", "lost"},
+      {"lost", "Battle", Lose, 1, "Menu", "battle", "lost", false},
+      {"won", "Battle", Win, 1, "Menu", "battle", "won", false},
+      {"quit to the menu", "Battle", Nothing, 5, "Menu", "battle", "quit", true},
+      {"restarted", "Battle", Nothing, 5, "Battle", "battle", "restarted", false},
+      {"window closed", "Endless", Nothing, 5, "", "endless", "quit", true},
+      {"won and went on", "Battle", WinAndGoOn, 1, "", "endless", "won", false},
+      {"boss fight lost", "BossFight", Lose, 1, "Menu", "boss", "lost", false},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
     std::filesystem::remove(RunHistory(configDir()).file());
     Begin(ending.scene);
+    ASSERT_TRUE(Slot().Keep(record.Until(3), {"9-9", "earlier"}));  // an earlier quit: replaced or discarded
     AdvanceSeconds(ending.seconds);
     ending.decide();
     AdvanceSeconds(1);
     const std::string wave = ZombieSpawner::Instance()->currentWaveName();
+    const std::uint64_t frames = engine().clock().frameCount();
+    std::optional<ContinueSlot::Kept> kept;  // as the battle is left
+    std::string keptRecord;
+    const auto look = [&] {
+      kept = Slot().Peek();
+      if (kept) keptRecord = RunRecord::Load(Slot().recordFile()).ToJson();
+    };
     if (*ending.leaveFor) {
       ASSERT_TRUE(engine().LoadSceneNow(ending.leaveFor));
+      look();
       Step();
     }
     engine().Shutdown();  // after leaving, the quit finds the next scene's run (none, or a new one)
+    if (!*ending.leaveFor) look();
 
     const auto runs = Runs();
     const std::size_t expected = std::string(ending.leaveFor) == ending.scene ? 2u : 1u;  // a restart begins a run
@@ -81,7 +100,53 @@ TEST_F(RunHistoryWriterTest, EachWayOfEndingABattleWritesOneLineSayingHowItEnded
     for (const char* key : {"date", "wavesCleared", "kills", "lawn", "bonds", "id", "record"}) {
       EXPECT_TRUE(run.contains(key)) << key;
     }
+    // Its record is the session up to the battle's end: the leaving frame's click is not in it.
+    EXPECT_EQ(RunRecord::Load(RunHistory(configDir()).RecordOf(run)).frames(), frames);
+    EXPECT_EQ(run["recordFrom"], 0);
+    ASSERT_EQ(kept.has_value(), ending.continues);
+    if (ending.continues) {
+      EXPECT_EQ(kept->wave, wave);
+      EXPECT_EQ(kept->mode, ending.mode);
+      EXPECT_EQ(keptRecord, record.Until(frames).ToJson());
+    }
   }
+}
+
+TEST_F(RunHistoryWriterTest, AQuitByAClickKeepsTheRunWithoutTheClicksFrame) {
+  Begin("Battle");
+  AdvanceSeconds(2);
+  const std::uint64_t clicked = engine().clock().frameCount();
+  engine().RequestQuit();  // as the quit button does, within a frame
+  Step();
+  engine().Shutdown();
+  ASSERT_TRUE(Slot().Peek().has_value());
+  EXPECT_EQ(RunRecord::Load(Slot().recordFile()).frames(), clicked);
+}
+
+TEST_F(RunHistoryWriterTest, ABattleLoadedLaterBeginsItsRecordAtItsFirstFrame) {
+  Begin("Menu");
+  AdvanceSeconds(1);
+  ASSERT_TRUE(engine().RequestSceneLoad("Battle"));
+  Step();  // the load comes at the end of this frame
+  const std::uint64_t first = engine().clock().frameCount();
+  AdvanceSeconds(1);
+  engine().Shutdown();
+  const auto runs = Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0]["recordFrom"], first);
+}
+
+TEST_F(RunHistoryWriterTest, NothingIsWrittenWhileARecordIsPlayedBack) {
+  Begin("Battle");
+  writer->Hold(true);
+  AdvanceSeconds(1);
+  ASSERT_TRUE(engine().LoadSceneNow("Battle"));  // a restart the record holds
+  writer->Hold(false);                           // handed over: the battle now on is the player's
+  AdvanceSeconds(1);
+  engine().Shutdown();
+  const auto runs = Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0]["outcome"], "quit");
 }
 
 TEST_F(RunHistoryWriterTest, TheLawnKeepsEachPlantsStarAndTheRunsOwnFigures) {

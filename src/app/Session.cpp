@@ -81,7 +81,10 @@ Session::Result Session::Run(Start start) {
     std::cerr << e.what() << "\n";
     return {2, std::nullopt};
   }
-  // A record plays with the settings its run began with: they change what the same input does.
+  // A record plays with the settings its run began with: they change what the same input does. The
+  // player's own come back when the battle is handed over, and are written again, since the playback
+  // may have saved its own meanwhile.
+  const std::string players = engine.settings().Snapshot();
   if (playing && !start.record->settings.empty()) engine.settings().Restore(start.record->settings);
   RunRecord record;
   record.game = FIVEROWS_VERSION;
@@ -152,6 +155,8 @@ Session::Result Session::Run(Start start) {
                [&] {
                  backend_.SetInputSource(player.get());
                  history.Hold(false);
+                 engine.settings().Restore(players);
+                 engine.settings().Save();
                },
                start.label});
   }

@@ -35,8 +35,8 @@ std::optional<Start> ContinueStart(const std::string& configDir, const std::file
 class Session {
  public:
   struct Result {
-    int code = 0;                // the process's exit code, when no session follows
-    std::optional<Start> next;   // the session the player asked for
+    int code = 0;               // the process's exit code, when no session follows
+    std::optional<Start> next;  // the session the player asked for
   };
 
   Session(const Options& options, const std::filesystem::path& contentDir, Backend& backend, sdl::SdlBackend* window,

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -60,13 +59,10 @@ class Engine {
 
   void Frame(double unscaledDelta);
 
-  void RequestQuit() {
-    if (!quitRequested_) quitFrame_ = clock_.frameCount();
-    quitRequested_ = true;
-  }
+  void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_ || backend_.CloseRequested(); }
-  // The frame in which the game asked to quit (a button's click); none for the window's close or a run's end.
-  std::optional<std::uint64_t> quitRequestedAt() const { return quitRequested_ ? std::optional(quitFrame_) : std::nullopt; }
+  // Whether the game itself asked to quit (a button), rather than the window's close.
+  bool quitAsked() const { return quitRequested_; }
   // Quit callbacks and a settings flush; runs once however often it is called.
   void Shutdown();
   Event<>& quittingEvent() { return quitting_; }
@@ -123,7 +119,6 @@ class Engine {
   EventSystem events_;
   const SceneDefinition* pendingScene_ = nullptr;
   bool quitRequested_ = false;
-  std::uint64_t quitFrame_ = 0;
   std::uint64_t settingsTried_ = 0;  // the settings revision last written (or tried)
   double settingsDueAt_ = 0.0;       // unscaled time before which no further write is made
   bool shutDown_ = false;

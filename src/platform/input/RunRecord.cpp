@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "platform/core/FileReader.h"
@@ -67,6 +68,45 @@ RunRecord RunRecord::Until(std::uint64_t frames) const {
     cut.events_.push_back(e);
   }
   return cut;
+}
+
+std::uint64_t RunRecord::SettledBefore(std::uint64_t frames) const {
+  std::set<std::pair<bool, int>> held;  // (a key, its code) or (a button, its number)
+  std::uint64_t pressedAt = 0;          // the frame of the first press since nothing was held
+  for (const InputScript::Event& e : events_) {
+    if (e.frame >= frames) break;
+    const bool wasSettled = held.empty();
+    switch (e.kind) {
+      case InputEvent::Kind::KeyDown:
+        held.insert({true, static_cast<int>(e.key)});
+        break;
+      case InputEvent::Kind::KeyUp:
+        held.erase({true, static_cast<int>(e.key)});
+        break;
+      case InputEvent::Kind::MouseDown:
+        held.insert({false, e.button});
+        break;
+      case InputEvent::Kind::MouseUp:
+        held.erase({false, e.button});
+        break;
+      case InputEvent::Kind::ReleaseAll:
+        held.clear();
+        break;
+      case InputEvent::Kind::MouseMove:
+        break;
+    }
+    if (wasSettled && !held.empty()) pressedAt = e.frame;
+  }
+  return held.empty() ? frames : pressedAt;
+}
+
+std::uint64_t RunRecord::BeforeLastPress(std::uint64_t frames) const {
+  std::uint64_t press = frames;
+  for (const InputScript::Event& e : events_) {
+    if (e.frame >= frames) break;
+    if (e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::MouseDown) press = e.frame;
+  }
+  return SettledBefore(press);
 }
 
 std::string RunRecord::ToJson() const {

@@ -50,6 +50,12 @@ class RunRecord {
   double StepAt(std::uint64_t frame);
   // The record of this run's first `frames` frames (all of it when it has fewer): their steps and events.
   RunRecord Until(std::uint64_t frames) const;
+  // The last frame, `frames` at most, that begins with no key or mouse button held: a record cut there
+  // ends before the press of the click that ended the run, so playing it on holds nothing half-pressed.
+  std::uint64_t SettledBefore(std::uint64_t frames) const;
+  // SettledBefore the frame of the last press (a key or a button going down) before `frames`: a record
+  // cut there ends before the click that asked for the run's end, however long the game took to end it.
+  std::uint64_t BeforeLastPress(std::uint64_t frames) const;
 
   std::string ToJson() const;
   // Throws std::runtime_error saying what is wrong, prefixed with `source`.

@@ -27,7 +27,8 @@ bool ContinueSlot::Keep(const RunRecord& record, const Kept& kept) const {
   // The description goes last: a record without one is not offered, so a half-kept run never is.
   fs::remove(infoFile(), error);
   std::ofstream info(infoFile(), std::ios::binary | std::ios::trunc);
-  const bool written = record.Save(recordFile()) && (info << nlohmann::json{{"wave", kept.wave}, {"mode", kept.mode}}.dump() << "\n").flush();
+  const bool written =
+      record.Save(recordFile()) && (info << nlohmann::json{{"wave", kept.wave}, {"mode", kept.mode}}.dump() << "\n").flush();
   if (!written) {
     Log::Error("the run could not be kept to continue in {0}", folder_.string());
     Discard();
@@ -70,7 +71,8 @@ void ContinueSlot::MoveAside(const std::string& why) const {
   for (int n = 2; fs::exists(aside, error); ++n) aside = folder_ / (std::string("refused-") + stamp + "-" + std::to_string(n) + ".json");
   fs::rename(recordFile(), aside, error);
   fs::remove(infoFile(), error);
-  Log::Warning("the kept run cannot be continued ({0}); {1}", why, error ? "it could not be moved aside" : "it was kept as " + aside.string());
+  Log::Warning("the kept run cannot be continued ({0}); {1}", why,
+               error ? "it could not be moved aside" : "it was kept as " + aside.string());
 }
 
 }  // namespace fr

@@ -124,8 +124,11 @@ void RunHistoryWriter::End(const std::string& next) {
     history.Append(std::move(line), idBase);
     return;
   }
-  // Quitting by a click would replay the click; the game's own end (a window closed) is no input.
-  const RunRecord played = record_->Until(engine_.quitRequestedAt().value_or(engine_.clock().frameCount()));
+  // A battle left by a click (a quit or menu button) would be left again when its record is played: the
+  // record ends before that click's press. A window closed, or a run's end, is no input of the battle's.
+  const std::uint64_t frame = engine_.clock().frameCount();
+  const bool clicked = !next.empty() || engine_.quitAsked();
+  const RunRecord played = record_->Until(clicked ? record_->BeforeLastPress(frame) : record_->SettledBefore(frame));
   const ContinueSlot slot(RunHistory::CurrentFolder());
   if (line["outcome"] == "quit") {
     slot.Keep(played, {line["wave"].get<std::string>(), line["mode"].get<std::string>()});

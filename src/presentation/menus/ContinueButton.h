@@ -14,8 +14,8 @@ class ContinueButton final : public Behaviour {
  public:
   Ref<Text> label;
   std::string labelFormat = "继续游戏 {0}";  // {0}: the wave reached
-  Ref<Text> message;                          // hidden until a kept run is refused
-  std::string damagedText;                    // the refusals' messages
+  Ref<Text> message;                         // hidden until a kept run is refused
+  std::string damagedText;                   // the refusals' messages
   std::string otherVersionText;
   std::string otherContentText;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,64 @@ TEST(RunRecordTest, ReadsBackExactlyWhatWasWritten) {
   EXPECT_EQ(read.ToJson(), written.ToJson());
   // Its events also play as an input script.
   EXPECT_EQ(InputScript::Parse(written.ToJson(), "r.json").events().size(), 4u);
+}
+
+TEST(RunRecordTest, KeepsTheSettingsItBeganWith) {
+  RunRecord written = Sample();
+  written.settings = R"({"HasLaunched":1,"Music":0.5})";
+  const RunRecord read = RunRecord::Parse(written.ToJson(), "r.json");
+  EXPECT_EQ(nlohmann::json::parse(read.settings), nlohmann::json::parse(written.settings));
+  EXPECT_TRUE(RunRecord::Parse(Sample().ToJson(), "r.json").settings.empty());  // a record may keep none
+  std::string wrong = written.ToJson();
+  wrong.replace(wrong.find("{\"HasLaunched\""), std::string(R"({"HasLaunched":1,"Music":0.5})").size(), "[1]");
+  EXPECT_THROW(RunRecord::Parse(wrong, "r.json"), std::runtime_error);
+}
+
+TEST(RunRecordTest, ACutKeepsTheFirstFramesWithTheirStepsAndEvents) {
+  RunRecord original = Sample();
+  const struct {
+    std::uint64_t frames;
+    std::size_t events;
+  } cuts[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {6, 3}, {7, 4}, {99, 4}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.frames);
+    RunRecord part = original.Until(cut.frames);
+    ASSERT_EQ(part.frames(), std::min<std::uint64_t>(cut.frames, 7));
+    EXPECT_EQ(part.events().size(), cut.events);
+    for (std::uint64_t frame = 0; frame < part.frames(); ++frame) EXPECT_EQ(part.StepAt(frame), original.StepAt(frame));
+    EXPECT_EQ(part.seed, original.seed);
+    EXPECT_NO_THROW(RunRecord::Parse(part.ToJson(), "part.json"));
+  }
+}
+
+TEST(RunRecordTest, SettlesBeforeThePressStillHeldAtTheCut) {
+  RunRecord r;
+  for (int frame = 0; frame < 40; ++frame) r.AddStep(0.02);
+  InputEvent key;
+  key.key = KeyCode::Escape;
+  key.kind = InputEvent::Kind::KeyDown;
+  r.AddEvent(3, key);
+  key.kind = InputEvent::Kind::KeyUp;
+  r.AddEvent(4, key);  // a tap: over by frame 5
+  r.AddEvent(10, Mouse(InputEvent::Kind::MouseMove, 1, 1));
+  r.AddEvent(12, Mouse(InputEvent::Kind::MouseDown, 1, 1));
+  r.AddEvent(14, Mouse(InputEvent::Kind::MouseUp, 1, 1));  // a click
+  r.AddEvent(20, Mouse(InputEvent::Kind::MouseDown, 5, 5));
+  key.kind = InputEvent::Kind::KeyDown;
+  r.AddEvent(22, key);  // held with the button
+  r.AddEvent(25, Mouse(InputEvent::Kind::MouseUp, 5, 5));
+  InputEvent lost;
+  lost.kind = InputEvent::Kind::ReleaseAll;
+  r.AddEvent(30, lost);
+  const std::pair<std::uint64_t, std::uint64_t> cases[] = {
+      {0, 0},   {4, 3},   {5, 5},   {11, 11}, {13, 12}, {14, 12}, {15, 15},  // the click is kept once released
+      {21, 20}, {26, 20}, {30, 20},                                          // the key still held after the button
+      {31, 31}, {40, 40},                                                    // the focus lost released it
+  };
+  for (const auto& [cut, settled] : cases) EXPECT_EQ(r.SettledBefore(cut), settled) << "cut at " << cut;
+  // Before the last press, wherever the run's end came after it: the click at 12 however late the end.
+  const std::pair<std::uint64_t, std::uint64_t> presses[] = {{3, 3}, {4, 3}, {12, 3}, {13, 12}, {19, 12}, {20, 12}, {23, 20}, {40, 20}};
+  for (const auto& [cut, before] : presses) EXPECT_EQ(r.BeforeLastPress(cut), before) << "cut at " << cut;
 }
 
 TEST(RunRecordTest, RefusesADamagedRecordSayingWhy) {

@@ -62,7 +62,8 @@ TEST_F(ContinueSlotTest, ARunThatCannotContinueHereIsRefusedAndMovedAside) {
     ContinueSlot::Refusal refusal;
   };
   const Case cases[] = {
-      {"damaged", R"({"record": "fiverows", "format": 1, "game": "1.0.0", "st)", "1.0.0", "00000000000000aa", ContinueSlot::Refusal::Damaged},
+      {"damaged", R"({"record": "fiverows", "format": 1, "game": "1.0.0", "st)", "1.0.0", "00000000000000aa",
+       ContinueSlot::Refusal::Damaged},
       {"not a record", "[1, 2, 3]", "1.0.0", "00000000000000aa", ContinueSlot::Refusal::Damaged},
       {"another version", nullptr, "1.1.0", "00000000000000aa", ContinueSlot::Refusal::OtherVersion},
       {"other content", nullptr, "1.0.0", "00000000000000bb", ContinueSlot::Refusal::OtherContent},

@@ -27,11 +27,12 @@ class RunHistoryWriterTest : public EngineFixture {
   void TearDown() override { writer.reset(); }
 
   // The session's record as the app keeps it; longer than any run here, so each cut shows where it fell.
-  RunRecord record = [] {
+  static RunRecord LongRecord() {
     RunRecord r;
     for (int frame = 0; frame < (1 << 21); ++frame) r.AddStep(0.02);
     return r;
-  }();
+  }
+  RunRecord record = LongRecord();
   std::optional<RunHistoryWriter> writer;
 };
 
@@ -112,15 +113,46 @@ TEST_F(RunHistoryWriterTest, EachWayOfEndingABattleWritesOneLineSayingHowItEnded
   }
 }
 
-TEST_F(RunHistoryWriterTest, AQuitByAClickKeepsTheRunWithoutTheClicksFrame) {
+TEST_F(RunHistoryWriterTest, ABattleLeftByAClickIsKeptFromBeforeTheClick) {
+  // The quit button quits in the frame of its click; the menu button loads the menu after a fade. Either
+  // way the kept record ends before the press, or continuing would leave the battle again.
+  for (const bool quits : {true, false}) {
+    SCOPED_TRACE(quits ? "quit" : "to the menu");
+    Begin("Battle");
+    AdvanceSeconds(2);
+    const std::uint64_t pressed = engine().clock().frameCount();
+    InputEvent click;
+    click.kind = InputEvent::Kind::MouseDown;
+    record.AddEvent(pressed, click);
+    click.kind = InputEvent::Kind::MouseUp;
+    record.AddEvent(pressed + 2, click);
+    AdvanceSeconds(quits ? 0.05 : 1.0);
+    if (quits) {
+      engine().RequestQuit();
+      Step();
+      engine().Shutdown();
+    } else {
+      ASSERT_TRUE(engine().LoadSceneNow("Menu"));
+    }
+    ASSERT_TRUE(Slot().Peek().has_value());
+    const RunRecord kept = RunRecord::Load(Slot().recordFile());
+    EXPECT_EQ(kept.frames(), pressed);
+    EXPECT_TRUE(kept.events().empty());
+    record = LongRecord();
+  }
+  // A window closed is no click: the battle is kept to its last frame, the press before it kept too.
+  record = LongRecord();
   Begin("Battle");
-  AdvanceSeconds(2);
-  const std::uint64_t clicked = engine().clock().frameCount();
-  engine().RequestQuit();  // as the quit button does, within a frame
-  Step();
+  AdvanceSeconds(1);
+  InputEvent tap;
+  tap.kind = InputEvent::Kind::MouseDown;
+  record.AddEvent(engine().clock().frameCount(), tap);
+  tap.kind = InputEvent::Kind::MouseUp;
+  record.AddEvent(engine().clock().frameCount() + 1, tap);
+  AdvanceSeconds(1);
+  const std::uint64_t last = engine().clock().frameCount();
   engine().Shutdown();
-  ASSERT_TRUE(Slot().Peek().has_value());
-  EXPECT_EQ(RunRecord::Load(Slot().recordFile()).frames(), clicked);
+  EXPECT_EQ(RunRecord::Load(Slot().recordFile()).frames(), last);
 }
 
 TEST_F(RunHistoryWriterTest, ABattleLoadedLaterBeginsItsRecordAtItsFirstFrame) {

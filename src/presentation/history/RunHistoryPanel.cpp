@@ -33,6 +33,7 @@ void RunHistoryPanel::Fields(FieldVisitor& v) {
   Field(v, "rows", rows);
   Field(v, "bars", bars);
   Field(v, "barHeight", barHeight);
+  Field(v, "lawnKinds", lawnKinds);
   Field(v, "pageText", pageText);
   Field(v, "emptyText", emptyText);
   Field(v, "rowFormat", rowFormat);
@@ -115,10 +116,17 @@ std::string RunHistoryPanel::RowText(const nlohmann::json& run) const {
     }
   }
   std::string lawn;
-  for (const auto& [kind, count] : kinds) {
+  int more = 0;  // plants of the kinds past lawnKinds, which the line has no room for
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const auto& [kind, count] = kinds[i];
+    if (static_cast<int>(i) >= lawnKinds) {
+      more += count;
+      continue;
+    }
     if (!lawn.empty()) lawn += " ";
     lawn += count > 1 ? Format("{0}×{1}", kind, count) : kind;
   }
+  if (more > 0) lawn += Format(" +{0}", more);
   std::string date = run.value("date", "");
   std::replace(date.begin(), date.end(), 'T', ' ');
   if (!date.empty() && date.back() == 'Z') date.pop_back();

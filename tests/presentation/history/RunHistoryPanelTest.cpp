@@ -124,6 +124,23 @@ TEST_F(RunHistoryPanelTest, OnlyARunWhoseRecordExistsOffersAReplayAndAsksForThat
   EXPECT_EQ(asked[0].from, 101u);  // the frame its battle began in the session's record
 }
 
+TEST_F(RunHistoryPanelTest, AFullLawnNamesItsFirstKindsAndCountsTheRest) {
+  Open({});
+  nlohmann::ordered_json lawn = nlohmann::ordered_json::array();
+  for (int i = 0; i < 20; ++i) lawn.push_back({{"plant", "P" + std::to_string(i % 12)}, {"star", 1}, {"items", nlohmann::json::array()}});
+  ASSERT_TRUE(RunHistory(configDir()).Append({{"mode", "battle"}, {"outcome", "won"}, {"lawn", lawn}}, "full"));
+  root->SetActive(false);
+  root->SetActive(true);
+  const std::string text = RowText(0);
+  const int shown = panel->lawnKinds;
+  ASSERT_LT(shown, 12);
+  // Kinds 0-7 come twice in 20 plants; the ones past the shown kinds are counted, not named.
+  for (int kind = 0; kind < 12; ++kind) EXPECT_EQ(text.find("P" + std::to_string(kind) + "★") != std::string::npos, kind < shown) << kind;
+  int more = 0;
+  for (int i = 0; i < 20; ++i) more += (i % 12) >= shown;
+  EXPECT_NE(text.find(" +" + std::to_string(more)), std::string::npos) << text;
+}
+
 TEST_F(RunHistoryPanelTest, AnEmptyHistorySaysSo) {
   Open({});
   EXPECT_TRUE(panel->emptyText->gameObject()->activeSelf());

@@ -6,6 +6,7 @@
 
 #include "app/InvariantChecker.h"
 #include "app/StatsWriter.h"
+#include "platform/content/Texts.h"
 #include "platform/core/Format.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/RunRecord.h"
@@ -76,7 +77,7 @@ std::vector<DrawItem> CatchUpScreen(double done, const std::string& label) {
   items.push_back(quad(460, 500, 1000, 40, Color{0.55f, 0.85f, 0.35f, 1}, static_cast<float>(std::clamp(done, 0.0, 1.0))));
   DrawItem text = quad(460, 600, 1000, 80, Color{1, 1, 1, 1}, 1);
   text.kind = DrawItem::Kind::Text;
-  text.text = Format("{0}  {1}%", label, static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100)));
+  text.text = Format("{0}  {1}%", Texts::Show(label), static_cast<int>(std::floor(std::clamp(done, 0.0, 1.0) * 100)));
   text.fontSize = 44;
   items.push_back(std::move(text));
   for (std::size_t i = 0; i < items.size(); ++i) items[i].sequence = i;

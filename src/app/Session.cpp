@@ -14,11 +14,13 @@
 #include "autoplay/Autoplayer.h"
 #include "platform/content/ContentHash.h"
 #include "platform/content/SceneDump.h"
+#include "platform/content/Texts.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "presentation/history/ContinueSlot.h"
 #include "presentation/history/RunHistoryWriter.h"
+#include "presentation/settings/LanguageSetting.h"
 #include "shared/BattleEvents.h"
 #include "shared/events/ContinueRequested.h"
 #include "shared/events/ReplayRequested.h"
@@ -27,8 +29,8 @@ namespace fr::app {
 
 namespace {
 
-constexpr const char* kContinueLabel = "继续上一局";
-constexpr const char* kWatchLabel = "快进到这一局";
+constexpr const char* kContinueLabel = Shown("继续上一局");
+constexpr const char* kWatchLabel = Shown("快进到这一局");
 
 std::filesystem::path ConfigFolder(const std::string& configDir) { return SettingsStore(configDir).file().parent_path(); }
 
@@ -84,6 +86,7 @@ Session::Result Session::Run(Start start) {
   // A record plays with the settings its run began with: they change what the same input does. The
   // player's own come back when the battle is handed over, and are written again, since the playback
   // may have saved its own meanwhile.
+  LanguageSetting::ApplyStored();
   const std::string players = engine.settings().Snapshot();
   if (playing && !start.record->settings.empty()) engine.settings().Restore(start.record->settings);
   RunRecord record;
@@ -157,6 +160,7 @@ Session::Result Session::Run(Start start) {
                  history.Hold(false);
                  engine.settings().Restore(players);
                  engine.settings().Save();
+                 LanguageSetting::ApplyStored();
                },
                start.label});
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/content/Texts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -79,7 +80,7 @@ void ZombieSpawner::Start() {
 }
 
 void ZombieSpawner::ShowWaveName(const std::string& name) {
-  if (waveNumberText) waveNumberText->text = "阶段: " + name;
+  if (waveNumberText) waveNumberText->text = Format(Shown("阶段: {0}"), name);
 }
 
 void ZombieSpawner::StartWave() {
@@ -114,7 +115,7 @@ std::string ZombieSpawner::comingWaveName() const {
   const WaveData* wave = WaveAt(plannedWave_);
   if (!wave) return {};
   const int size = static_cast<int>(waves.size());
-  return plannedWave_ < size ? wave->waveName : Format("无尽-{0}", plannedWave_ - size + 1);
+  return plannedWave_ < size ? wave->waveName : Format(Shown("无尽-{0}"), plannedWave_ - size + 1);
 }
 
 bool ZombieSpawner::comingBossWave() const { return IsBossWave(comingWaveName()); }
@@ -170,7 +171,7 @@ Routine ZombieSpawner::SpawnWave() {
       currentWave.spawnInterval = last.spawnInterval;
       currentWave.hintDuration = last.hintDuration;
       currentWave.showEndOfWaveUI = last.showEndOfWaveUI;
-      currentWave.waveName = Format("无尽-{0}", endlessCounter);
+      currentWave.waveName = Format(Shown("无尽-{0}"), endlessCounter);
       ++endlessCounter;
     }
     // A plan made for another wave (the battle went on into endless mode after the last one was planned)

@@ -7,6 +7,7 @@
 #include "board/planting/SjplantManager.h"
 #include "board/sun/SunValueManager.h"
 #include "plants/Plantsx.h"
+#include "platform/content/Texts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -555,7 +556,7 @@ void PlantingSystem::SpawnDirt(Transform* position) {
 
 void PlantingSystem::UpdateUIWithCurrentPlantCount() {
   if (!levelText || !sunValueManager) return;
-  levelText->text = Format("种植种类：{0}/{1}", static_cast<int>(plantedPlantTypes.size()), PlantingLimit());
+  levelText->text = Format(Shown("种植种类：{0}/{1}"), static_cast<int>(plantedPlantTypes.size()), PlantingLimit());
 }
 
 }  // namespace fr

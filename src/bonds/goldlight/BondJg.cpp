@@ -7,6 +7,7 @@
 #include "bonds/goldlight/HandOut.h"
 #include "bonds/registry/BondDisplaySystem.h"
 #include "platform/core/ContentLimits.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
@@ -63,7 +64,7 @@ void BondJg::Start() {
 }
 
 void BondJg::Update() {
-  if (jiangLi) jiangLi->text = kRewardsLabel + std::to_string(generatedPrefabCount);
+  if (jiangLi) jiangLi->text = Format(kRewardsFormat, generatedPrefabCount);
   if (const BondDisplaySystem* tracker = BondDisplaySystem::Instance()) goldLevel = tracker->GetGoldLightBondLevel();
   beiShu = PointsFor(goldLevel);
   if (objectToToggle) objectToToggle->SetActive(goldLevel > 1);

@@ -12,6 +12,7 @@
 
 #include "bonds/goldlight/CountPrefabPair.h"
 #include "bonds/goldlight/CountPrefabPairWithProbability.h"
+#include "platform/content/Texts.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fwd.h"
 #include "platform/core/Singleton.h"
@@ -22,8 +23,8 @@ class BondJg final : public Singleton<BondJg> {
   FR_COMPONENT(BondJg)
  public:
   static constexpr int kFinalTarget = 9999;
-  static constexpr const char* kLadderDone = "目标完成";
-  static constexpr const char* kRewardsLabel = "已获得奖励数：";
+  static constexpr const char* kLadderDone = Shown("目标完成");
+  static constexpr const char* kRewardsFormat = Shown("已获得奖励数：{0}");
   static constexpr float kJackpotInterval = 0.5f;
 
   int goldLevel = 0;

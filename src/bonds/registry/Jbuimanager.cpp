@@ -7,6 +7,8 @@
 #include "bonds/effects/IBondEffect.h"
 #include "plants/Plantsx.h"
 #include "plants/Zwjc.h"
+#include "platform/content/Texts.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
@@ -147,9 +149,9 @@ const BondInfo* Jbuimanager::FillPanel(const std::string& bondCode, int currentL
   nameText->text = info.name;
   descriptionText->text = info.description;
   levelText->text = "Lv. " + std::to_string(currentLevel);
-  requiredPlantText->text = "所需植物: " + info.requiredPlant;
+  requiredPlantText->text = Format(Shown("所需植物: {0}"), info.requiredPlant);
   if (addPowerText) {
-    if (info.showAddPower) addPowerText->text = "增加的攻击力：" + std::to_string(Zwjc::Instance()->GetAddPower());
+    if (info.showAddPower) addPowerText->text = Format(Shown("增加的攻击力：{0}"), Zwjc::Instance()->GetAddPower());
     addPowerText->gameObject()->SetActive(info.showAddPower);
   }
   return &info;

@@ -24,7 +24,39 @@ std::string OpenProblem(const std::string& file) {
   return problem;
 }
 
+// fontconfig's best match for `pattern` when it has the character `probe`; empty otherwise.
+FontFace Match(const char* pattern, FcChar32 probe) {
+  FontFace face;
+  if (!FcInit()) return face;
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  if (match) {
+    FcChar8* file = nullptr;
+    FcCharSet* chars = nullptr;
+    int index = 0;
+    const bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, probe);
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && covers) {
+      face.file = reinterpret_cast<const char*>(file);
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(wanted);
+  FcFini();  // the answer is copied out; fontconfig's caches can go
+  return face;
+}
+
 }  // namespace
+
+FontFace LocateLatinFont() {
+  FontFace face = Match("Open Sans:lang=en", 'A');
+  if (face.file.empty())
+    Log::Warning("no font for English texts was found (install fonts-open-sans); they are drawn with the Chinese font");
+  return face;
+}
 
 FontFace LocateFont(const std::string& override) {
   if (!override.empty()) {
@@ -37,26 +69,7 @@ FontFace LocateFont(const std::string& override) {
       return FontFace{override, 0};
     }
   }
-  FontFace face;
-  if (!FcInit()) return face;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  if (match) {
-    FcChar8* file = nullptr;
-    FcCharSet* chars = nullptr;
-    int index = 0;
-    const bool han = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, 0x4E2D);
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && han) {
-      face.file = reinterpret_cast<const char*>(file);
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-    }
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  FcFini();  // the answer is copied out; fontconfig's caches can go
+  const FontFace face = Match("sans-serif:lang=zh-cn", 0x4E2D);
   if (face.file.empty()) {
     Log::Warning("no font with Chinese characters was found (install fonts-wqy-microhei, or pass --font FILE); texts are not drawn");
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Finds the font for the game's Chinese texts through fontconfig (a font that covers Han characters),
-// unless one is given by path.
+// Finds the fonts for the game's texts through fontconfig: the Chinese one (a font that covers Han
+// characters, unless one is given by path) and the one for English.
 #include <string>
 
 namespace fr::sdl {
@@ -12,5 +12,8 @@ struct FontFace {
 
 // `override` (a path) wins when it names a readable file; an empty file means nothing usable was found.
 FontFace LocateFont(const std::string& override);
+// The font for English texts: Open Sans (fonts-open-sans), else what fontconfig gives for Latin sans-serif
+// text. Texts it has no glyphs for are drawn with the Chinese font. Empty when none was found.
+FontFace LocateLatinFont();
 
 }  // namespace fr::sdl

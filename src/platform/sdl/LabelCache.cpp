@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/content/Texts.h"
 #include "platform/core/Log.h"
 
 namespace fr::sdl {
@@ -138,42 +139,53 @@ LabelCache::~LabelCache() {
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* LabelCache::Font(int pixelSize) {
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  TTF_Font* font = face_.file.empty() ? nullptr : TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index);
-  if (!font && !face_.file.empty()) Log::Error("the font {0} could not be opened: {1}", face_.file, TTF_GetError());
-  fonts_[pixelSize] = font;
+TTF_Font* LabelCache::Font(int pixelSize, bool latin) {
+  if (auto it = fonts_.find({pixelSize, latin}); it != fonts_.end()) return it->second;
+  if (latin && !latinLocated_) {
+    latin_ = LocateLatinFont();
+    latinLocated_ = true;
+  }
+  const FontFace& face = latin ? latin_ : face_;
+  TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+  if (!font && !face.file.empty()) Log::Error("the font {0} could not be opened: {1}", face.file, TTF_GetError());
+  fonts_[{pixelSize, latin}] = font;
   return font;
 }
 
-Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Color color) {
-  if (text.empty() || pixelSize <= 0) return {};
-  pixelSize = std::min(pixelSize, 400);
-  const auto key = std::make_tuple(text, pixelSize, wrapWidth, Pack(color));
-  if (auto it = labels_.find(key); it != labels_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.label;
-  }
-  TTF_Font* font = Font(pixelSize);
-  if (!font) return {};
+namespace {
 
-  // Lay the pieces out in lines.
-  struct Placed {
-    const LabelPiece* piece;
-    int x;
-    int line;
-  };
-  const std::vector<LabelPiece> pieces = LabelPieces(ParseRichText(text, color));
-  std::vector<Placed> placed;
+// Whether `font` draws every character of `text`.
+bool Draws(TTF_Font* font, const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (i + extra >= text.size()) extra = 0;
+    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += 1 + extra;
+    if (!TTF_GlyphIsProvided32(font, cp)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LabelCache::Lay(const std::string& text, int pixelSize, int wrapWidth, Color color, Layout& out) {
+  TTF_Font* chinese = Font(pixelSize, false);
+  TTF_Font* latin = Texts::language() != Texts::kChinese ? Font(pixelSize, true) : nullptr;
+  TTF_Font* first = latin ? latin : chinese;
+  if (!first) return false;
+  out.pieces = LabelPieces(ParseRichText(text, color));
   int x = 0;
   int line = 0;
-  int widest = 0;
-  for (const LabelPiece& p : pieces) {
+  for (std::size_t i = 0; i < out.pieces.size(); ++i) {
+    const LabelPiece& p = out.pieces[i];
     if (p.newline) {
       ++line;
       x = 0;
       continue;
     }
+    TTF_Font* font = latin && (!chinese || Draws(latin, p.text)) ? latin : chinese;
     int w = 0;
     int h = 0;
     TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
@@ -182,28 +194,48 @@ Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Col
       x = 0;
       if (p.space) continue;  // a space that would start a line
     }
-    placed.push_back(Placed{&p, x, line});
+    out.placed.push_back(Placed{i, font, x, line});
     x += w;
-    widest = std::max(widest, x);
+    out.width = std::max(out.width, x);
   }
-  const int skip = TTF_FontLineSkip(font);
-  const int width = std::max(widest, 1);
-  const int height = skip * (line + 1);
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  out.skip = TTF_FontLineSkip(first);
+  out.width = std::max(out.width, 1);
+  out.height = out.skip * (line + 1);
+  return true;
+}
+
+std::pair<int, int> LabelCache::Measure(const std::string& text, int pixelSize, int wrapWidth) {
+  Layout layout;
+  if (text.empty() || pixelSize <= 0 || !Lay(text, std::min(pixelSize, 400), wrapWidth, Color{}, layout)) return {0, 0};
+  return {layout.width, layout.height};
+}
+
+Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Color color) {
+  if (text.empty() || pixelSize <= 0) return {};
+  pixelSize = std::min(pixelSize, 400);
+  const auto key = std::make_tuple(text, pixelSize, wrapWidth, Pack(color), Texts::language() != Texts::kChinese);
+  if (auto it = labels_.find(key); it != labels_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.label;
+  }
+  Layout layout;
+  if (!Lay(text, pixelSize, wrapWidth, color, layout)) return {};
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) return {};
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-  for (const Placed& p : placed) {
-    if (p.piece->space) continue;
-    const Color c = p.piece->color;
+  for (const Placed& p : layout.placed) {
+    const LabelPiece& piece = layout.pieces[p.piece];
+    if (piece.space) continue;
+    const Color c = piece.color;
     const SDL_Color ink{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.piece->text.c_str(), ink);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, piece.text.c_str(), ink);
     if (!glyphs) continue;
     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-    SDL_Rect at{p.x, p.line * skip, glyphs->w, glyphs->h};
+    SDL_Rect at{p.x, p.line * layout.skip, glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs, nullptr, canvas, &at);
     SDL_FreeSurface(glyphs);
   }
-  Label label{SDL_CreateTextureFromSurface(renderer_, canvas), width, height};
+  Label label{SDL_CreateTextureFromSurface(renderer_, canvas), layout.width, layout.height};
   SDL_FreeSurface(canvas);
   if (label.texture) {
     SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);

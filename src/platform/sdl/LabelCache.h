@@ -1,12 +1,14 @@
 #pragma once
 // Text as textures: each label (its text, pixel size, wrap width and colour) is laid out and rendered
-// once with SDL_ttf and kept while in use. Rich-text colour runs keep their colours; lines break at '\n',
-// at spaces, and between any two Han characters when a wrap width is given, but never before a closing
-// mark ("。", "，", "）"...) or after an opening one ("（", "《"...).
+// once with SDL_ttf and kept while in use. Chinese texts use the Chinese font; while another language is
+// shown, each piece uses the Latin font where it has the piece's glyphs and the Chinese font elsewhere. Rich-text colour runs keep their
+// colours; lines break at '\n', at spaces, and between any two Han characters when a wrap width is given, but never before a closing mark
+// ("。", "，", "）"...) or after an opening one ("（", "《"...).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -44,18 +46,37 @@ class LabelCache {
 
   // `pixelSize` is the line height; `wrapWidth` 0 means no wrapping.
   Label Get(const std::string& text, int pixelSize, int wrapWidth, Color color);
+  // The size Get's label would have, without drawing it; 0 x 0 when there is no font.
+  std::pair<int, int> Measure(const std::string& text, int pixelSize, int wrapWidth);
   void EndFrame();
 
  private:
-  TTF_Font* Font(int pixelSize);
+  struct Placed {
+    std::size_t piece;
+    TTF_Font* font;
+    int x;
+    int line;
+  };
+  struct Layout {
+    std::vector<LabelPiece> pieces;
+    std::vector<Placed> placed;
+    int width = 0;
+    int height = 0;
+    int skip = 0;
+  };
+  // False when there is no font for it.
+  bool Lay(const std::string& text, int pixelSize, int wrapWidth, Color color, Layout& out);
+  TTF_Font* Font(int pixelSize, bool latin);
   struct Entry {
     Label label;
     std::uint64_t lastUsed;
   };
   SDL_Renderer* renderer_;
   FontFace face_;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, int, std::uint32_t>, Entry> labels_;
+  FontFace latin_;
+  bool latinLocated_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // by pixel size and whether Latin
+  std::map<std::tuple<std::string, int, int, std::uint32_t, bool>, Entry> labels_;
   std::uint64_t frame_ = 0;
 };
 

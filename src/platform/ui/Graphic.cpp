@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/Texts.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -64,7 +65,7 @@ void Text::Emit(std::vector<DrawItem>& out, const DrawItem& base) const {
   if (text.empty()) return;
   DrawItem item = base;
   item.kind = DrawItem::Kind::Text;
-  item.text = text;
+  item.text = Texts::Show(text);
   item.fontSize = fontSize;
   Place(*this, item, item.size, item.pivot);
   const int a = static_cast<int>(alignment);

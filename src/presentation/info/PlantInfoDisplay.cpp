@@ -10,6 +10,7 @@
 #include "equipment/DragAndDropSystem.h"
 #include "plants/PlantHealth.h"
 #include "plants/Plantsx.h"
+#include "platform/content/Texts.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -127,7 +128,7 @@ void PlantInfoDisplay::UpdateHealthUI() {
   if (starText) starText->text = Stars(SjplantManager::GetStarLevel(plant->plantname));
   if (sellText) {
     const int sun = fanhuan ? fanhuan->SunBack() : 0;
-    sellText->text = sun > 0 ? Format("出售 (+{0})", sun) : "出售";
+    sellText->text = sun > 0 ? Format(Shown("出售 (+{0})"), sun) : Shown("出售");
   }
   if (gongnText) gongnText->text = plant->gn;
   if (plantNameText) plantNameText->text = plant->xsname;
@@ -135,7 +136,7 @@ void PlantInfoDisplay::UpdateHealthUI() {
   if (bondsText) {
     std::string joined;
     for (const std::string& bond : plant->bonds) joined += (joined.empty() ? "" : " | ") + bond;
-    bondsText->text = plant->bonds.empty() ? "无羁绊" : joined;
+    bondsText->text = plant->bonds.empty() ? Shown("无羁绊") : joined;
   }
   // A plant whose maximum is not positive has no share of it to show: an empty bar, not a NaN.
   if (healthSlider) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/content/Texts.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fwd.h"
 
@@ -13,7 +14,7 @@ class SpeedIndicator final : public Behaviour {
  public:
   Ref<Text> label;
   std::string format = "×{0}";
-  std::string stoppedText = "暂停";
+  std::string stoppedText = Shown("暂停");
 
   void Fields(FieldVisitor& v) override;
   void LateUpdate() override;

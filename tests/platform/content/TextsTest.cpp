@@ -1,12 +1,11 @@
-#include "platform/content/Texts.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "platform/content/Texts.h"
 #include "platform/core/Log.h"
 
 namespace fr::test {
@@ -47,8 +46,8 @@ TEST_F(TextsTest, ShowsEachTextInTheLanguageInUse) {
       {"阶段: 无尽-4", "Stage: Endless-4"},  // a placeholder's part is shown in the language too
       {"12 秒后到来", "in 12 s"},
       {"射手击败绿叶", "Leaf beaten by Shooter"},  // placeholders in another order
-      {"开始游戏\n绿叶", "Start\nLeaf"},          // line by line
-      {"绿叶 射手", "Leaf Shooter"},              // each run of Chinese when the whole is no key
+      {"开始游戏\n绿叶", "Start\nLeaf"},           // line by line
+      {"绿叶 射手", "Leaf Shooter"},               // each run of Chinese when the whole is no key
       {"绿叶×2 射手★3", "Leaf×2 Shooter★3"},
       {"用<color=#c77700>阳光</color>买", "buy with <color=#c77700>sun</color>"},
       {"Lv. 3", "Lv. 3"},

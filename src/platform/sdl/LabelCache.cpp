@@ -198,7 +198,11 @@ bool LabelCache::Lay(const std::string& text, int pixelSize, int wrapWidth, Colo
     x += w;
     out.width = std::max(out.width, x);
   }
-  out.skip = TTF_FontLineSkip(first);
+  // Lines keep the Chinese font's height whatever the language, so every box sized for the Chinese texts
+  // holds the same number of lines; a Latin piece sits on the Chinese baseline.
+  TTF_Font* lines = chinese ? chinese : first;
+  out.skip = TTF_FontLineSkip(lines);
+  out.ascent = TTF_FontAscent(lines);
   out.width = std::max(out.width, 1);
   out.height = out.skip * (line + 1);
   return true;
@@ -231,7 +235,7 @@ Label LabelCache::Get(const std::string& text, int pixelSize, int wrapWidth, Col
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, piece.text.c_str(), ink);
     if (!glyphs) continue;
     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-    SDL_Rect at{p.x, p.line * layout.skip, glyphs->w, glyphs->h};
+    SDL_Rect at{p.x, p.line * layout.skip + layout.ascent - TTF_FontAscent(p.font), glyphs->w, glyphs->h};
     SDL_BlitSurface(glyphs, nullptr, canvas, &at);
     SDL_FreeSurface(glyphs);
   }

@@ -63,6 +63,7 @@ class LabelCache {
     int width = 0;
     int height = 0;
     int skip = 0;
+    int ascent = 0;  // of the font whose lines these are
   };
   // False when there is no font for it.
   bool Lay(const std::string& text, int pixelSize, int wrapWidth, Color color, Layout& out);

@@ -14,6 +14,7 @@
 
 #include "board/planting/PlantingSystem.h"
 #include "bonds/registry/Jbuimanager.h"
+#include "plants/Plantsx.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Texts.h"
 #include "platform/core/Format.h"
@@ -22,7 +23,6 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "plants/Plantsx.h"
 #include "presentation/bestiary/BestiaryManager.h"
 #include "presentation/history/RunHistory.h"
 #include "presentation/history/RunHistoryPanel.h"
@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kWorldPixels = 100.0f;  // the scenes' cameras show 100 pixels a unit
-constexpr float kSlack = 2.0f;           // pixels a text may pass its box by
+constexpr float kSlack = 2.0f;          // pixels a text may pass its box by
 
 bool HasHan(const std::string& s) {
   for (std::size_t i = 0; i + 2 < s.size(); ++i) {
@@ -103,7 +103,8 @@ class TextsFitTest : public EngineFixture, public ::testing::WithParamInterface<
   void Check(const Text* box, const std::string& text, const std::string& context) {
     if (!box || !HasHan(text)) return;
     const Canvas* canvas = box->canvas();
-    const float unit = std::abs(box->transform()->lossyScale().y) * (canvas && canvas->renderMode == RenderMode::WorldSpace ? kWorldPixels : 1.0f);
+    const float unit =
+        std::abs(box->transform()->lossyScale().y) * (canvas && canvas->renderMode == RenderMode::WorldSpace ? kWorldPixels : 1.0f);
     const int pixelSize = static_cast<int>(std::lround(box->fontSize * unit));
     if (pixelSize < 4) return;  // too small to be drawn at all
     const RectTransform* rect = box->rectTransform();
@@ -114,8 +115,8 @@ class TextsFitTest : public EngineFixture, public ::testing::WithParamInterface<
     const auto [w, h] = cache_->Measure(shown, pixelSize, box->wrap ? static_cast<int>(width) : 0);
     // A wrapping text keeps to its width but for a word longer than the line.
     if (w <= width + kSlack && h <= height + kSlack) return;
-    const std::string line = Format("\n  {0} {1}: \"{2}\" is {3}x{4} px at {5} px in a {6}x{7} box{8}", context, box->gameObject()->path(), shown, w, h,
-                                    pixelSize, std::lround(width), std::lround(height), box->wrap ? " (wrapping)" : "");
+    const std::string line = Format("\n  {0} {1}: \"{2}\" is {3}x{4} px at {5} px in a {6}x{7} box{8}", context, box->gameObject()->path(),
+                                    shown, w, h, pixelSize, std::lround(width), std::lround(height), box->wrap ? " (wrapping)" : "");
     if (reported_.insert(line).second) overflows_ += line;
   }
   void CheckAll(const std::string& context) {
@@ -220,15 +221,23 @@ TEST_P(TextsFitTest, AFullHistoryRowFitsItsLine) {
   std::filesystem::remove(history.file());
   // The kinds with the longest names, each twice at the top star, and more past what a row names.
   std::vector<const Plantsx*> plants = ShippedPlants();
-  std::sort(plants.begin(), plants.end(), [](const Plantsx* a, const Plantsx* b) { return Texts::Show(a->xsname).size() > Texts::Show(b->xsname).size(); });
+  std::sort(plants.begin(), plants.end(),
+            [](const Plantsx* a, const Plantsx* b) { return Texts::Show(a->xsname).size() > Texts::Show(b->xsname).size(); });
   nlohmann::ordered_json lawn = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < plants.size() && i < 12; ++i) {
     for (int twice = 0; twice < 2; ++twice) lawn.push_back({{"plant", plants[i]->xsname}, {"star", 3}, {"items", nlohmann::json::array()}});
   }
   for (const char* mode : {"battle", "endless"}) {
     for (const char* outcome : {"won", "lost", "quit"}) {
-      ASSERT_TRUE(history.Append({{"mode", mode}, {"outcome", outcome}, {"wave", "无尽-99"}, {"wavesCleared", 99}, {"gameSeconds", 5999.0},
-                                  {"kills", 99999}, {"seed", 4294967295ull}, {"date", "2027-12-31T23:59:59Z"}, {"lawn", lawn}},
+      ASSERT_TRUE(history.Append({{"mode", mode},
+                                  {"outcome", outcome},
+                                  {"wave", "无尽-99"},
+                                  {"wavesCleared", 99},
+                                  {"gameSeconds", 5999.0},
+                                  {"kills", 99999},
+                                  {"seed", 4294967295ull},
+                                  {"date", "2027-12-31T23:59:59Z"},
+                                  {"lawn", lawn}},
                                  std::string(mode) + outcome));
     }
   }

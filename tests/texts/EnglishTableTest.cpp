@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -17,14 +16,29 @@ nlohmann::json Table(const std::string& language) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern) {
+// The "{n}" placeholders in `text`.
+std::multiset<std::string> Placeholders(const std::string& text) {
   std::multiset<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) found.insert(it->str());
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string::npos || close == open + 1) continue;
+    const std::string inside = text.substr(open + 1, close - open - 1);
+    if (inside.find_first_not_of("0123456789") == std::string::npos) found.insert(text.substr(open, close - open + 1));
+  }
   return found;
 }
 
-const std::regex kPlaceholder(R"(\{\d+\})");
-const std::regex kColorTag(R"(</?color(=[^>]*)?>)");
+// The "<color...>" and "</color>" tags in `text`.
+std::multiset<std::string> ColorTags(const std::string& text) {
+  std::multiset<std::string> found;
+  for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+    const std::size_t close = text.find('>', open);
+    if (close == std::string::npos) break;
+    const std::string tag = text.substr(open, close - open + 1);
+    if (tag.rfind("<color", 0) == 0 || tag == "</color>") found.insert(tag);
+  }
+  return found;
+}
 
 bool HasHan(const std::string& s) {
   for (std::size_t i = 0; i + 2 < s.size(); ++i) {
@@ -61,8 +75,8 @@ TEST(EnglishTable, KeepsPlaceholdersAndColoursAndHoldsNoChinese) {
     ASSERT_TRUE(value.is_string()) << key;
     const std::string text = value.get<std::string>();
     EXPECT_FALSE(text.empty()) << key;
-    EXPECT_EQ(Matches(text, kPlaceholder), Matches(key, kPlaceholder)) << "\"" << key << "\" -> \"" << text << "\"";
-    EXPECT_EQ(Matches(text, kColorTag), Matches(key, kColorTag)) << "\"" << key << "\" -> \"" << text << "\"";
+    EXPECT_EQ(Placeholders(text), Placeholders(key)) << "\"" << key << "\" -> \"" << text << "\"";
+    EXPECT_EQ(ColorTags(text), ColorTags(key)) << "\"" << key << "\" -> \"" << text << "\"";
     if (!bilingual.count(key)) {
       EXPECT_FALSE(HasHan(text)) << "\"" << key << "\" -> \"" << text << "\"";
     }

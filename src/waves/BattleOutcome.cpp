@@ -40,7 +40,9 @@ const char* BattleOutcome::Name(Outcome o) {
 }
 
 void BattleOutcome::Start() {
+  // The clock and the kill count run on across the battles of a session (a restart is another battle).
   startTime_ = Time::time();
+  startKills_ = RunStatistics::Current().zombiesKilled;
   if (ZombieSpawner* spawner = ZombieSpawner::Instance()) {
     spawner->OnWaveStart.Subscribe(this, [this] { OnWaveCleared(); });
   } else {
@@ -69,7 +71,7 @@ void BattleOutcome::ShowFigures(Text* text) const {
   if (!text) return;
   const ZombieSpawner* spawner = ZombieSpawner::Instance();
   const int seconds = static_cast<int>(std::floor(std::max(0.0f, Time::time() - startTime_)));
-  text->text = Format(figuresFormat, spawner ? spawner->wavesCleared() : 0, RunStatistics::Current().zombiesKilled,
+  text->text = Format(figuresFormat, spawner ? spawner->wavesCleared() : 0, RunStatistics::Current().zombiesKilled - startKills_,
                       Format("{0}:{1:D2}", seconds / 60, seconds % 60));
 }
 

@@ -47,6 +47,7 @@ class BattleOutcome final : public Singleton<BattleOutcome> {
   bool halted_ = false;
   Ref<GameObject> stoppedBehind_;
   float startTime_ = 0.0f;
+  int startKills_ = 0;
 };
 
 }  // namespace fr

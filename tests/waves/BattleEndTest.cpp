@@ -95,6 +95,14 @@ TEST_F(BattleEndTest, AZombieInTheHouseLosesAndStopsTheGameWhileACharmedOnePasse
   EXPECT_EQ(figures->text, "");
 }
 
+TEST_F(BattleEndTest, ThePanelsCountOnlyThisBattlesKills) {
+  RunStatistics::Current().zombiesKilled = 7;  // an earlier battle of the session, or the one restarted
+  RunningSpawner(2);
+  ClearTheWave();
+  outcome->Lose();
+  EXPECT_EQ(loseFigures->text.substr(0, 4), "1|1|") << loseFigures->text;
+}
+
 TEST_F(BattleEndTest, TheKillZoneKillsAndRemovesZombiesAndWarnsOfAnythingElse) {
   GameObject* zone = Zone({0, 0});
   Add<TriggerToKillZombie>(zone);

@@ -219,13 +219,18 @@ TEST_P(TextsFitTest, AFullHistoryRowFitsItsLine) {
   Start();
   const RunHistory history(configDir());
   std::filesystem::remove(history.file());
-  // The kinds with the longest names, each twice at the top star, and more past what a row names.
-  std::vector<const Plantsx*> plants = ShippedPlants();
-  std::sort(plants.begin(), plants.end(),
-            [](const Plantsx* a, const Plantsx* b) { return Texts::Show(a->xsname).size() > Texts::Show(b->xsname).size(); });
+  // The kinds with the longest names (one each: a plant's stars share its name), each twice at the top
+  // star, and more kinds than a row names.
+  std::vector<std::string> kinds;
+  for (const Plantsx* plant : ShippedPlants()) {
+    if (std::find(kinds.begin(), kinds.end(), plant->xsname) == kinds.end()) kinds.push_back(plant->xsname);
+  }
+  std::sort(kinds.begin(), kinds.end(),
+            [](const std::string& a, const std::string& b) { return Texts::Show(a).size() > Texts::Show(b).size(); });
+  ASSERT_GT(kinds.size(), 12u);
   nlohmann::ordered_json lawn = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < plants.size() && i < 12; ++i) {
-    for (int twice = 0; twice < 2; ++twice) lawn.push_back({{"plant", plants[i]->xsname}, {"star", 3}, {"items", nlohmann::json::array()}});
+  for (std::size_t i = 0; i < 12; ++i) {
+    for (int twice = 0; twice < 2; ++twice) lawn.push_back({{"plant", kinds[i]}, {"star", 3}, {"items", nlohmann::json::array()}});
   }
   for (const char* mode : {"battle", "endless"}) {
     for (const char* outcome : {"won", "lost", "quit"}) {
@@ -249,7 +254,8 @@ TEST_P(TextsFitTest, AFullHistoryRowFitsItsLine) {
   const RunHistoryPanel* panel = root->GetComponent<RunHistoryPanel>();
   ASSERT_NE(panel, nullptr);
   for (const RunHistoryPanel::Row& row : panel->rows) {
-    if (row.text) Check(row.text.get(), row.text->text, "ui/History");
+    ASSERT_NE(row.text->text.find(" +"), std::string::npos) << "the lawn is longer than a row names: " << row.text->text;
+    Check(row.text.get(), row.text->text, "ui/History");
   }
   EXPECT_TRUE(overflows_.empty()) << overflows_;
 }

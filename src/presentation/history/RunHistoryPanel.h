@@ -35,7 +35,7 @@ class RunHistoryPanel final : public Behaviour {
   // {0} date, {1} mode, {2} outcome, {3} wave, {4} time as m:ss, {5} kills, {6} seed, {7} the lawn
   std::string rowFormat = "{0} {1} {2} {3} {4} {5} {6} {7}";
   std::string pageFormat = "{0}/{1}";
-  int lawnKinds = 8;  // the most kinds of plant a row names; the rest are counted as "+N"
+  int lawnKinds = 5;  // the most kinds of plant a row names (in English too); the rest are counted as "+N"
 
   std::vector<Label> labels;
 

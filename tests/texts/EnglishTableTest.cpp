@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "platform/core/Utf8.h"
+
 namespace fr::test {
 namespace {
 
@@ -38,16 +40,6 @@ std::multiset<std::string> ColorTags(const std::string& text) {
     if (tag.rfind("<color", 0) == 0 || tag == "</color>") found.insert(tag);
   }
   return found;
-}
-
-bool HasHan(const std::string& s) {
-  for (std::size_t i = 0; i + 2 < s.size(); ++i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    if ((byte(i) & 0xF0) != 0xE0) continue;
-    const char32_t c = ((byte(i) & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-    if (c >= 0x4E00 && c <= 0x9FFF) return true;
-  }
-  return false;
 }
 
 TEST(EnglishTable, CoversEveryChineseTextAndNoOther) {

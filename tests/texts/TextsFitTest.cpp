@@ -18,6 +18,7 @@
 #include "platform/content/Resources.h"
 #include "platform/content/Texts.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/LabelCache.h"
 #include "platform/sdl/SdlSystem.h"
@@ -40,16 +41,6 @@ namespace fs = std::filesystem;
 
 constexpr float kWorldPixels = 100.0f;  // the scenes' cameras show 100 pixels a unit
 constexpr float kSlack = 2.0f;          // pixels a text may pass its box by
-
-bool HasHan(const std::string& s) {
-  for (std::size_t i = 0; i + 2 < s.size(); ++i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    if ((byte(i) & 0xF0) != 0xE0) continue;
-    const char32_t c = ((byte(i) & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-    if (c >= 0x4E00 && c <= 0x9FFF) return true;
-  }
-  return false;
-}
 
 // The templates below `folder` (recursively), as Resources names them.
 std::vector<std::string> Templates(const std::string& folder) {

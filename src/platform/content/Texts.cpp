@@ -8,6 +8,7 @@
 
 #include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace fr {
 
@@ -33,28 +34,8 @@ State& Current() {
   return state;
 }
 
-// The code point at `i`, advancing `i` past it; malformed bytes count as one each.
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (i + extra >= s.size()) extra = 0;  // cut short: the byte counts alone
-  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-  i += 1 + extra;
-  return cp;
-}
-
-bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 // Han characters and the punctuation that goes with them, which a run of Chinese keeps.
 bool IsChinese(char32_t c) { return IsHan(c) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF); }
-
-bool HasHan(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    if (IsHan(NextCodePoint(s, i))) return true;
-  }
-  return false;
-}
 
 std::vector<Pattern> PatternsOf(const std::unordered_map<std::string, std::string>& table) {
   std::vector<Pattern> patterns;
@@ -133,11 +114,13 @@ std::string Translate(const std::string& text, std::set<std::string>& missing) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
-    const bool chinese = IsChinese(NextCodePoint(text, i));
+    char32_t c = 0;
+    i += NextCodePoint(text, i, c);
+    const bool chinese = IsChinese(c);
     while (i < text.size()) {
-      std::size_t j = i;
-      if (IsChinese(NextCodePoint(text, j)) != chinese) break;
-      i = j;
+      const std::size_t n = NextCodePoint(text, i, c);
+      if (IsChinese(c) != chinese) break;
+      i += n;
     }
     const std::string run = text.substr(start, i - start);
     if (!chinese || !HasHan(run)) {

@@ -8,6 +8,7 @@
 
 #include "platform/content/Texts.h"
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 
 namespace fr::sdl {
 namespace {
@@ -68,16 +69,6 @@ bool OpeningMark(char32_t c) {
   }
 }
 
-// One UTF-8 character starting at `i`: its length and its code point.
-std::size_t Next(const std::string& s, std::size_t i, char32_t& c) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-  n = std::min(n, s.size() - i);
-  c = n == 1 ? b : static_cast<char32_t>(b & (0x7F >> n));
-  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return n;
-}
-
 }  // namespace
 
 std::vector<LabelPiece> LabelPieces(const std::vector<TextRun>& runs) {
@@ -100,7 +91,7 @@ std::vector<LabelPiece> LabelPieces(const std::vector<TextRun>& runs) {
     };
     for (std::size_t i = 0; i < run.text.size();) {
       char32_t c = 0;
-      const std::size_t n = Next(run.text, i, c);
+      const std::size_t n = NextCodePoint(run.text, i, c);
       const std::string ch = run.text.substr(i, n);
       i += n;
       LabelPiece* last = pieces.empty() ? nullptr : &pieces.back();
@@ -157,13 +148,9 @@ namespace {
 // Whether `font` draws every character of `text`.
 bool Draws(TTF_Font* font, const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (i + extra >= text.size()) extra = 0;
-    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += 1 + extra;
-    if (!TTF_GlyphIsProvided32(font, cp)) return false;
+    char32_t c = 0;
+    i += NextCodePoint(text, i, c);
+    if (!TTF_GlyphIsProvided32(font, c)) return false;
   }
   return true;
 }

@@ -34,6 +34,15 @@ constexpr const char* kWatchLabel = Shown("快进到这一局");
 
 std::filesystem::path ConfigFolder(const std::string& configDir) { return SettingsStore(configDir).file().parent_path(); }
 
+// Continuing `record`: all of it caught up, then the battle is the player's.
+Start Continuing(RunRecord record) {
+  Start start;
+  start.catchUpTo = record.frames();
+  start.record = std::move(record);
+  start.label = kContinueLabel;
+  return start;
+}
+
 }  // namespace
 
 std::optional<Start> ContinueStart(const std::string& configDir, const std::filesystem::path& contentDir) {
@@ -49,11 +58,7 @@ std::optional<Start> ContinueStart(const std::string& configDir, const std::file
               << " cannot be continued here (the log says why); it was moved aside\n";
     return std::nullopt;
   }
-  Start start;
-  start.catchUpTo = record->frames();
-  start.record = std::move(record);
-  start.label = kContinueLabel;
-  return start;
+  return Continuing(std::move(*record));
 }
 
 Session::Session(const Options& options, const std::filesystem::path& contentDir, Backend& backend, sdl::SdlBackend* window,
@@ -122,9 +127,9 @@ Session::Result Session::Run(Start start) {
   }
 
   std::optional<Start> next;
-  BattleEvents::Current().Subscribe<ContinueRequested>(nullptr, [&](const ContinueRequested&) {
-    next = ContinueStart(o_.configDir, contentDir_);
-    if (next) engine.RequestQuit();
+  BattleEvents::Current().Subscribe<ContinueRequested>(nullptr, [&](const ContinueRequested& asked) {
+    next = Continuing(asked.record);
+    engine.RequestQuit();
   });
   BattleEvents::Current().Subscribe<ReplayRequested>(nullptr, [&](const ReplayRequested& asked) {
     try {

@@ -6,6 +6,7 @@
 
 #include "platform/core/FileReader.h"
 #include "platform/core/Log.h"
+#include "presentation/history/RunHistory.h"
 
 namespace fr {
 
@@ -26,9 +27,11 @@ bool ContinueSlot::Keep(const RunRecord& record, const Kept& kept) const {
   fs::create_directories(folder_, error);
   // The description goes last: a record without one is not offered, so a half-kept run never is.
   fs::remove(infoFile(), error);
-  std::ofstream info(infoFile(), std::ios::binary | std::ios::trunc);
-  const bool written =
-      record.Save(recordFile()) && (info << nlohmann::json{{"wave", kept.wave}, {"mode", kept.mode}}.dump() << "\n").flush();
+  bool written = record.Save(recordFile());
+  if (written) {
+    std::ofstream info(infoFile(), std::ios::binary | std::ios::trunc);
+    written = static_cast<bool>((info << nlohmann::json{{"wave", kept.wave}, {"mode", kept.mode}}.dump() << "\n").flush());
+  }
   if (!written) {
     Log::Error("the run could not be kept to continue in {0}", folder_.string());
     Discard();
@@ -61,14 +64,10 @@ std::optional<RunRecord> ContinueSlot::Take(const std::string& game, const std::
 }
 
 void ContinueSlot::MoveAside(const std::string& why) const {
-  std::tm utc{};
-  const std::time_t now = std::time(nullptr);
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  fs::path aside = folder_ / (std::string("refused-") + stamp + ".json");
+  const std::string stamp = RunHistory::UtcStamp(std::time(nullptr), "%Y%m%d-%H%M%S");
+  fs::path aside = folder_ / ("refused-" + stamp + ".json");
   std::error_code error;
-  for (int n = 2; fs::exists(aside, error); ++n) aside = folder_ / (std::string("refused-") + stamp + "-" + std::to_string(n) + ".json");
+  for (int n = 2; fs::exists(aside, error); ++n) aside = folder_ / ("refused-" + stamp + "-" + std::to_string(n) + ".json");
   fs::rename(recordFile(), aside, error);
   fs::remove(infoFile(), error);
   Log::Warning("the kept run cannot be continued ({0}); {1}", why,

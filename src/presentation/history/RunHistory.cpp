@@ -33,6 +33,14 @@ bool EndsWithNewline(const std::filesystem::path& file) {
 
 std::filesystem::path RunHistory::CurrentFolder() { return Engine::Current().settings().file().parent_path(); }
 
+std::string RunHistory::UtcStamp(std::time_t when, const char* format) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, format, &utc);
+  return text;
+}
+
 std::filesystem::path RunHistory::RecordOf(const nlohmann::json& line) const {
   const std::string id = line.value("id", "");
   if (!SafeId(id) || line.value("record", "") != RecordName(id)) return {};

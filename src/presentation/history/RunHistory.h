@@ -4,6 +4,7 @@
 // cut short by a killed process is skipped when read (with a warning), and the next append starts on a
 // line of its own so it is not glued to the broken one.
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,8 @@ class RunHistory {
   explicit RunHistory(std::filesystem::path folder) : folder_(std::move(folder)) {}
   // The current engine's config folder.
   static std::filesystem::path CurrentFolder();
+  // `when` in UTC through strftime's `format`: the dates people read and the ids and names of files.
+  static std::string UtcStamp(std::time_t when, const char* format);
 
   std::filesystem::path file() const { return folder_ / "history.jsonl"; }
   // Where a line's record file is, or empty when the line names none it may own (only records/<id>.json).

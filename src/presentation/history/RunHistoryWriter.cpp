@@ -65,15 +65,6 @@ nlohmann::ordered_json Bonds() {
   return bonds;
 }
 
-// UTC: the date for people ("2025-05-01T12:00:00Z") and the same instant for the run's id.
-std::string Stamp(std::time_t now, const char* format) {
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, format, &utc);
-  return text;
-}
-
 }  // namespace
 
 RunHistoryWriter::RunHistoryWriter(Engine& engine, const RunRecord* record) : engine_(engine), record_(record) {
@@ -107,7 +98,7 @@ void RunHistoryWriter::End(const std::string& next) {
   const std::string& scene = engine_.scene().name;
   const std::time_t now = std::time(nullptr);
   const std::uint32_t seed = engine_.config().seed;
-  nlohmann::ordered_json line = {{"date", Stamp(now, "%Y-%m-%dT%H:%M:%SZ")},
+  nlohmann::ordered_json line = {{"date", RunHistory::UtcStamp(now, "%Y-%m-%dT%H:%M:%SZ")},
                                  {"mode", Mode(scene, spawner)},
                                  {"scene", scene},
                                  {"seed", seed},
@@ -118,7 +109,7 @@ void RunHistoryWriter::End(const std::string& next) {
                                  {"kills", RunStatistics::Current().zombiesKilled - startKills_},
                                  {"lawn", Lawn()},
                                  {"bonds", Bonds()}};
-  const std::string idBase = Stamp(now, "%Y%m%d-%H%M%S-") + std::to_string(seed);
+  const std::string idBase = RunHistory::UtcStamp(now, "%Y%m%d-%H%M%S-") + std::to_string(seed);
   const RunHistory history(RunHistory::CurrentFolder());
   if (!record_) {
     history.Append(std::move(line), idBase);

@@ -1,5 +1,7 @@
 #include "presentation/menus/ContinueButton.h"
 
+#include <optional>
+
 #include "platform/content/ContentHash.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
@@ -38,8 +40,9 @@ void ContinueButton::Start() {
 void ContinueButton::Continue() {
   const Engine& engine = Engine::Current();
   ContinueSlot::Refusal refusal{};
-  if (ContinueSlot(RunHistory::CurrentFolder()).Take(engine.config().game, ContentHash(engine.config().contentDir), refusal)) {
-    BattleEvents::Current().Publish(ContinueRequested{});
+  if (std::optional<RunRecord> kept =
+          ContinueSlot(RunHistory::CurrentFolder()).Take(engine.config().game, ContentHash(engine.config().contentDir), refusal)) {
+    BattleEvents::Current().Publish(ContinueRequested{std::move(*kept)});
     return;
   }
   gameObject()->SetActive(false);

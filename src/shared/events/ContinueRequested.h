@@ -1,8 +1,12 @@
 #pragma once
-// Published by the menu's continue button once the kept run has been checked to continue here; whoever
-// plays records back subscribes and takes the run from the config folder's continue slot.
+// Published by the menu's continue button with the kept run, once it has been checked to continue here
+// (this game's version, this content); whoever plays records back subscribes and continues it.
+#include "platform/input/RunRecord.h"
+
 namespace fr {
 
-struct ContinueRequested {};
+struct ContinueRequested {
+  RunRecord record;
+};
 
 }  // namespace fr

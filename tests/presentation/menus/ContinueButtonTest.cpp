@@ -1,5 +1,3 @@
-#include "presentation/menus/ContinueButton.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Graphic.h"
 #include "presentation/history/ContinueSlot.h"
+#include "presentation/menus/ContinueButton.h"
 #include "shared/BattleEvents.h"
 #include "shared/events/ContinueRequested.h"
 #include "support/EngineFixture.h"
@@ -27,7 +26,8 @@ class ContinueButtonTest : public EngineFixture {
       ASSERT_TRUE(ContinueSlot(configDir()).Keep(*kept, {"2-3", "battle"}));
     }
     ASSERT_TRUE(engine().LoadSceneNow("Menu"));
-    BattleEvents::Current().Subscribe<ContinueRequested>(nullptr, [this](const ContinueRequested& e) { asked.push_back(e.record.ToJson()); });
+    BattleEvents::Current().Subscribe<ContinueRequested>(nullptr,
+                                                         [this](const ContinueRequested& e) { asked.push_back(e.record.ToJson()); });
     button = GameObject::Find("/Menu/Continue");  // found while active: it hides itself when nothing is kept
     message = GameObject::Find("/Menu/ContinueMessage");
     ASSERT_NE(button, nullptr);

@@ -26,7 +26,8 @@ FrameLoop::FrameLoop(const Options& options, Engine& engine, sdl::SdlBackend* wi
                      StatsWriter* stats)
     : o_(options), engine_(engine), window_(window), font_(font), checker_(checker), stats_(stats) {}
 
-std::string FrameLoop::Stop(std::uint64_t frames) const {
+std::string FrameLoop::Stop(std::uint64_t sessionFrames) const {
+  const std::uint64_t frames = framesBefore_ + sessionFrames;
   if (o_.frames && frames >= *o_.frames) return "frames";
   if (!o_.seconds) return "";
   if (window_) return engine_.clock().time() >= *o_.seconds - 1e-9 ? "seconds" : "";

@@ -45,6 +45,9 @@ class FrameLoop {
             StatsWriter* stats);
   // Each frame's step goes into `record`; null: none is kept.
   void RecordInto(RunRecord* record) { record_ = record; }
+  // The frames the process played in its earlier sessions: --frames and headless --seconds bound them all,
+  // so that a run whose input keeps starting playbacks still ends.
+  void CountFrom(std::uint64_t framesBefore) { framesBefore_ = framesBefore; }
   struct Playback {
     RunRecord* record = nullptr;                // its events are the backend's to play
     std::vector<InputEvent>* device = nullptr;  // a window's: where the backend diverts the player's input
@@ -57,8 +60,8 @@ class FrameLoop {
   End Run();
 
  private:
-  // Why the run stops before the next frame; empty to go on.
-  std::string Stop(std::uint64_t frames) const;
+  // Why the run stops before the session's next frame; empty to go on.
+  std::string Stop(std::uint64_t sessionFrames) const;
   // One frame of `dt`, checked and reported; false when the run must stop after it.
   bool Step(double dt, End& end);
   // The window's replay speed from the player's keys since the last frame: 0 stands still.
@@ -74,6 +77,7 @@ class FrameLoop {
   InvariantChecker* checker_;
   StatsWriter* stats_;
   RunRecord* record_ = nullptr;
+  std::uint64_t framesBefore_ = 0;
   Playback playback_;
   double replaySpeed_ = 1.0;
 };

@@ -158,6 +158,7 @@ Session::Result Session::Run(Start start) {
 
   FrameLoop loop(o_, engine, window_, font_, checker.get(), stats.get());
   loop.RecordInto(&record);
+  loop.CountFrom(framesPlayed_);
   if (playing) {
     loop.Play({&*start.record, &device, start.catchUpTo, start.handOver,
                [&] {
@@ -170,6 +171,7 @@ Session::Result Session::Run(Start start) {
                start.label});
   }
   const FrameLoop::End end = loop.Run();
+  framesPlayed_ += end.frames;
   backend_.SetInputSource(nullptr);
   backend_.SetRunRecord(nullptr);
   if (window_) window_->DivertDevice(nullptr);
@@ -197,7 +199,7 @@ Session::Result Session::Run(Start start) {
       return {1, std::nullopt};
     }
   }
-  std::cout << RunSummary(engine, end.frames, seed, end.exit) << std::endl;
+  std::cout << RunSummary(engine, framesPlayed_, seed, end.exit) << std::endl;
   // Still dirty after the shutdown's save: the player's changes are lost, which the exit code says.
   return {engine.settings().dirty() ? 1 : 0, std::nullopt};
 }

@@ -49,6 +49,7 @@ class Session {
   Backend& backend_;
   sdl::SdlBackend* window_;
   const sdl::FontFace& font_;
+  std::uint64_t framesPlayed_ = 0;  // by every session so far: the summary's frames
 };
 
 }  // namespace fr::app

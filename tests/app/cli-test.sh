@@ -290,6 +290,17 @@ python3 -c 'import json,sys; a,b=(json.load(open(f)) for f in sys.argv[1:]); sys
   b["steps"] == [[1/60, 12600]] and b["events"] == a["events"] and b["seed"] == a["seed"]))' \
   "$work/kept.json" "$slot/record.json" || fail "a continued battle stopped again did not keep its whole record"
 [ "$(grep -c . "$work/cont/history.jsonl")" = 2 ] || fail "the continued battle's end was not written into the history"
+# The menu's "继续游戏" starts a new session on the kept run; --frames bounds the frames of all sessions,
+# so a run whose input keeps starting playbacks still ends.
+python3 -c 'import json,sys; p=sys.argv[1]+"/settings.json"; d=json.load(open(p)); d["HasLaunched"]=1; json.dump(d,open(p,"w"))' "$work/cont"
+cat >"$work/continue-click.json" <<'JSON'
+[{"frame": 10, "mouse": "move", "x": 1350, "y": 530}, {"frame": 11, "mouse": "down", "x": 1350, "y": 530},
+ {"frame": 12, "mouse": "up", "x": 1350, "y": 530}]
+JSON
+run 0 --headless --scene Menu --input "$work/continue-click.json" --frames 600 --content "$content" --config-dir "$work/cont"
+clicked=$(tail -n 1 "$work/out")
+case "$clicked" in *'"frames":600,'*'"scene":"Battle","exit":"frames"'*) ;; *) fail "the menu's continue did not go on in the battle within the frames: $clicked" ;; esac
+python3 -c 'import json,sys; sys.exit(json.loads(sys.argv[1])["gameSeconds"] >= 10)' "$clicked" || fail "the continued session was not bounded by the frames played before it: $clicked"
 run 0 --headless --continue --autoplay --until-outcome --content "$content" --config-dir "$work/cont"
 case "$(tail -n 1 "$work/out")" in *'"frames":'*'"exit":"outcome"'*) ;; *) fail "the continued battle did not play on to its end: $(tail -n 1 "$work/out")" ;; esac
 [ -e "$slot/record.json" ] && fail "a battle that ended left a run to continue"
